@@ -1,0 +1,38 @@
+# The two commands of a fresh machine: `make run` and `make test` (see README).
+BUILD := .build
+JOBS := $(shell nproc)
+
+.PHONY: deps web host build run test test-host test-unit test-e2e test-gui bench
+
+deps:
+	bash scripts/bootstrap.sh
+
+web: deps
+	npm run build:web
+
+host: web
+	cmake -S . -B $(BUILD)/host -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(BUILD)/host -j$(JOBS)
+
+build: host
+
+run: build
+	$(BUILD)/host/yanzhou
+
+test-host: build
+	ctest --test-dir $(BUILD)/host --output-on-failure
+
+test-unit: deps
+	npm run typecheck
+	npm run test:unit
+
+test-e2e: web
+	npm run test:e2e
+
+test-gui: build
+	xvfb-run -a -s "-screen 0 1600x1200x24" npm run test:gui
+
+test: test-unit test-e2e test-gui test-host
+
+bench: build
+	xvfb-run -a -s "-screen 0 1600x1200x24" node bench/startup.mjs

@@ -1,0 +1,16 @@
+# Turns a text file into a header holding it as a string_view constant:
+#   cmake -DINPUT=<file> -DOUTPUT=<header> -DNAME=<identifier> -P EmbedText.cmake
+file(READ "${INPUT}" content)
+set(delimiter "__embed__")
+string(FIND "${content}" ")${delimiter}\"" clash)
+if(NOT clash EQUAL -1)
+  message(FATAL_ERROR "${INPUT} contains the raw-string delimiter")
+endif()
+set(text "#pragma once\n#include <string_view>\nnamespace shell::embedded {\ninline constexpr std::string_view ${NAME} = R\"${delimiter}(${content})${delimiter}\";\n}\n")
+if(EXISTS "${OUTPUT}")
+  file(READ "${OUTPUT}" old)
+  if(old STREQUAL text)
+    return()
+  endif()
+endif()
+file(WRITE "${OUTPUT}" "${text}")

@@ -1,0 +1,15 @@
+// Shared helpers of the browser tests. Typical use:
+//   const server = await serveStatic();           // the built page on 127.0.0.1
+//   const browser = await openBrowser();          // Chromium with a fresh profile
+//   await browser.page.goto(server.url());
+//   … and in afterAll: await browser.close(); await server.close();
+export { builtWebDir, chromiumPath, repoRoot } from './paths.ts';
+export { serveStatic, type StaticServer } from './server.ts';
+export {
+  chromiumArgs,
+  collectPageErrors,
+  makeUserDataDir,
+  openBrowser,
+  type BrowserOptions,
+  type BrowserSession,
+} from './browser.ts';

@@ -1,0 +1,230 @@
+#include "core/app.hpp"
+
+#include <gtk/gtk.h>
+
+#include <algorithm>
+
+#include "acl/permission_table.hpp"
+#include "core/core_commands.hpp"
+#include "core/percent_decode.hpp"
+#include "core/test_driver.hpp"
+#include "embedded/bridge_js.hpp"
+#include "embedded/drag_js.hpp"
+#include "platform/web_context.hpp"
+#include "platform/window.hpp"
+
+namespace shell {
+namespace {
+
+SchemeResponse json_response(int status, std::string json, const std::string& origin) {
+  SchemeResponse r{status, "application/json", std::vector<std::uint8_t>(json.begin(), json.end()), {}};
+  if (origin == kAppOrigin) r.headers["Access-Control-Allow-Origin"] = kAppOrigin;
+  return r;
+}
+
+WebKitUserContentManager* user_scripts(const std::vector<PageScript>& scripts) {
+  WebKitUserContentManager* manager = webkit_user_content_manager_new();
+  for (const auto& script : scripts) {
+    WebKitUserScript* user_script = webkit_user_script_new(
+        script.source.c_str(),
+        script.all_frames ? WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES : WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    webkit_user_content_manager_add_script(manager, user_script);
+    webkit_user_script_unref(user_script);
+  }
+  return manager;
+}
+
+}  // namespace
+
+App::App(AppManifest manifest, std::vector<std::unique_ptr<Plugin>> plugins, CommandHandler commands,
+         SetupHandler setup)
+    : manifest_(std::move(manifest)),
+      plugins_(std::move(plugins)),
+      commands_(std::move(commands)),
+      setup_(std::move(setup)) {}
+
+App::~App() = default;
+
+void App::initialize_plugins() {
+  for (const auto& plugin : plugins_) {
+    const auto& blocks = manifest_.plugins;
+    auto block = blocks.find(std::string(plugin->name()));
+    plugin->initialize(*this, block == blocks.end() ? nlohmann::json() : *block);
+  }
+}
+
+int App::run() {
+  web_context_ = std::make_unique<WebContext>(
+      manifest_.identifier,
+      [this](SchemeRequest request, SchemeReply reply) { serve_asset_request(std::move(request), std::move(reply)); },
+      [this](SchemeRequest request, SchemeReply reply) { serve_command_request(std::move(request), std::move(reply)); });
+
+  for (const auto& settings : manifest_.windows)
+    if (settings.create) create_window(settings);
+
+  if (setup_) {
+    if (auto error = setup_(*this)) {
+      g_printerr("Failed to setup app: %s\n", error->c_str());
+      return 1;
+    }
+  }
+  for (const auto& window : windows_) {
+    const auto& settings = *std::find_if(manifest_.windows.begin(), manifest_.windows.end(),
+                                         [&](const WindowSettings& s) { return s.label == window->label(); });
+    window->load(std::string(kAppOrigin) + "/" + settings.url);
+  }
+  gtk_main();
+  return exit_code_;
+}
+
+void App::exit(int code) {
+  exit_code_ = code;
+  gtk_main_quit();
+}
+
+void App::create_window(const WindowSettings& settings) {
+  std::vector<PageScript> scripts{{std::string(embedded::bridge_js)}, {std::string(embedded::drag_js)}};
+  for (const auto& plugin : plugins_)
+    for (auto& script : plugin->page_scripts()) scripts.push_back(std::move(script));
+
+  WebKitUserContentManager* manager = user_scripts(scripts);
+  auto window = std::make_unique<Window>(settings, web_context_->get(), manager, manifest_.default_window_icon);
+  g_object_unref(manager);
+
+  Window& w = *window;
+  w.keep_top_frame_on(kAppOrigin);
+  w.on_page_committed = [this, &w] {
+    std::erase_if(page_listeners_, [&](const PageListener& l) { return l.window_label == w.label(); });
+    for (const auto& plugin : plugins_) plugin->on_page_load(*this, w);
+  };
+  w.on_resized = [this] { emit("shell://resize", nullptr); };
+  w.on_destroyed = [this] { exit(0); };
+  windows_.push_back(std::move(window));
+  for (const auto& plugin : plugins_) plugin->on_window_created(*this, w);
+  attach_test_driver(*this, w);
+}
+
+Window* App::window(std::string_view label) const {
+  for (const auto& w : windows_)
+    if (w->label() == label) return w.get();
+  return nullptr;
+}
+
+Window* App::window_for(const WebKitWebView* view) const {
+  for (const auto& w : windows_)
+    if (w->web_view() == view) return w.get();
+  return nullptr;
+}
+
+Plugin* App::plugin(std::string_view name) const {
+  for (const auto& p : plugins_)
+    if (p->name() == name) return p.get();
+  return nullptr;
+}
+
+void App::serve_asset_request(SchemeRequest request, SchemeReply reply) const {
+  auto asset = manifest_.assets ? serve_asset(*manifest_.assets, request.path) : std::nullopt;
+  if (!asset) {
+    reply(SchemeResponse{404, "text/plain", {}, {}});
+    return;
+  }
+  reply(SchemeResponse{200, std::move(asset->content_type), std::move(asset->bytes), {}});
+}
+
+void App::serve_command_request(SchemeRequest request, SchemeReply reply) {
+  const std::string origin = request.headers.count("origin") ? request.headers["origin"] : "";
+  if (request.method == "OPTIONS") {
+    SchemeResponse preflight{204, "", {}, {}};
+    if (origin == kAppOrigin) {
+      preflight.headers = {{"Access-Control-Allow-Origin", kAppOrigin},
+                           {"Access-Control-Allow-Methods", "POST"},
+                           {"Access-Control-Allow-Headers", request.headers["access-control-request-headers"]}};
+    }
+    reply(std::move(preflight));
+    return;
+  }
+
+  Window* window = window_for(request.web_view);
+  std::string path = request.path;
+  if (!path.empty() && path.front() == '/') path.erase(0, 1);
+
+  Invoke invoke{percent_decode(path), window ? window->label() : "", nlohmann::json::object(), {}, {},
+                Responder([reply, origin](bool ok, std::string json) {
+                  reply(json_response(ok ? 200 : 400, std::move(json), origin));
+                })};
+  auto content_type = request.headers.count("content-type") ? request.headers["content-type"] : "";
+  if (content_type.starts_with("application/json")) {
+    invoke.args = nlohmann::json::parse(request.body.begin(), request.body.end(), nullptr, false);
+    if (invoke.args.is_discarded()) {
+      invoke.responder.reject("invalid JSON arguments for command " + invoke.command);
+      return;
+    }
+  } else {
+    invoke.body = std::move(request.body);
+  }
+  invoke.headers = std::move(request.headers);
+  dispatch(invoke, window, origin == kAppOrigin);
+}
+
+void App::dispatch(Invoke& invoke, Window* window, bool local) {
+  const std::string& command = invoke.command;
+  // Only the application's own pages may reach the host; a frame showing another origin
+  // (a web page inside the app) gets nothing, not even the application's own commands.
+  if (!window || !local) {
+    invoke.responder.reject("Command " + command + " not allowed by ACL");
+    return;
+  }
+  if (!command.starts_with("plugin:")) {
+    if (!commands_ || !commands_(invoke)) invoke.responder.reject("command " + command + " not found");
+    return;
+  }
+  if (auto refusal = check_permission(manifest_.permissions, command, Caller{window->label(), local})) {
+    invoke.responder.reject(*refusal);
+    return;
+  }
+  std::string_view key(command);
+  key.remove_prefix(std::string_view("plugin:").size());
+  auto bar = key.find('|');
+  std::string_view plugin_name = key.substr(0, bar);
+  std::string_view name = bar == std::string_view::npos ? std::string_view() : key.substr(bar + 1);
+
+  bool handled = handle_core_command(*this, *window, plugin_name, name, invoke);
+  if (!handled) {
+    if (Plugin* plugin = this->plugin(plugin_name)) handled = plugin->handle_command(*this, *window, name, invoke);
+  }
+  if (!handled) invoke.responder.reject("command " + command + " not found");
+}
+
+void App::run_callback(Window& window, std::uint64_t callback_id, const nlohmann::json& payload) {
+  window.evaluate_script("window.__SHELL_INTERNALS__.runCallback(" + std::to_string(callback_id) + "," +
+                         payload.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + ")");
+}
+
+void App::emit(const std::string& event, const nlohmann::json& payload) {
+  for (const auto& listener : page_listeners_) {
+    if (listener.event != event) continue;
+    if (Window* w = window(listener.window_label))
+      run_callback(*w, listener.handler, {{"event", event}, {"id", listener.id}, {"payload", payload}});
+  }
+}
+
+std::uint64_t App::listen(Window& window, std::string event, std::uint64_t handler) {
+  page_listeners_.push_back({next_listener_id_, std::move(event), window.label(), handler});
+  return next_listener_id_++;
+}
+
+void App::unlisten(std::string_view event, std::uint64_t listener_id) {
+  std::erase_if(page_listeners_, [&](const PageListener& l) { return l.id == listener_id && l.event == event; });
+}
+
+void App::listen_window_event(std::string label, std::string event, WindowEventHandler handler) {
+  window_listeners_.push_back({std::move(label), std::move(event), std::move(handler)});
+}
+
+void App::emit_window_event(Window& window, std::string_view event) {
+  for (const auto& listener : window_listeners_)
+    if (listener.label == window.label() && listener.event == event) listener.handler(window);
+}
+
+}  // namespace shell

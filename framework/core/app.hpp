@@ -1,0 +1,96 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/invoke.hpp"
+#include "core/manifest.hpp"
+#include "core/plugin.hpp"
+#include "platform/scheme_request.hpp"
+
+namespace shell {
+
+class Window;
+class WebContext;
+
+// The application's own commands; returns false when the name is not one of them.
+using CommandHandler = std::function<bool(Invoke&)>;
+// The setup step; returns an error text on failure.
+using SetupHandler = std::function<std::optional<std::string>(class App&)>;
+
+class App {
+ public:
+  App(AppManifest manifest, std::vector<std::unique_ptr<Plugin>> plugins, CommandHandler commands,
+      SetupHandler setup);
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  // Initialises the plugins in registration order (a plugin may end the process here).
+  void initialize_plugins();
+  // Creates the windows, runs the setup step and the event loop; returns the exit code.
+  int run();
+  // Ends the event loop; run() then returns `code`.
+  void exit(int code);
+
+  const AppManifest& manifest() const { return manifest_; }
+  Window* window(std::string_view label) const;
+  Plugin* plugin(std::string_view name) const;
+  template <class P>
+  P* plugin() const {
+    for (const auto& p : plugins_)
+      if (auto* found = dynamic_cast<P*>(p.get())) return found;
+    return nullptr;
+  }
+
+  // Page-side callbacks registered with transformCallback.
+  void run_callback(Window& window, std::uint64_t callback_id, const nlohmann::json& payload);
+
+  // Page events: delivered to every listener registered with "plugin:event|listen".
+  void emit(const std::string& event, const nlohmann::json& payload);
+  std::uint64_t listen(Window& window, std::string event, std::uint64_t handler);
+  void unlisten(std::string_view event, std::uint64_t listener_id);
+
+  // Host-side window events (between plugins and the setup step).
+  using WindowEventHandler = std::function<void(Window&)>;
+  void listen_window_event(std::string label, std::string event, WindowEventHandler handler);
+  void emit_window_event(Window& window, std::string_view event);
+
+ private:
+  void serve_asset_request(SchemeRequest request, SchemeReply reply) const;
+  void serve_command_request(SchemeRequest request, SchemeReply reply);
+  void dispatch(Invoke& invoke, Window* window, bool local);
+  Window* window_for(const WebKitWebView* view) const;
+  void create_window(const WindowSettings& settings);
+
+  struct PageListener {
+    std::uint64_t id;
+    std::string event;
+    std::string window_label;
+    std::uint64_t handler;
+  };
+  struct WindowListener {
+    std::string label;
+    std::string event;
+    WindowEventHandler handler;
+  };
+
+  AppManifest manifest_;
+  std::vector<std::unique_ptr<Plugin>> plugins_;
+  CommandHandler commands_;
+  SetupHandler setup_;
+  std::unique_ptr<WebContext> web_context_;
+  std::vector<std::unique_ptr<Window>> windows_;
+  std::vector<PageListener> page_listeners_;
+  std::vector<WindowListener> window_listeners_;
+  std::uint64_t next_listener_id_ = 1;
+  int exit_code_ = 0;
+};
+
+}  // namespace shell

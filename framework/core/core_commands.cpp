@@ -1,0 +1,68 @@
+#include "core/core_commands.hpp"
+
+#include "core/app.hpp"
+#include "platform/window.hpp"
+
+namespace shell {
+namespace {
+
+bool app_command(App& app, std::string_view command, Invoke& invoke) {
+  const auto& manifest = app.manifest();
+  if (command == "identifier") return invoke.responder.resolve(manifest.identifier), true;
+  if (command == "version") return invoke.responder.resolve(manifest.package.version.to_string()), true;
+  if (command == "name") return invoke.responder.resolve(manifest.package.product_name), true;
+  return false;
+}
+
+bool event_command(App& app, Window& window, std::string_view command, Invoke& invoke) {
+  const auto& args = invoke.args;
+  if (command == "listen") {
+    if (!args.contains("event") || !args["event"].is_string() || !args.contains("handler") ||
+        !args["handler"].is_number_unsigned()) {
+      invoke.responder.reject("invalid args for command listen: expected event and handler");
+      return true;
+    }
+    invoke.responder.resolve(app.listen(window, args["event"].get<std::string>(), args["handler"].get<std::uint64_t>()));
+    return true;
+  }
+  if (command == "unlisten") {
+    if (args.contains("event") && args["event"].is_string() && args.contains("eventId") &&
+        args["eventId"].is_number_unsigned())
+      app.unlisten(args["event"].get<std::string>(), args["eventId"].get<std::uint64_t>());
+    invoke.responder.resolve(nullptr);
+    return true;
+  }
+  return false;
+}
+
+bool window_command(Window& window, std::string_view command, Invoke& invoke) {
+  if (command == "is_maximized") return invoke.responder.resolve(window.is_maximized()), true;
+  // The window may be gone once close has run, so answer first.
+  const std::pair<std::string_view, void (Window::*)()> actions[] = {
+      {"minimize", &Window::minimize},
+      {"toggle_maximize", &Window::toggle_maximize},
+      {"internal_toggle_maximize", &Window::toggle_maximize},
+      {"set_focus", &Window::set_focus},
+      {"start_dragging", &Window::start_dragging},
+      {"close", &Window::close},
+  };
+  for (const auto& [name, action] : actions) {
+    if (command != name) continue;
+    invoke.responder.resolve(nullptr);
+    (window.*action)();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool handle_core_command(App& app, Window& window, std::string_view plugin, std::string_view command,
+                         Invoke& invoke) {
+  if (plugin == "app") return app_command(app, command, invoke);
+  if (plugin == "event") return event_command(app, window, command, invoke);
+  if (plugin == "window") return window_command(window, command, invoke);
+  return false;
+}
+
+}  // namespace shell

@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <webkit2/webkit2.h>
+
+namespace shell {
+
+// A request to one of the application's URI schemes, read out of WebKit.
+struct SchemeRequest {
+  std::string method;
+  std::string path;
+  std::map<std::string, std::string> headers;  // names in lower case
+  std::vector<std::uint8_t> body;
+  WebKitWebView* web_view = nullptr;
+};
+
+struct SchemeResponse {
+  int status = 200;
+  std::string content_type;
+  std::vector<std::uint8_t> body;
+  std::map<std::string, std::string> headers;
+};
+
+// Finishes the request; may be called later, on the main thread, exactly once.
+using SchemeReply = std::function<void(SchemeResponse)>;
+using SchemeHandler = std::function<void(SchemeRequest, SchemeReply)>;
+
+}  // namespace shell

@@ -1,0 +1,151 @@
+#include "platform/window.hpp"
+
+namespace shell {
+
+Window::Window(const WindowSettings& s, WebKitWebContext* context, WebKitUserContentManager* scripts,
+               const RgbaImage& icon)
+    : label_(s.label) {
+  window_ = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
+  gtk_window_set_title(window_, s.title.c_str());
+  gtk_window_set_default_size(window_, s.width, s.height);
+  gtk_window_set_resizable(window_, s.resizable);
+  gtk_window_set_decorated(window_, s.decorations);
+  gtk_window_set_keep_above(window_, s.always_on_top);
+  gtk_window_set_skip_taskbar_hint(window_, s.skip_taskbar);
+  gtk_window_set_accept_focus(window_, s.focus);
+  if (s.center) gtk_window_set_position(window_, GTK_WIN_POS_CENTER);
+
+  if (s.transparent) {
+    GdkScreen* screen = gtk_widget_get_screen(GTK_WIDGET(window_));
+    if (GdkVisual* rgba = gdk_screen_get_rgba_visual(screen)) gtk_widget_set_visual(GTK_WIDGET(window_), rgba);
+    gtk_widget_set_app_paintable(GTK_WIDGET(window_), TRUE);
+    g_signal_connect(window_, "draw", G_CALLBACK(on_draw_background), this);
+  }
+
+  if (!icon.rgba.empty()) {
+    GBytes* bytes = g_bytes_new_static(icon.rgba.data(), icon.rgba.size());
+    GdkPixbuf* pixbuf = gdk_pixbuf_new_from_bytes(bytes, GDK_COLORSPACE_RGB, TRUE, 8, icon.width, icon.height,
+                                                  icon.width * 4);
+    gtk_window_set_icon(window_, pixbuf);
+    g_object_unref(pixbuf);
+    g_bytes_unref(bytes);
+  }
+
+  view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", scripts,
+                                       "is-ephemeral", s.incognito ? TRUE : FALSE, nullptr));
+  // The minimum inner size is the web view's size request: GTK both enforces it and
+  // hands it to the window manager as the window's minimum.
+  if (s.min_width > 0 || s.min_height > 0) gtk_widget_set_size_request(GTK_WIDGET(view_), s.min_width, s.min_height);
+  gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
+
+  g_signal_connect(view_, "button-press-event", G_CALLBACK(on_button_press), this);
+  g_signal_connect(view_, "load-changed", G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, Window* self) {
+                     if (event == WEBKIT_LOAD_STARTED && !self->top_frame_origin_.empty() &&
+                         !g_str_has_prefix(self->last_navigation_.c_str(), (self->top_frame_origin_ + "/").c_str()))
+                       webkit_web_view_stop_loading(self->view_);
+                     if (event == WEBKIT_LOAD_COMMITTED && self->on_page_committed) self->on_page_committed();
+                     if (event == WEBKIT_LOAD_FINISHED && self->on_page_loaded) self->on_page_loaded();
+                   }),
+                   this);
+  // WebKitGTK does not say which frame a navigation decision is for, and the top frame's
+  // address changes only once the new page commits. A provisional load of the top frame
+  // follows its decision, so the top frame's load is stopped when the latest decision was for
+  // another origin; frames inside the page still load what they like.
+  g_signal_connect(view_, "decide-policy",
+                   G_CALLBACK(+[](WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                                  Window* self) -> gboolean {
+                     if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
+                       auto* action = webkit_navigation_policy_decision_get_navigation_action(
+                           WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+                       self->last_navigation_ = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+                     }
+                     return FALSE;
+                   }),
+                   this);
+  // A top-frame load that fails (an unreachable address) would show WebKit's error page.
+  g_signal_connect(view_, "load-failed", G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent, char*, GError*, Window* self) {
+                     return static_cast<gboolean>(!self->top_frame_origin_.empty());
+                   }),
+                   this);
+  g_signal_connect(window_, "configure-event", G_CALLBACK(+[](GtkWidget*, GdkEventConfigure* e, Window* self) {
+                     if ((e->width != self->last_width_ || e->height != self->last_height_) && self->on_resized) {
+                       self->last_width_ = e->width;
+                       self->last_height_ = e->height;
+                       self->on_resized();
+                     }
+                     return FALSE;
+                   }),
+                   this);
+  g_signal_connect(window_, "window-state-event", G_CALLBACK(+[](GtkWidget*, GdkEventWindowState* e, Window* self) {
+                     bool maximized = e->new_window_state & GDK_WINDOW_STATE_MAXIMIZED;
+                     if (maximized != self->last_maximized_ && self->on_resized) {
+                       self->last_maximized_ = maximized;
+                       self->on_resized();
+                     }
+                     return FALSE;
+                   }),
+                   this);
+  g_signal_connect(window_, "destroy", G_CALLBACK(+[](GtkWidget*, Window* self) {
+                     self->window_ = nullptr;
+                     self->view_ = nullptr;
+                     if (self->on_destroyed) self->on_destroyed();
+                   }),
+                   this);
+
+  if (s.maximized) gtk_window_maximize(window_);
+  if (s.fullscreen) gtk_window_fullscreen(window_);
+  if (s.visible) gtk_widget_show_all(GTK_WIDGET(window_));
+  if (s.focus) gtk_widget_grab_focus(GTK_WIDGET(view_));
+}
+
+Window::~Window() {
+  if (window_) {
+    g_signal_handlers_disconnect_by_data(window_, this);
+    g_signal_handlers_disconnect_by_data(view_, this);
+    gtk_widget_destroy(GTK_WIDGET(window_));
+  }
+}
+
+void Window::keep_top_frame_on(std::string origin) { top_frame_origin_ = std::move(origin); }
+
+void Window::load(const std::string& uri) { webkit_web_view_load_uri(view_, uri.c_str()); }
+
+void Window::evaluate_script(const std::string& script) {
+  if (view_) webkit_web_view_evaluate_javascript(view_, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+void Window::set_background_color(double r, double g, double b, double a) {
+  background_ = GdkRGBA{r, g, b, a};
+  webkit_web_view_set_background_color(view_, &background_);
+  gtk_widget_queue_draw(GTK_WIDGET(window_));
+}
+
+gboolean Window::on_draw_background(GtkWidget*, cairo_t* cr, Window* self) {
+  cairo_set_source_rgba(cr, self->background_.red, self->background_.green, self->background_.blue,
+                        self->background_.alpha);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(cr);
+  return FALSE;
+}
+
+void Window::set_decorations(bool on) { gtk_window_set_decorated(window_, on); }
+void Window::minimize() { gtk_window_iconify(window_); }
+void Window::toggle_maximize() {
+  if (is_maximized()) gtk_window_unmaximize(window_); else gtk_window_maximize(window_);
+}
+bool Window::is_maximized() const { return window_ && gtk_window_is_maximized(window_); }
+void Window::set_focus() { gtk_window_present(window_); }
+void Window::close() { gtk_window_close(window_); }
+
+gboolean Window::on_button_press(GtkWidget*, GdkEventButton* event, Window* self) {
+  self->last_press_ = {static_cast<int>(event->button), static_cast<int>(event->x_root),
+                       static_cast<int>(event->y_root), event->time};
+  return FALSE;  // the page gets the press as usual
+}
+
+void Window::start_dragging() {
+  if (last_press_.button == 0) return;
+  gtk_window_begin_move_drag(window_, last_press_.button, last_press_.x_root, last_press_.y_root, last_press_.time);
+}
+
+}  // namespace shell

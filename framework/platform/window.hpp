@@ -1,0 +1,70 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include "core/manifest.hpp"
+
+namespace shell {
+
+// One native window holding one web view (GTK 3 + WebKitGTK).
+class Window {
+ public:
+  Window(const WindowSettings& settings, WebKitWebContext* context, WebKitUserContentManager* scripts,
+         const RgbaImage& icon);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  const std::string& label() const { return label_; }
+  WebKitWebView* web_view() const { return view_; }
+  GtkWindow* gtk_window() const { return window_; }
+
+  void load(const std::string& uri);
+  // The top frame never leaves this origin: a link, a script or a dropped file that would
+  // replace the page is stopped before it loads. Frames inside the page are not affected.
+  void keep_top_frame_on(std::string origin);
+  // Runs a script in the top frame's page world, fire and forget.
+  void evaluate_script(const std::string& script);
+
+  void set_background_color(double r, double g, double b, double a);
+  void set_decorations(bool on);
+  void minimize();
+  void toggle_maximize();
+  bool is_maximized() const;
+  void set_focus();
+  void close();
+  // Starts moving the window with the pointer press that the page is handling now.
+  void start_dragging();
+
+  // Called when a new page has been committed to the web view (before its scripts run).
+  std::function<void()> on_page_committed;
+  // Called when the page has finished loading.
+  std::function<void()> on_page_loaded;
+  // Called after the window's size or maximized state changed.
+  std::function<void()> on_resized;
+  // Called once the window is gone.
+  std::function<void()> on_destroyed;
+
+ private:
+  static gboolean on_button_press(GtkWidget*, GdkEventButton* event, Window* self);
+  static gboolean on_draw_background(GtkWidget* widget, cairo_t* cr, Window* self);
+
+  std::string label_;
+  std::string top_frame_origin_;
+  std::string last_navigation_;  // the address of the latest navigation decision, any frame
+  GtkWindow* window_ = nullptr;
+  WebKitWebView* view_ = nullptr;
+  GdkRGBA background_{1, 1, 1, 0};
+  struct Press {
+    int button = 0;
+    int x_root = 0, y_root = 0;
+    guint32 time = 0;
+  } last_press_;
+  int last_width_ = 0, last_height_ = 0;
+  bool last_maximized_ = false;
+};
+
+}  // namespace shell

@@ -1,0 +1,105 @@
+import { once } from 'node:events';
+import { createServer } from 'node:http';
+import type { AddressInfo } from 'node:net';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { Host, command, isolatedHome, sleep } from './support/host.ts';
+
+describe('the host program', () => {
+  const home = isolatedHome();
+  let host: Host;
+
+  beforeAll(async () => {
+    host = await Host.start({ env: { ...home.env, COMPUTERNAME: '书房' } });
+  });
+  afterAll(async () => {
+    await host.stop();
+    home.remove();
+  });
+
+  it('serves the embedded page, which shows the computer name it asked for', async () => {
+    const page = await host.eval<{ origin: string; title: string; shell: string; name: string }>(`
+      for (let i = 0; i < 100 && !document.querySelector('[data-testid="computer-name"]'); i++)
+        await new Promise((r) => setTimeout(r, 50));
+      return {
+        origin: location.origin,
+        title: document.title,
+        shell: typeof window.__SHELL__,
+        name: document.querySelector('[data-testid="computer-name"]')?.textContent,
+      };`);
+    expect(page).toEqual({ origin: 'app://localhost', title: '砚舟', shell: 'object', name: '书房' });
+  });
+
+  it('opens window main at 960×720 and never lets it shrink below 820×615', async () => {
+    expect(await host.eval('return [innerWidth, innerHeight]')).toEqual([960, 720]);
+    const { xid } = await host.geometry();
+    // The window manager reads the minimum from the window's size hints.
+    const hints = await command('xprop', '-id', String(xid), 'WM_NORMAL_HINTS');
+    expect(hints).toMatch(/minimum size: 820 by 615/);
+    await host.resize(500, 400);
+    await sleep(300);
+    const size = await host.geometry();
+    expect([size.width, size.height]).toEqual([820, 615]);
+    expect(await host.eval('return [innerWidth, innerHeight]')).toEqual([820, 615]);
+  });
+
+  it('answers commands within the permission list and rejects the rest with their texts', async () => {
+    const answers = await host.eval(`
+      const i = window.__SHELL_INTERNALS__;
+      const settle = (p) => p.then((v) => ({ ok: v }), (e) => ({ error: e }));
+      return {
+        own: await settle(i.invoke('get_computer_name', { ignored: true })),
+        version: await settle(i.invoke('plugin:app|version')),
+        identifier: await settle(i.invoke('plugin:app|identifier')),
+        notGranted: await settle(i.invoke('plugin:window|set_title', { value: 'x' })),
+        unknown: await settle(i.invoke('no_such_command')),
+      };`);
+    expect(answers).toEqual({
+      own: { ok: '书房' },
+      version: { ok: '1.1.1' },
+      identifier: { ok: 'com.yanzhou.writer' },
+      notGranted: { error: 'Command plugin:window|set_title not allowed by ACL' },
+      unknown: { error: 'command no_such_command not found' },
+    });
+  });
+
+  it('gives a sandboxed frame neither the bridge nor any command', async () => {
+    const fromFrame = await host.eval<{ bridge: string; answer: string }>(`
+      return await new Promise((resolve) => {
+        addEventListener('message', (e) => resolve(e.data), { once: true });
+        const frame = document.createElement('iframe');
+        frame.sandbox = 'allow-scripts';
+        frame.srcdoc = \`<script>
+          fetch('ipc://localhost/get_computer_name', {
+            method: 'POST', headers: { 'Content-Type': 'application/json' }, body: '{}',
+          }).then((r) => r.text(), (e) => 'failed: ' + e)
+            .then((answer) => parent.postMessage({ bridge: typeof window.__SHELL_INTERNALS__, answer }, '*'));
+        <\/script>\`;
+        document.body.appendChild(frame);
+      });`);
+    expect(fromFrame.bridge).toBe('undefined');
+    expect(fromFrame.answer).not.toContain('书房');
+  });
+
+  it('keeps the top frame on the app origin while frames inside it load elsewhere', async () => {
+    const server = createServer((_, res) => res.end('<title>outside</title>')).listen(0, '127.0.0.1');
+    await once(server, 'listening');
+    const outside = `http://127.0.0.1:${(server.address() as AddressInfo).port}/`;
+    try {
+      await host.eval(`window.__stillHere = true; location.href = ${JSON.stringify(outside)}; return null;`);
+      await sleep(1000);
+      await host.eval(`location.href = 'https://example.invalid/'; return null;`);
+      await sleep(1000);
+      expect(await host.eval('return [location.href, window.__stillHere]')).toEqual(['app://localhost/index.html', true]);
+
+      const frameLoaded = await host.eval(`
+        const frame = document.createElement('iframe');
+        frame.src = ${JSON.stringify(outside)};
+        const loaded = new Promise((resolve) => frame.addEventListener('load', () => resolve(true)));
+        document.body.appendChild(frame);
+        return await loaded;`);
+      expect(frameLoaded).toBe(true);
+    } finally {
+      server.close();
+    }
+  });
+});

@@ -1,0 +1,130 @@
+// Starts the real host program and talks to it over its test line protocol.
+import { spawn, execFile, type ChildProcess } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { createInterface } from 'node:readline';
+import { fileURLToPath } from 'node:url';
+import { promisify } from 'node:util';
+
+export const hostProgram = fileURLToPath(new URL('../../../../.build/host/yanzhou', import.meta.url));
+
+/** A home folder of its own, with the XDG folders inside it. */
+export function isolatedHome(): { home: string; env: Record<string, string>; remove(): void } {
+  const home = mkdtempSync(join(tmpdir(), 'yanzhou-home-'));
+  return {
+    home,
+    env: {
+      HOME: home,
+      XDG_DATA_HOME: join(home, '.local/share'),
+      XDG_CONFIG_HOME: join(home, '.config'),
+      XDG_CACHE_HOME: join(home, '.cache'),
+      XDG_RUNTIME_DIR: join(home, 'run'),
+    },
+    // WebKit's helper processes may still be writing their caches for a moment after the host ends.
+    remove: () => rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 }),
+  };
+}
+
+type Reply = { id: number; result?: unknown; error?: string };
+
+export class Host {
+  readonly output: string[] = [];
+  readonly exited: Promise<number | null>;
+  private nextId = 1;
+  private pending = new Map<number, (reply: Reply) => void>();
+  private loadWaiters: Array<() => void> = [];
+  private loads = 0;
+
+  private constructor(private readonly child: ChildProcess) {
+    this.exited = new Promise((resolve) => child.on('exit', (code) => resolve(code)));
+    createInterface({ input: child.stdout! }).on('line', (line) => this.onLine(line));
+    createInterface({ input: child.stderr! }).on('line', (line) => this.output.push(line));
+  }
+
+  /** Starts the program and waits for its first page load. */
+  static async start(options: { env?: Record<string, string>; args?: string[] } = {}): Promise<Host> {
+    const child = spawn(hostProgram, options.args ?? [], {
+      env: { ...process.env, ...options.env, SHELL_TEST_DRIVER: '1' },
+      stdio: ['pipe', 'pipe', 'pipe'],
+    });
+    const host = new Host(child);
+    await Promise.race([
+      host.nextLoad(0),
+      host.exited.then((code) => {
+        throw new Error(`host exited (${code}) before the page loaded:\n${host.output.join('\n')}`);
+      }),
+    ]);
+    return host;
+  }
+
+  /** Resolves once the page has loaded more than `seen` times. */
+  nextLoad(seen = this.loads): Promise<void> {
+    if (this.loads > seen) return Promise.resolve();
+    return new Promise((resolve) => this.loadWaiters.push(() => this.loads > seen && resolve()));
+  }
+
+  get loadCount(): number {
+    return this.loads;
+  }
+
+  /** Runs the body of an async function in the page's top frame and returns its JSON result. */
+  eval<T = unknown>(body: string): Promise<T> {
+    return this.request({ eval: body }) as Promise<T>;
+  }
+
+  screenshot(path: string): Promise<unknown> {
+    return this.request({ screenshot: path });
+  }
+
+  resize(width: number, height: number): Promise<unknown> {
+    return this.request({ resize: [width, height] });
+  }
+
+  geometry(): Promise<{ x: number; y: number; width: number; height: number; xid: number }> {
+    return this.request({ geometry: true }) as Promise<{ x: number; y: number; width: number; height: number; xid: number }>;
+  }
+
+  /** Ends the program and waits for it. */
+  async stop(): Promise<void> {
+    if (this.child.exitCode === null) this.child.kill('SIGTERM');
+    await this.exited;
+  }
+
+  private request(body: object): Promise<unknown> {
+    const id = this.nextId++;
+    return new Promise((resolve, reject) => {
+      this.pending.set(id, (reply) => (reply.error !== undefined ? reject(new Error(reply.error)) : resolve(reply.result)));
+      this.child.stdin!.write(JSON.stringify({ id, ...body }) + '\n');
+    });
+  }
+
+  private onLine(line: string): void {
+    if (!line.startsWith('@@driver ')) {
+      this.output.push(line);
+      return;
+    }
+    const message = JSON.parse(line.slice('@@driver '.length));
+    if (message.event === 'load') {
+      this.loads++;
+      this.loadWaiters.forEach((wake) => wake());
+      return;
+    }
+    const settle = this.pending.get(message.id);
+    this.pending.delete(message.id);
+    settle?.(message);
+  }
+}
+
+const run = promisify(execFile);
+
+/** Runs xdotool against the display the tests run in. */
+export async function xdotool(...args: string[]): Promise<string> {
+  return (await run('xdotool', args)).stdout;
+}
+
+export async function command(program: string, ...args: string[]): Promise<string> {
+  return (await run(program, args)).stdout;
+}
+
+export const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));

@@ -1,0 +1,15 @@
+// The real host under Xvfb: each test starts the built program with its own HOME and XDG
+// folders and drives it over the host's test line protocol (SHELL_TEST_DRIVER=1).
+import { fileURLToPath } from 'node:url';
+import { defineConfig } from 'vitest/config';
+
+export default defineConfig({
+  root: fileURLToPath(new URL('../../..', import.meta.url)),
+  test: {
+    environment: 'node',
+    include: ['tests/host/gui/**/*.test.ts'],
+    fileParallelism: false,
+    testTimeout: 60_000,
+    hookTimeout: 60_000,
+  },
+});

@@ -1,0 +1,96 @@
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import { getComputerName, invoke, isDesktopApp } from './host';
+
+type Bridge = (command: string, args?: ShellInvokeArgs, options?: ShellInvokeOptions) => Promise<unknown>;
+
+/** Stands in for the host: `__SHELL__` plus a command bridge answering with `invokeImpl`. */
+function installHost(invokeImpl: Bridge) {
+  const bridge = vi.fn(invokeImpl);
+  window.__SHELL__ = {};
+  window.__SHELL_INTERNALS__ = {
+    invoke: bridge as ShellInternals['invoke'],
+    transformCallback: vi.fn(() => 1),
+    unregisterCallback: vi.fn(),
+  };
+  return bridge;
+}
+
+afterEach(() => {
+  delete window.__SHELL__;
+  delete window.__SHELL_INTERNALS__;
+});
+
+describe('isDesktopApp', () => {
+  it('is false in a plain browser', () => {
+    expect(isDesktopApp()).toBe(false);
+  });
+
+  it('is true while __SHELL__ exists, tested at each call', () => {
+    window.__SHELL__ = {};
+    expect(isDesktopApp()).toBe(true);
+    delete window.__SHELL__;
+    expect(isDesktopApp()).toBe(false);
+  });
+
+  it('does not depend on the command bridge', () => {
+    window.__SHELL_INTERNALS__ = { invoke: vi.fn(), transformCallback: vi.fn(), unregisterCallback: vi.fn() };
+    expect(isDesktopApp()).toBe(false);
+  });
+});
+
+describe('invoke', () => {
+  it('passes command, arguments and options to the bridge and resolves with its result', async () => {
+    const bridge = installHost(async () => ({ ok: 1 }));
+    const options = { headers: { path: 'a.txt' } };
+    await expect(invoke('plugin:fs|write_file', { x: 1 }, options)).resolves.toEqual({ ok: 1 });
+    expect(bridge).toHaveBeenCalledExactlyOnceWith('plugin:fs|write_file', { x: 1 }, options);
+  });
+
+  it('sends an empty object when no arguments are given', async () => {
+    const bridge = installHost(async () => null);
+    await invoke('plugin:app|version');
+    expect(bridge).toHaveBeenCalledExactlyOnceWith('plugin:app|version', {}, undefined);
+  });
+
+  it('passes raw bytes through unchanged', async () => {
+    const bridge = installHost(async () => null);
+    const bytes = new Uint8Array([1, 2, 3]);
+    await invoke('plugin:fs|write_file', bytes, { headers: { options: '{"baseDir":7}' } });
+    expect(bridge.mock.calls[0][1]).toBe(bytes);
+  });
+
+  it('passes the host rejection through as given', async () => {
+    const error = 'command not allowed';
+    installHost(async () => {
+      throw error;
+    });
+    await expect(invoke('plugin:shell|open', { path: 'x' })).rejects.toBe(error);
+  });
+
+  it('rejects without the bridge instead of throwing synchronously', async () => {
+    const result = invoke('plugin:app|version');
+    await expect(result).rejects.toThrow(/desktop host/);
+  });
+});
+
+describe('getComputerName', () => {
+  it('sends get_computer_name with no arguments and resolves the name', async () => {
+    const bridge = installHost(async () => 'WRITER-PC');
+    await expect(getComputerName()).resolves.toBe('WRITER-PC');
+    expect(bridge).toHaveBeenCalledExactlyOnceWith('get_computer_name', {}, undefined);
+  });
+
+  it('resolves undefined in a browser without invoking anything', async () => {
+    const bridge = vi.fn();
+    window.__SHELL_INTERNALS__ = { invoke: bridge, transformCallback: vi.fn(), unregisterCallback: vi.fn() };
+    await expect(getComputerName()).resolves.toBeUndefined();
+    expect(bridge).not.toHaveBeenCalled();
+  });
+
+  it('passes a failed command through', async () => {
+    installHost(async () => {
+      throw new Error('no name');
+    });
+    await expect(getComputerName()).rejects.toThrow('no name');
+  });
+});
