@@ -26,7 +26,7 @@ export default defineConfig({
   build: {
     outDir: `${repoRoot}.build/web`,
     emptyOutDir: true,
-    // One script and one style sheet: the page names exactly these two (Part 4.101, "The bundle is one module").
+    // One script and one style sheet: the page names exactly these two, and the bundle is one module.
     // WebKitGTK and Chromium support module preload natively, so no polyfill is bundled.
     modulePreload: { polyfill: false },
     rolldownOptions: { output: { codeSplitting: false } },
