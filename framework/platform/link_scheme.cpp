@@ -73,7 +73,13 @@ std::optional<std::string> register_link_schemes(const LinkSchemeHandler& handle
   if (!info) return "the desktop entry " + std::string(path.get()) + " is not valid";
   for (const auto& scheme : handler.schemes) {
     const std::string type = "x-scheme-handler/" + scheme;
-    if (!g_app_info_set_as_default_for_type(G_APP_INFO(info.get()), type.c_str(), &error)) return take_error(error);
+    // Setting an entry that is already the default rewrites the user's associations all the
+    // same, so set it only when another handler (or none) is the default.
+    GAppInfo* current = g_app_info_get_default_for_type(type.c_str(), FALSE);
+    bool ours = current && g_strcmp0(g_app_info_get_id(current), file_name.c_str()) == 0;
+    if (current) g_object_unref(current);
+    if (!ours && !g_app_info_set_as_default_for_type(G_APP_INFO(info.get()), type.c_str(), &error))
+      return take_error(error);
   }
   return std::nullopt;
 }

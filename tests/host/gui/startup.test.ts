@@ -49,6 +49,9 @@ describe('the host program', () => {
       return {
         own: await settle(i.invoke('get_computer_name', { ignored: true })),
         version: await settle(i.invoke('plugin:app|version')),
+        // Raw bytes with headers of their own cross the bridge as a preflighted request.
+        rawWithHeaders: await settle(
+          i.invoke('plugin:app|version', new Uint8Array([1, 2, 3]), { headers: { path: 'a%20b.txt', options: '{}' } })),
         identifier: await settle(i.invoke('plugin:app|identifier')),
         notGranted: await settle(i.invoke('plugin:window|set_title', { value: 'x' })),
         unknown: await settle(i.invoke('no_such_command')),
@@ -56,6 +59,7 @@ describe('the host program', () => {
     expect(answers).toEqual({
       own: { ok: '书房' },
       version: { ok: '1.1.1' },
+      rawWithHeaders: { ok: '1.1.1' },
       identifier: { ok: 'com.yanzhou.writer' },
       notGranted: { error: 'Command plugin:window|set_title not allowed by ACL' },
       unknown: { error: 'command no_such_command not found' },
