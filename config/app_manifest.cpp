@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "acl/permission_table.hpp"
+#include "deployment.hpp"
 
 namespace app_config {
 namespace {
@@ -55,7 +56,18 @@ shell::AppManifest build_context() {
   m.windows = {main_window()};
   m.build = {parse_url(kDevUrl), "../.build/web"};
   m.security = {"", {"'sha256-47DEQpj8HBSa+/TImW+5JCeuQeRkm5NMpJWZG3hSuFU='"}};
-  m.plugins = {{"deep-link", {{"desktop", {{"schemes", {"quarn"}}}}}}};
+  m.plugins = {
+      {"deep-link", {{"desktop", {{"schemes", {"quarn"}}}}}},
+      {"updater",
+       {{"endpoints", {std::string(deployment::kApiBaseUrl) + "/basic/version/updaterEndpoint/" + kIdentifier +
+                       "/{{target}}/{{arch}}"}},
+        {"pubkey", deployment::kUpdaterPubkey},
+        {"windows", {{"installMode", "passive"}}},
+        // Plain http is accepted only by development builds, whose service runs on loopback.
+        {"dangerousInsecureTransportProtocol", deployment::kUpdaterAllowInsecureTransport},
+        {"active", true},
+        {"dialog", true}}},
+  };
   m.permissions = permission_table();
   m.assets = &embedded_assets();
   m.default_window_icon = window_icon();

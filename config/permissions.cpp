@@ -10,6 +10,7 @@ namespace {
 // Every command a page of window "main" sends: the page's own bridges and the host's page
 // scripts (link clicks, title bar, drag areas). Nothing else is granted.
 constexpr const char* kGranted[] = {
+    "plugin:app|exit_ready",
     "plugin:app|identifier",
     "plugin:app|name",
     "plugin:app|version",

@@ -18,7 +18,7 @@
 #include "plugins/shell/shell_plugin.hpp"
 #include "plugins/single_instance.hpp"
 #include "plugins/titlebar/titlebar_plugin.hpp"
-#include "plugins/updater.hpp"
+#include "plugins/updater/updater_plugin.hpp"
 
 namespace app_host {
 namespace {

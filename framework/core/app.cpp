@@ -7,6 +7,7 @@
 #include "acl/permission_table.hpp"
 #include "core/core_commands.hpp"
 #include "core/percent_decode.hpp"
+#include "core/runtime.hpp"
 #include "core/test_driver.hpp"
 #include "embedded/bridge_js.hpp"
 #include "embedded/drag_js.hpp"
@@ -15,6 +16,11 @@
 
 namespace shell {
 namespace {
+
+constexpr const char* kBeforeExitEvent = "shell://before-exit";
+// Long enough for the page to save a chapter and flush its database; short enough that a
+// hung page never keeps the window from closing.
+constexpr guint kPageSaveTimeoutMs = 3000;
 
 SchemeResponse json_response(int status, std::string json, const std::string& origin) {
   SchemeResponse r{status, "application/json", std::vector<std::uint8_t>(json.begin(), json.end()), {}};
@@ -100,9 +106,50 @@ void App::create_window(const WindowSettings& settings) {
   };
   w.on_resized = [this] { emit("shell://resize", nullptr); };
   w.on_destroyed = [this] { exit(0); };
+  w.on_close_requested = [this, &w] {
+    if (window_close_saved_) return false;
+    after_page_saved("close", [this, &w] {
+      window_close_saved_ = true;
+      w.close();
+    });
+    return true;
+  };
   windows_.push_back(std::move(window));
   for (const auto& plugin : plugins_) plugin->on_window_created(*this, w);
   attach_test_driver(*this, w);
+}
+
+void App::after_page_saved(std::string reason, std::function<void()> then) {
+  if (after_save_) return;
+  bool listening = std::any_of(page_listeners_.begin(), page_listeners_.end(),
+                               [](const PageListener& l) { return l.event == kBeforeExitEvent; });
+  if (!listening) {
+    then();
+    return;
+  }
+  after_save_ = std::move(then);
+  save_timeout_source_ = g_timeout_add(
+      kPageSaveTimeoutMs,
+      [](gpointer self) -> gboolean {
+        static_cast<App*>(self)->save_timeout_source_ = 0;
+        static_cast<App*>(self)->page_saved();
+        return G_SOURCE_REMOVE;
+      },
+      this);
+  emit(kBeforeExitEvent, {{"reason", reason}});
+}
+
+void App::page_saved() {
+  if (save_timeout_source_) g_source_remove(std::exchange(save_timeout_source_, 0));
+  if (auto then = std::exchange(after_save_, nullptr)) then();
+}
+
+void App::restart() {
+  after_page_saved("restart", [this] {
+    for (const auto& plugin : plugins_) plugin->before_process_replaced(*this);
+    replace_process();
+    fatal("failed to restart " + runtime_executable());
+  });
 }
 
 Window* App::window(std::string_view label) const {

@@ -39,6 +39,15 @@ class App {
   // Ends the event loop; run() then returns `code`.
   void exit(int code);
 
+  // Lets the page save before the process goes away: emits "shell://before-exit" {reason}
+  // to the page and runs `then` once the page answers "plugin:app|exit_ready", or after a
+  // short time-out, or at once when no page listens. A request while one is pending is dropped.
+  void after_page_saved(std::string reason, std::function<void()> then);
+  // The page's answer to "shell://before-exit".
+  void page_saved();
+  // Saves through the page, then replaces the process by a new run of the program.
+  void restart();
+
   const AppManifest& manifest() const { return manifest_; }
   Window* window(std::string_view label) const;
   Plugin* plugin(std::string_view name) const;
@@ -91,6 +100,9 @@ class App {
   std::vector<WindowListener> window_listeners_;
   std::uint64_t next_listener_id_ = 1;
   int exit_code_ = 0;
+  std::function<void()> after_save_;  // pending exit step, waiting for the page
+  unsigned save_timeout_source_ = 0;
+  bool window_close_saved_ = false;
 };
 
 }  // namespace shell

@@ -11,6 +11,11 @@ bool app_command(App& app, std::string_view command, Invoke& invoke) {
   if (command == "identifier") return invoke.responder.resolve(manifest.identifier), true;
   if (command == "version") return invoke.responder.resolve(manifest.package.version.to_string()), true;
   if (command == "name") return invoke.responder.resolve(manifest.package.product_name), true;
+  if (command == "exit_ready") {
+    invoke.responder.resolve(nullptr);
+    app.page_saved();
+    return true;
+  }
   return false;
 }
 

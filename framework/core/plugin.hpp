@@ -34,6 +34,8 @@ class Plugin {
   virtual void on_window_created(App&, Window&) {}
   // Called each time a new page has been committed to a window's web view.
   virtual void on_page_load(App&, Window&) {}
+  // Called right before the process is replaced by a new run of the program (a restart).
+  virtual void before_process_replaced(App&) {}
 };
 
 }  // namespace shell

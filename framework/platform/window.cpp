@@ -85,6 +85,10 @@ Window::Window(const WindowSettings& s, WebKitWebContext* context, WebKitUserCon
                      return FALSE;
                    }),
                    this);
+  g_signal_connect(window_, "delete-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, Window* self) -> gboolean {
+                     return self->on_close_requested && self->on_close_requested();
+                   }),
+                   this);
   g_signal_connect(window_, "destroy", G_CALLBACK(+[](GtkWidget*, Window* self) {
                      self->window_ = nullptr;
                      self->view_ = nullptr;

@@ -45,6 +45,9 @@ class Window {
   std::function<void()> on_page_loaded;
   // Called after the window's size or maximized state changed.
   std::function<void()> on_resized;
+  // Called when the window is asked to close (its close button, the desktop, close());
+  // returning true keeps it open for now.
+  std::function<bool()> on_close_requested;
   // Called once the window is gone.
   std::function<void()> on_destroyed;
 

@@ -1,0 +1,276 @@
+// Start-up benchmark: the host against a bare WebKitGTK window showing the same bundle.
+//
+// For each program, N runs (alternating programs, each with a fresh home and XDG folders):
+//   load    milliseconds from spawn to the page's load event, as the program reports it on
+//           standard output (`@@driver {"event":"load"}`);
+//   memory  summed proportional set size (Pss) of the program and every process under it
+//           (WebKit's web and network processes, …), a settle delay after the load.
+// It prints the medians and ranges and the ratio host / bare. It never fails on time.
+//
+//   node bench/startup.mjs [--runs N] [--settle MS] [--warmup N] [--verbose]
+// Needs an X display (the Makefile's `make bench` wraps it in xvfb-run) and a built tree.
+import { spawn } from 'node:child_process';
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { setTimeout as sleep } from 'node:timers/promises';
+
+const root = fileURLToPath(new URL('..', import.meta.url));
+const GOAL = 1.1;
+const LOAD_TIMEOUT_MS = 60_000;
+const EXIT_TIMEOUT_MS = 5_000;
+
+function option(name, fallback) {
+  const at = process.argv.indexOf(`--${name}`);
+  if (at < 0) return fallback;
+  const value = Number(process.argv[at + 1]);
+  if (!Number.isFinite(value) || value < 0) {
+    console.error(`--${name} needs a number`);
+    process.exit(2);
+  }
+  return value;
+}
+const runs = Math.max(1, Math.floor(option('runs', 7)));
+const settleMs = option('settle', 1000);
+const warmups = Math.floor(option('warmup', 1));
+const verbose = process.argv.includes('--verbose');
+
+const programs = [
+  {
+    name: 'bare window',
+    file: join(root, '.build/host/bench/bench_bare_window'),
+    args: [join(root, '.build/web')],
+    env: {},
+  },
+  {
+    name: 'host',
+    file: join(root, '.build/host/yanzhou'),
+    args: [],
+    env: { SHELL_TEST_DRIVER: '1' },
+  },
+];
+const [bare, host] = programs;
+
+for (const program of programs) {
+  if (!existsSync(program.file)) {
+    console.error(`${program.file} is missing: run \`make build\` first`);
+    process.exit(1);
+  }
+}
+if (!process.env.DISPLAY && !process.env.WAYLAND_DISPLAY) {
+  console.error('no display: run under xvfb-run (see `make bench`)');
+  process.exit(1);
+}
+
+/** A home of its own with the XDG folders inside it. */
+function isolatedHome() {
+  const home = mkdtempSync(join(tmpdir(), 'yanzhou-bench-'));
+  const env = {
+    HOME: home,
+    XDG_DATA_HOME: join(home, '.local/share'),
+    XDG_CONFIG_HOME: join(home, '.config'),
+    XDG_CACHE_HOME: join(home, '.cache'),
+    XDG_RUNTIME_DIR: join(home, 'run'),
+  };
+  for (const folder of Object.values(env).slice(1)) mkdirSync(folder, { recursive: true, mode: 0o700 });
+  return { env, remove: () => rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 }) };
+}
+
+/** pid → { ppid, name } for every process we can see. */
+function processTable() {
+  const table = new Map();
+  for (const entry of readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    let stat;
+    try {
+      stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
+    } catch {
+      continue; // ended while we looked
+    }
+    // The name sits in parentheses and may itself hold spaces or parentheses.
+    const open = stat.indexOf('(');
+    const close = stat.lastIndexOf(')');
+    const fields = stat.slice(close + 2).split(' ');
+    table.set(Number(entry), { ppid: Number(fields[1]), name: stat.slice(open + 1, close) });
+  }
+  return table;
+}
+
+/** The process and everything under it. */
+function descendants(pid) {
+  const table = processTable();
+  const children = new Map();
+  for (const [child, { ppid }] of table) {
+    if (!children.has(ppid)) children.set(ppid, []);
+    children.get(ppid).push(child);
+  }
+  const found = [];
+  const queue = [pid];
+  while (queue.length) {
+    const next = queue.shift();
+    if (!table.has(next)) continue;
+    found.push({ pid: next, name: table.get(next).name });
+    queue.push(...(children.get(next) ?? []));
+  }
+  return found;
+}
+
+function pssKiB(pid) {
+  try {
+    const match = /^Pss:\s+(\d+) kB/m.exec(readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'));
+    return match ? Number(match[1]) : 0;
+  } catch {
+    return 0;
+  }
+}
+
+const alive = (pid) => existsSync(`/proc/${pid}`) && !/\) Z /.test(safeRead(`/proc/${pid}/stat`));
+function safeRead(file) {
+  try {
+    return readFileSync(file, 'utf8');
+  } catch {
+    return '';
+  }
+}
+
+async function runOnce(program) {
+  const home = isolatedHome();
+  const started = performance.now();
+  const child = spawn(program.file, program.args, {
+    cwd: root,
+    env: { ...process.env, ...home.env, ...program.env },
+    stdio: ['pipe', 'pipe', 'pipe'], // stdin stays open: the host's test driver reads it
+    detached: true, // a process group of its own, so it can be ended as a whole
+  });
+  const stderr = [];
+  child.stderr.on('data', (chunk) => stderr.push(chunk));
+  const exited = new Promise((resolve) => child.on('exit', (code, signal) => resolve(signal ?? code)));
+
+  const loaded = new Promise((resolve) => {
+    let pending = '';
+    child.stdout.on('data', (chunk) => {
+      pending += chunk;
+      let newline;
+      while ((newline = pending.indexOf('\n')) >= 0) {
+        const line = pending.slice(0, newline);
+        pending = pending.slice(newline + 1);
+        if (line.startsWith('@@driver ') && JSON.parse(line.slice(9)).event === 'load') resolve(performance.now());
+      }
+    });
+  });
+  const outcome = await Promise.race([
+    loaded.then((at) => ({ loadMs: at - started })),
+    exited.then((code) => ({ error: `exited (${code}) before the page loaded` })),
+    sleep(LOAD_TIMEOUT_MS).then(() => ({ error: `no page load within ${LOAD_TIMEOUT_MS} ms` })),
+  ]);
+
+  let result = outcome;
+  if (!outcome.error) {
+    await sleep(settleMs);
+    const processes = descendants(child.pid).map((p) => ({ ...p, pssKiB: pssKiB(p.pid) }));
+    result = { ...outcome, processes, pssMiB: processes.reduce((sum, p) => sum + p.pssKiB, 0) / 1024 };
+  }
+
+  // End the group, then anything under the program that left it, and wait until all are gone
+  // so the next run measures its own processes only.
+  const leftovers = descendants(child.pid).map((p) => p.pid);
+  const signal = (name) => {
+    try {
+      process.kill(-child.pid, name);
+    } catch {}
+    for (const pid of leftovers) {
+      try {
+        process.kill(pid, name);
+      } catch {}
+    }
+  };
+  const stopping = performance.now();
+  signal('SIGTERM');
+  const deadline = performance.now() + EXIT_TIMEOUT_MS;
+  while ((child.exitCode === null && child.signalCode === null) || leftovers.some(alive)) {
+    if (performance.now() > deadline) {
+      signal('SIGKILL');
+      await Promise.race([exited, sleep(1000)]);
+      break;
+    }
+    await sleep(20);
+  }
+  result.stopMs = performance.now() - stopping;
+  home.remove();
+
+  if (result.error) {
+    result.error += stderr.length ? `\n${Buffer.concat(stderr).toString().trimEnd()}` : '';
+  }
+  return result;
+}
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+async function main() {
+  const samples = new Map(programs.map((p) => [p, []]));
+  const total = warmups + runs;
+  for (let round = 0; round < total; ++round) {
+    const measured = round >= warmups;
+    for (const program of programs) {
+      const result = await runOnce(program);
+      if (result.error) {
+        console.error(`${program.name}: ${result.error}`);
+        process.exit(1);
+      }
+      if (measured) samples.get(program).push(result);
+      if (verbose) {
+        const label = measured ? `run ${round - warmups + 1}` : 'warm-up';
+        const list = result.processes.map((p) => `${p.name}[${p.pid}] ${(p.pssKiB / 1024).toFixed(1)}`).join(', ');
+        console.log(
+          `${label.padEnd(8)} ${program.name.padEnd(12)} load ${result.loadMs.toFixed(0).padStart(5)} ms  ` +
+            `Pss ${result.pssMiB.toFixed(1).padStart(6)} MiB  ended in ${result.stopMs.toFixed(0)} ms  (${list})`,
+        );
+      } else {
+        process.stderr.write('.');
+      }
+    }
+  }
+  if (!verbose) process.stderr.write('\n');
+
+  const summary = new Map();
+  for (const program of programs) {
+    const list = samples.get(program);
+    const loads = list.map((r) => r.loadMs);
+    const pss = list.map((r) => r.pssMiB);
+    summary.set(program, {
+      load: { median: median(loads), min: Math.min(...loads), max: Math.max(...loads) },
+      pss: { median: median(pss), min: Math.min(...pss), max: Math.max(...pss) },
+      processes: median(list.map((r) => r.processes.length)),
+    });
+  }
+
+  const ms = (v) => v.toFixed(0).padStart(6);
+  const mib = (v) => v.toFixed(1).padStart(7);
+  console.log();
+  console.log(`start-up: ${runs} runs per program (+${warmups} warm-up), memory read ${settleMs} ms after load`);
+  console.log();
+  console.log(`${''.padEnd(14)}${'load (ms)'.padEnd(26)}${'memory, summed Pss (MiB)'.padEnd(30)}processes`);
+  console.log(`${'program'.padEnd(14)}${'median'.padStart(6)}${'min'.padStart(8)}${'max'.padStart(8)}    ` +
+    `${'median'.padStart(7)}${'min'.padStart(9)}${'max'.padStart(9)}`);
+  for (const program of programs) {
+    const s = summary.get(program);
+    console.log(
+      `${program.name.padEnd(14)}${ms(s.load.median)}  ${ms(s.load.min)}  ${ms(s.load.max)}    ` +
+        `${mib(s.pss.median)}  ${mib(s.pss.min)}  ${mib(s.pss.max)}       ${s.processes}`,
+    );
+  }
+  const loadRatio = summary.get(host).load.median / summary.get(bare).load.median;
+  const pssRatio = summary.get(host).pss.median / summary.get(bare).pss.median;
+  const verdict = (ratio) => (ratio <= GOAL ? 'within' : 'above');
+  console.log();
+  console.log(`host / bare   load ${loadRatio.toFixed(2)}×  (${verdict(loadRatio)} the goal)`);
+  console.log(`              Pss  ${pssRatio.toFixed(2)}×  (${verdict(pssRatio)} the goal)`);
+  console.log(`goal: within ${GOAL}× of the bare window on both (medians)`);
+}
+
+await main();

@@ -1,0 +1,1 @@
+#include "plugins/updater/updater_plugin.hpp"
