@@ -5,12 +5,28 @@
 
 namespace app_host {
 
-std::string second_instance_console_line(const std::vector<std::string>& args) {
+namespace {
+
+// Links of our schemes carry login codes and tokens in their query, which must not reach a
+// console or a log.
+std::string redacted(const std::string& arg, const std::vector<std::string>& schemes) {
+  for (const auto& scheme : schemes) {
+    if (arg.size() <= scheme.size() || arg.compare(0, scheme.size() + 1, scheme + ":") != 0) continue;
+    auto query = arg.find_first_of("?#");
+    return query == std::string::npos ? arg : arg.substr(0, query) + "?[redacted]";
+  }
+  return arg;
+}
+
+}  // namespace
+
+std::string second_instance_console_line(const std::vector<std::string>& args,
+                                         const std::vector<std::string>& link_schemes) {
   std::string list = "[";
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (i > 0) list += ", ";
     list += '"';
-    for (char c : args[i]) {
+    for (char c : redacted(args[i], link_schemes)) {
       if (c == '"' || c == '\\') list += '\\';
       list += c;
     }
@@ -21,8 +37,9 @@ std::string second_instance_console_line(const std::vector<std::string>& args) {
 }
 
 void on_second_instance(shell::App& app, std::vector<std::string> args, std::string /*cwd*/) {
-  if (auto* deep_link = app.plugin<shell::DeepLinkPlugin>()) deep_link->handle_cli_arguments(&app, args);
-  std::fputs(second_instance_console_line(args).c_str(), stdout);
+  auto* deep_link = app.plugin<shell::DeepLinkPlugin>();
+  deep_link->handle_cli_arguments(&app, args);
+  std::fputs(second_instance_console_line(args, deep_link->schemes()).c_str(), stdout);
   std::fflush(stdout);
 }
 

@@ -7,6 +7,7 @@ namespace shell {
 class ProcessPlugin : public Plugin {
  public:
   std::string_view name() const override { return "process"; }
+  bool handle_command(App& app, Window& window, std::string_view command, Invoke& invoke) override;
 };
 
 }  // namespace shell

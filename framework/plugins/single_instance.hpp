@@ -1,9 +1,11 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/plugin.hpp"
+#include "platform/single_instance_guard.hpp"
 
 namespace shell {
 
@@ -16,9 +18,13 @@ class SingleInstancePlugin : public Plugin {
   explicit SingleInstancePlugin(Callback on_second_instance) : on_second_instance_(std::move(on_second_instance)) {}
 
   std::string_view name() const override { return "single-instance"; }
+  // Ends this process (exit code 0) when another instance took its command line.
+  void initialize(App& app, const nlohmann::json& config) override;
+  void before_process_replaced(App& app) override;
 
  private:
   Callback on_second_instance_;
+  std::unique_ptr<SingleInstanceGuard> guard_;
 };
 
 }  // namespace shell

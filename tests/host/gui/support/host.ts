@@ -64,6 +64,10 @@ export class Host {
     return new Promise((resolve) => this.loadWaiters.push(() => this.loads > seen && resolve()));
   }
 
+  get pid(): number {
+    return this.child.pid ?? 0;
+  }
+
   get loadCount(): number {
     return this.loads;
   }

@@ -1,0 +1,21 @@
+#include "platform/user_folders.hpp"
+
+#include <glib.h>
+
+namespace shell {
+
+std::string user_downloads_dir() {
+  const char* configured = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
+  std::string dir;
+  if (configured) {
+    dir = configured;
+  } else {
+    char* fallback = g_build_filename(g_get_home_dir(), "Downloads", nullptr);
+    dir = fallback;
+    g_free(fallback);
+  }
+  g_mkdir_with_parents(dir.c_str(), 0755);
+  return dir;
+}
+
+}  // namespace shell

@@ -1,0 +1,119 @@
+import { spawn } from 'node:child_process';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { Host, hostProgram, isolatedHome, sleep } from './support/host.ts';
+
+type Launch = { code: number | null; stdout: string };
+
+// Starts the program again with the same home, as the desktop does for a link.
+function launchAgain(env: Record<string, string>, args: string[]): Promise<Launch> {
+  return new Promise((resolve) => {
+    const child = spawn(hostProgram, args, { env: { ...process.env, ...env } });
+    let stdout = '';
+    child.stdout.on('data', (chunk) => (stdout += chunk));
+    const timer = setTimeout(() => child.kill('SIGKILL'), 20_000);
+    child.on('exit', (code) => {
+      clearTimeout(timer);
+      resolve({ code, stdout });
+    });
+  });
+}
+
+const listenForLinks = `
+  window.__links = [];
+  await window.__SHELL_INTERNALS__.invoke('plugin:event|listen', {
+    event: 'deep-link://new-url',
+    target: { kind: 'Any' },
+    handler: window.__SHELL_INTERNALS__.transformCallback((e) => window.__links.push(e.payload)),
+  });
+  return null;`;
+
+describe('a second launch', () => {
+  const home = isolatedHome();
+  let host: Host;
+  const link = 'quarn://social?redirectUrl=https%3A%2F%2Fexample.com%2Fcb%3Fcode%3D1';
+
+  beforeAll(async () => {
+    host = await Host.start({ env: home.env });
+    await host.eval(listenForLinks);
+  });
+  afterAll(async () => {
+    await host.stop();
+    home.remove();
+  });
+
+  it('hands one link to the running instance, which delivers it once and keeps it', async () => {
+    const second = await launchAgain(home.env, [link]);
+    expect(second).toEqual({ code: 0, stdout: '' });
+    await sleep(200);
+    expect(await host.eval('return window.__links')).toEqual([[link]]);
+    expect(await host.eval(`return await window.__SHELL_INTERNALS__.invoke('plugin:deep-link|get_current')`)).toEqual([link]);
+    expect(host.output.join('\n')).toContain(
+      `a new app instance was opened with ["${hostProgram}", "quarn://social?[redacted]"] and the deep link event was already triggered`,
+    );
+  });
+
+  it.each([
+    ['no argument', []],
+    ['two arguments', ['quarn://a', 'quarn://b']],
+    ['another scheme', ['https://example.com/']],
+    ['a plain path', ['/tmp/chapter.txt']],
+  ])('with %s delivers no link and ends with 0', async (_, args) => {
+    await host.eval('window.__links.length = 0; return null;');
+    const second = await launchAgain(home.env, args);
+    expect(second.code).toBe(0);
+    await sleep(200);
+    expect(await host.eval('return window.__links')).toEqual([]);
+  });
+});
+
+describe('the single-instance guard', () => {
+  it('passes to the next start after the first is killed, and to the new run after a restart', async () => {
+    const home = isolatedHome();
+    try {
+      const first = await Host.start({ env: home.env });
+      process.kill(first.pid, 'SIGKILL');
+      await first.exited;
+
+      const next = await Host.start({ env: home.env });
+      const loads = next.loadCount;
+      // Asked after this eval has answered: the restart replaces the process at once.
+      await next.eval(`setTimeout(() => window.__SHELL_INTERNALS__.invoke('plugin:process|restart'), 100); return null;`);
+      await next.nextLoad(loads);
+
+      // Exactly one instance runs: a later launch is handed to the restarted program.
+      await next.eval(listenForLinks);
+      expect((await launchAgain(home.env, ['quarn://after-restart'])).code).toBe(0);
+      await sleep(200);
+      expect(await next.eval('return window.__links')).toEqual([['quarn://after-restart']]);
+      await next.stop();
+    } finally {
+      home.remove();
+    }
+  });
+
+  it('lets the page save before a restart replaces it', async () => {
+    const home = isolatedHome();
+    try {
+      const host = await Host.start({ env: home.env });
+      const loads = host.loadCount;
+      await host.eval(`
+        const internals = window.__SHELL_INTERNALS__;
+        await internals.invoke('plugin:event|listen', {
+          event: 'shell://before-exit',
+          target: { kind: 'Any' },
+          handler: internals.transformCallback(async (e) => {
+            await new Promise((r) => setTimeout(r, 300));
+            localStorage.setItem('saved-before', e.payload.reason);
+            await internals.invoke('plugin:app|exit_ready');
+          }),
+        });
+        internals.invoke('plugin:process|restart');
+        return null;`);
+      await host.nextLoad(loads);
+      expect(await host.eval(`return localStorage.getItem('saved-before')`)).toBe('restart');
+      await host.stop();
+    } finally {
+      home.remove();
+    }
+  });
+});

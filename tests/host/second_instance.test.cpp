@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "host.hpp"
+#include "platform/handover.hpp"
+
+namespace {
+
+TEST(Handover, FrameCarriesTagLengthAndTheZeroTerminatedText) {
+  auto frame = shell::encode_handover({"/home/w", {"/opt/yz", "quarn://x"}});
+  const std::string text = "/home/w|/opt/yz|quarn://x";
+  ASSERT_EQ(frame.size(), 8 + text.size() + 1);
+  auto header = shell::decode_handover_header(std::span<const std::uint8_t, 8>(frame.data(), 8));
+  EXPECT_EQ(header.tag, 1542u);
+  EXPECT_EQ(header.length, text.size() + 1);
+  EXPECT_EQ(std::string(frame.begin() + 8, frame.end() - 1), text);
+  EXPECT_EQ(frame.back(), 0);
+}
+
+TEST(Handover, PayloadDecodesToFolderAndArguments) {
+  struct Case {
+    std::string payload;
+    std::string cwd;
+    std::vector<std::string> args;
+  };
+  const Case cases[] = {
+      {std::string("/w|/opt/yz\0", 11), "/w", {"/opt/yz"}},
+      {std::string("/w|/opt/yz|quarn://a%7Cb\0", 25), "/w", {"/opt/yz", "quarn://a%7Cb"}},
+      // A raw bar inside an argument splits it: such a link is never delivered whole.
+      {std::string("/w|/opt/yz|quarn://a|b\0", 23), "/w", {"/opt/yz", "quarn://a", "b"}},
+      {std::string("/w|/opt/yz\0|ignored", 20), "/w", {"/opt/yz"}},
+      {std::string("/w|\xff\xfe", 5), "/w", {"\xef\xbf\xbd\xef\xbf\xbd"}},
+      {std::string("", 0), "", {}},
+      {std::string("/w||", 4), "/w", {"", ""}},
+  };
+  for (const auto& c : cases) {
+    auto handover = shell::decode_handover_payload(
+        std::span(reinterpret_cast<const std::uint8_t*>(c.payload.data()), c.payload.size()));
+    EXPECT_EQ(handover.cwd, c.cwd) << c.payload;
+    EXPECT_EQ(handover.args, c.args) << c.payload;
+  }
+}
+
+TEST(SecondInstance, ConsoleLineListsArgumentsAndHidesLinkQueries) {
+  const std::vector<std::string> schemes{"quarn"};
+  EXPECT_EQ(app_host::second_instance_console_line({"/opt/yz"}, schemes),
+            "a new app instance was opened with [\"/opt/yz\"] and the deep link event was already triggered\n");
+  EXPECT_EQ(app_host::second_instance_console_line({"/opt/yz", "quarn://social?redirectUrl=x&code=secret"}, schemes),
+            "a new app instance was opened with [\"/opt/yz\", \"quarn://social?[redacted]\"] and the deep link event "
+            "was already triggered\n");
+  EXPECT_EQ(app_host::second_instance_console_line({"a\"b\\c", "https://x?y=1"}, schemes),
+            "a new app instance was opened with [\"a\\\"b\\\\c\", \"https://x?y=1\"] and the deep link event was "
+            "already triggered\n");
+}
+
+}  // namespace
