@@ -1,4 +1,4 @@
-// Page globals that the native host injects at document start, top frame only (DESIGN.md, "The page and the host").
+// Page globals that the native host injects at document start, top frame only.
 
 /** Arguments of a host command: a JSON object, or raw bytes sent as the request body. */
 type ShellInvokeArgs = Record<string, unknown> | number[] | ArrayBuffer | Uint8Array;

@@ -24,3 +24,21 @@ export async function getComputerName(): Promise<string | undefined> {
   if (!isDesktopApp()) return undefined;
   return invoke<string>('get_computer_name');
 }
+
+/** A host event as delivered to a listener registered with `listen`. */
+export interface HostEvent<T> {
+  event: string;
+  id: number;
+  payload: T;
+}
+
+/**
+ * Subscribes to a host event for the rest of the page's life; resolves with the listener id.
+ * Only inside the desktop host.
+ */
+export async function listen<T>(event: string, handler: (event: HostEvent<T>) => void): Promise<number> {
+  const internals = window.__SHELL_INTERNALS__;
+  if (!internals) throw new Error(`host event "${event}" needs the desktop host`);
+  const callback = internals.transformCallback<HostEvent<T>>(handler);
+  return invoke<number>('plugin:event|listen', { event, target: { kind: 'Any' }, handler: callback });
+}
