@@ -134,6 +134,14 @@ function safeRead(file) {
   }
 }
 
+function isLoadEvent(json) {
+  try {
+    return JSON.parse(json).event === 'load';
+  } catch {
+    return false;
+  }
+}
+
 async function runOnce(program) {
   const home = isolatedHome();
   const started = performance.now();
@@ -145,7 +153,10 @@ async function runOnce(program) {
   });
   const stderr = [];
   child.stderr.on('data', (chunk) => stderr.push(chunk));
-  const exited = new Promise((resolve) => child.on('exit', (code, signal) => resolve(signal ?? code)));
+  const exited = new Promise((resolve) => {
+    child.on('exit', (code, signal) => resolve(signal ?? code));
+    child.on('error', (error) => resolve(error.message)); // could not be started at all
+  });
 
   const loaded = new Promise((resolve) => {
     let pending = '';
@@ -155,14 +166,15 @@ async function runOnce(program) {
       while ((newline = pending.indexOf('\n')) >= 0) {
         const line = pending.slice(0, newline);
         pending = pending.slice(newline + 1);
-        if (line.startsWith('@@driver ') && JSON.parse(line.slice(9)).event === 'load') resolve(performance.now());
+        if (line.startsWith('@@driver ') && isLoadEvent(line.slice(9))) resolve(performance.now());
       }
     });
   });
   const outcome = await Promise.race([
     loaded.then((at) => ({ loadMs: at - started })),
     exited.then((code) => ({ error: `exited (${code}) before the page loaded` })),
-    sleep(LOAD_TIMEOUT_MS).then(() => ({ error: `no page load within ${LOAD_TIMEOUT_MS} ms` })),
+    // Not holding the event loop open once the race is decided.
+    sleep(LOAD_TIMEOUT_MS, undefined, { ref: false }).then(() => ({ error: `no page load within ${LOAD_TIMEOUT_MS} ms` })),
   ]);
 
   let result = outcome;
@@ -188,7 +200,8 @@ async function runOnce(program) {
   const stopping = performance.now();
   signal('SIGTERM');
   const deadline = performance.now() + EXIT_TIMEOUT_MS;
-  while ((child.exitCode === null && child.signalCode === null) || leftovers.some(alive)) {
+  const running = () => child.pid !== undefined && child.exitCode === null && child.signalCode === null;
+  while (running() || leftovers.some(alive)) {
     if (performance.now() > deadline) {
       signal('SIGKILL');
       await Promise.race([exited, sleep(1000)]);

@@ -55,7 +55,8 @@ TEST(PermissionTable, OpenerScopeAdmitsOnlyWebMailAndPhoneLinks) {
 
 TEST(ShellOpen, AcceptsOnlyItsPattern) {
   const std::pair<std::string, bool> cases[] = {
-      {"https://example.com", true}, {"http://a.b", true},       {"mailto:someone@x", true},
+      {"https://example.com", true}, {"http://a.b", true},       {"http://ab", true},
+      {"http://a", false},           {"javascript:alert(1)", false}, {"mailto:someone@x", true},
       {"tel:123", true},             {"https://", false},        {"https://a", false},
       {"https:///etc", false},       {"file:///etc/passwd", false}, {"ftp://a.b", false},
       {" https://a.b", false},
