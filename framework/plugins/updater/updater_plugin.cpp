@@ -119,6 +119,11 @@ void UpdaterPlugin::initialize(App& app, const nlohmann::json& config) {
   State& s = *state_;
   s.app = &app;
   s.key_error = "the updater has no public key";
+  try {
+    http_init();  // libcurl's set-up is not safe to race with the first worker
+  } catch (const UpdateError& e) {
+    log_failure(e.what());  // every request will fail with the same text
+  }
   if (!config.is_object()) return;
 
   if (auto it = config.find("endpoints"); it != config.end() && it->is_array())

@@ -42,9 +42,9 @@ export class Host {
     createInterface({ input: child.stderr! }).on('line', (line) => this.output.push(line));
   }
 
-  /** Starts the program and waits for its first page load. */
-  static async start(options: { env?: Record<string, string>; args?: string[] } = {}): Promise<Host> {
-    const child = spawn(hostProgram, options.args ?? [], {
+  /** Starts the program (the build's, unless `program` names a copy) and waits for its first page load. */
+  static async start(options: { env?: Record<string, string>; args?: string[]; program?: string } = {}): Promise<Host> {
+    const child = spawn(options.program ?? hostProgram, options.args ?? [], {
       env: { ...process.env, ...options.env, SHELL_TEST_DRIVER: '1' },
       stdio: ['pipe', 'pipe', 'pipe'],
     });
