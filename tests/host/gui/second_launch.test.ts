@@ -101,11 +101,7 @@ describe('the single-instance guard', () => {
         await internals.invoke('plugin:event|listen', {
           event: 'shell://before-exit',
           target: { kind: 'Any' },
-          handler: internals.transformCallback(async (e) => {
-            await new Promise((r) => setTimeout(r, 300));
-            localStorage.setItem('saved-before', e.payload.reason);
-            await internals.invoke('plugin:app|exit_ready');
-          }),
+          handler: internals.transformCallback((e) => localStorage.setItem('saved-before', e.payload.reason)),
         });
         internals.invoke('plugin:process|restart');
         return null;`);

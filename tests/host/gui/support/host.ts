@@ -21,8 +21,15 @@ export function isolatedHome(): { home: string; env: Record<string, string>; rem
       XDG_CACHE_HOME: join(home, '.cache'),
       XDG_RUNTIME_DIR: join(home, 'run'),
     },
-    // WebKit's helper processes may still be writing their caches for a moment after the host ends.
-    remove: () => rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 }),
+    // WebKit's helper processes may still be writing their caches for a moment after the host
+    // ends; a temporary folder left behind then is harmless.
+    remove: () => {
+      try {
+        rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+      } catch {
+        /* left for the system's temporary-file cleaning */
+      }
+    },
   };
 }
 
