@@ -5,13 +5,15 @@
 //           standard output (`@@driver {"event":"load"}`);
 //   memory  summed proportional set size (Pss) of the program and every process under it
 //           (WebKit's web and network processes, …), a settle delay after the load.
-// It prints the medians and ranges and the ratio host / bare. It never fails on time.
+// It prints the medians and ranges and the ratio host / bare. It never fails on time; it fails
+// when a program does not start or load, or when the host serves another build of the bundle
+// than the one on disk.
 //
 //   node bench/startup.mjs [--runs N] [--settle MS] [--warmup N] [--verbose]
 // Needs an X display (the Makefile's `make bench` wraps it in xvfb-run) and a built tree.
 import { spawn } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { loadavg, tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { setTimeout as sleep } from 'node:timers/promises';
@@ -52,9 +54,9 @@ const programs = [
 ];
 const [bare, host] = programs;
 
-for (const program of programs) {
-  if (!existsSync(program.file)) {
-    console.error(`${program.file} is missing: run \`make build\` first`);
+for (const file of [...programs.map((p) => p.file), bare.args[0]]) {
+  if (!existsSync(file)) {
+    console.error(`${file} is missing: run \`make build\` first`);
     process.exit(1);
   }
 }
@@ -116,13 +118,11 @@ function descendants(pid) {
   return found;
 }
 
-function pssKiB(pid) {
-  try {
-    const match = /^Pss:\s+(\d+) kB/m.exec(readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'));
-    return match ? Number(match[1]) : 0;
-  } catch {
-    return 0;
-  }
+/** Proportional and private (unshared) memory of one process, in KiB. */
+function memoryKiB(pid) {
+  const rollup = safeRead(`/proc/${pid}/smaps_rollup`);
+  const field = (name) => Number(new RegExp(`^${name}:\\s+(\\d+) kB`, 'm').exec(rollup)?.[1] ?? 0);
+  return { pssKiB: field('Pss'), privateKiB: field('Private_Clean') + field('Private_Dirty') };
 }
 
 const alive = (pid) => existsSync(`/proc/${pid}`) && !/\) Z /.test(safeRead(`/proc/${pid}/stat`));
@@ -134,15 +134,15 @@ function safeRead(file) {
   }
 }
 
-function isLoadEvent(json) {
+function parseJson(text) {
   try {
-    return JSON.parse(json).event === 'load';
+    return JSON.parse(text);
   } catch {
-    return false;
+    return undefined;
   }
 }
 
-async function runOnce(program) {
+async function runOnce(program, afterMeasuring) {
   const home = isolatedHome();
   const started = performance.now();
   const child = spawn(program.file, program.args, {
@@ -151,6 +151,7 @@ async function runOnce(program) {
     stdio: ['pipe', 'pipe', 'pipe'], // stdin stays open: the host's test driver reads it
     detached: true, // a process group of its own, so it can be ended as a whole
   });
+  child.stdin.on('error', () => {}); // a program that has ended cannot be written to; that is all
   const stderr = [];
   child.stderr.on('data', (chunk) => stderr.push(chunk));
   const exited = new Promise((resolve) => {
@@ -158,6 +159,7 @@ async function runOnce(program) {
     child.on('error', (error) => resolve(error.message)); // could not be started at all
   });
 
+  const replies = new Map(); // request id → resolve
   const loaded = new Promise((resolve) => {
     let pending = '';
     child.stdout.on('data', (chunk) => {
@@ -166,10 +168,20 @@ async function runOnce(program) {
       while ((newline = pending.indexOf('\n')) >= 0) {
         const line = pending.slice(0, newline);
         pending = pending.slice(newline + 1);
-        if (line.startsWith('@@driver ') && isLoadEvent(line.slice(9))) resolve(performance.now());
+        const message = line.startsWith('@@driver ') ? parseJson(line.slice(9)) : undefined;
+        if (message?.event === 'load') resolve(performance.now());
+        else if (message && replies.has(message.id)) replies.get(message.id)(message);
       }
     });
   });
+  // Runs the body of an async function in the page (the host's test driver only).
+  let nextId = 1;
+  const evaluate = (body) =>
+    new Promise((resolve) => {
+      const id = nextId++;
+      replies.set(id, resolve);
+      child.stdin.write(JSON.stringify({ id, eval: body }) + '\n');
+    });
   const outcome = await Promise.race([
     loaded.then((at) => ({ loadMs: at - started })),
     exited.then((code) => ({ error: `exited (${code}) before the page loaded` })),
@@ -180,8 +192,10 @@ async function runOnce(program) {
   let result = outcome;
   if (!outcome.error) {
     await sleep(settleMs);
-    const processes = descendants(child.pid).map((p) => ({ ...p, pssKiB: pssKiB(p.pid) }));
-    result = { ...outcome, processes, pssMiB: processes.reduce((sum, p) => sum + p.pssKiB, 0) / 1024 };
+    const processes = descendants(child.pid).map((p) => ({ ...p, ...memoryKiB(p.pid) }));
+    const sum = (key) => processes.reduce((total, p) => total + p[key], 0) / 1024;
+    result = { ...outcome, processes, pssMiB: sum('pssKiB'), privateMiB: sum('privateKiB') };
+    if (afterMeasuring) result.error = await afterMeasuring(evaluate);
   }
 
   // End the group, then anything under the program that left it, and wait until all are gone
@@ -197,7 +211,6 @@ async function runOnce(program) {
       } catch {}
     }
   };
-  const stopping = performance.now();
   signal('SIGTERM');
   const deadline = performance.now() + EXIT_TIMEOUT_MS;
   const running = () => child.pid !== undefined && child.exitCode === null && child.signalCode === null;
@@ -209,13 +222,26 @@ async function runOnce(program) {
     }
     await sleep(20);
   }
-  result.stopMs = performance.now() - stopping;
   home.remove();
 
   if (result.error) {
     result.error += stderr.length ? `\n${Buffer.concat(stderr).toString().trimEnd()}` : '';
   }
   return result;
+}
+
+// The host serves the bundle compiled into it, the bare window the one on disk; a host built
+// before the latest front-end build would compare two different pages. The page's index.html
+// names its hashed scripts and styles, so the same index.html means the same bundle.
+async function sameBundle(evaluate) {
+  const reply = await Promise.race([
+    evaluate("return await (await fetch('/index.html')).text();"),
+    sleep(10_000, { error: 'no answer' }, { ref: false }),
+  ]);
+  if (reply.error !== undefined) return `could not read the host's index.html: ${reply.error}`;
+  if (reply.result !== readFileSync(join(bare.args[0], 'index.html'), 'utf8'))
+    return `serves another build of the front-end than ${bare.args[0]}: run \`make build\``;
+  return undefined;
 }
 
 const median = (values) => {
@@ -225,23 +251,25 @@ const median = (values) => {
 };
 
 async function main() {
+  const loadBefore = loadavg()[0];
   const samples = new Map(programs.map((p) => [p, []]));
   const total = warmups + runs;
   for (let round = 0; round < total; ++round) {
     const measured = round >= warmups;
     for (const program of programs) {
-      const result = await runOnce(program);
+      const result = await runOnce(program, program === host && round === 0 ? sameBundle : undefined);
       if (result.error) {
-        console.error(`${program.name}: ${result.error}`);
+        console.error(`${verbose ? '' : '\n'}${program.name}: ${result.error}`);
         process.exit(1);
       }
       if (measured) samples.get(program).push(result);
       if (verbose) {
         const label = measured ? `run ${round - warmups + 1}` : 'warm-up';
-        const list = result.processes.map((p) => `${p.name}[${p.pid}] ${(p.pssKiB / 1024).toFixed(1)}`).join(', ');
+        const mib = (kib) => (kib / 1024).toFixed(1);
+        const list = result.processes.map((p) => `${p.name} ${mib(p.pssKiB)}/${mib(p.privateKiB)}`).join(', ');
         console.log(
           `${label.padEnd(8)} ${program.name.padEnd(12)} load ${result.loadMs.toFixed(0).padStart(5)} ms  ` +
-            `Pss ${result.pssMiB.toFixed(1).padStart(6)} MiB  ended in ${result.stopMs.toFixed(0)} ms  (${list})`,
+            `Pss ${result.pssMiB.toFixed(1).padStart(6)} MiB  (Pss/private MiB: ${list})`,
         );
       } else {
         process.stderr.write('.');
@@ -258,32 +286,49 @@ async function main() {
     summary.set(program, {
       load: { median: median(loads), min: Math.min(...loads), max: Math.max(...loads) },
       pss: { median: median(pss), min: Math.min(...pss), max: Math.max(...pss) },
+      privateMiB: median(list.map((r) => r.privateMiB)),
       processes: median(list.map((r) => r.processes.length)),
     });
   }
 
-  const ms = (v) => v.toFixed(0).padStart(6);
-  const mib = (v) => v.toFixed(1).padStart(7);
-  console.log();
-  console.log(`start-up: ${runs} runs per program (+${warmups} warm-up), memory read ${settleMs} ms after load`);
-  console.log();
-  console.log(`${''.padEnd(14)}${'load (ms)'.padEnd(26)}${'memory, summed Pss (MiB)'.padEnd(30)}processes`);
-  console.log(`${'program'.padEnd(14)}${'median'.padStart(6)}${'min'.padStart(8)}${'max'.padStart(8)}    ` +
-    `${'median'.padStart(7)}${'min'.padStart(9)}${'max'.padStart(9)}`);
-  for (const program of programs) {
-    const s = summary.get(program);
-    console.log(
-      `${program.name.padEnd(14)}${ms(s.load.median)}  ${ms(s.load.min)}  ${ms(s.load.max)}    ` +
-        `${mib(s.pss.median)}  ${mib(s.pss.min)}  ${mib(s.pss.max)}       ${s.processes}`,
-    );
-  }
+  // Columns: program | load median, min, max | Pss median, min, max | processes.
+  const row = (cells) =>
+    (cells[0].padEnd(14) + cells.slice(1, 4).map((c) => c.padStart(8)).join('') + '   ' +
+    cells.slice(4, 7).map((c) => c.padStart(8)).join('') + '   ' + (cells[7] ?? '').padStart(9)).trimEnd();
   const loadRatio = summary.get(host).load.median / summary.get(bare).load.median;
   const pssRatio = summary.get(host).pss.median / summary.get(bare).pss.median;
-  const verdict = (ratio) => (ratio <= GOAL ? 'within' : 'above');
+  const verdict = (ratio) => (ratio <= GOAL ? 'within the goal' : 'ABOVE the goal');
+
   console.log();
-  console.log(`host / bare   load ${loadRatio.toFixed(2)}×  (${verdict(loadRatio)} the goal)`);
-  console.log(`              Pss  ${pssRatio.toFixed(2)}×  (${verdict(pssRatio)} the goal)`);
-  console.log(`goal: within ${GOAL}× of the bare window on both (medians)`);
+  console.log(`start-up: ${runs} runs per program (+${warmups} warm-up), memory read ${settleMs} ms after load`);
+  // Both figures move with whatever else the machine is doing; say how busy it was.
+  console.log(`machine load average (1 min): ${loadBefore.toFixed(1)} before, ${loadavg()[0].toFixed(1)} after`);
+  console.log();
+  console.log(`${''.padEnd(14)}${'load (ms)'.padStart(24)}   ${'summed Pss (MiB)'.padStart(24)}`);
+  console.log(row(['program', 'median', 'min', 'max', 'median', 'min', 'max', 'processes']));
+  for (const program of programs) {
+    const { load, pss, processes } = summary.get(program);
+    console.log(row([
+      program.name,
+      ...[load.median, load.min, load.max].map((v) => v.toFixed(0)),
+      ...[pss.median, pss.min, pss.max].map((v) => v.toFixed(1)),
+      String(processes),
+    ]));
+  }
+  // The minimum is the run least disturbed by the rest of the machine: its ratio is a useful
+  // second opinion when the ranges are wide.
+  const ratio = (figure, key) => `${(summary.get(host)[figure][key] / summary.get(bare)[figure][key]).toFixed(2)}×`;
+  console.log(row(['host / bare', ratio('load', 'median'), ratio('load', 'min'), '', ratio('pss', 'median'), ratio('pss', 'min'), '']));
+  // Pss splits shared pages among every process that maps them, so other WebKit programs
+  // running at the same time lower both figures; the unshared part does not move with them.
+  const privateRatio = summary.get(host).privateMiB / summary.get(bare).privateMiB;
+  console.log(
+    `unshared memory (Private_*), medians: bare ${summary.get(bare).privateMiB.toFixed(1)} MiB, ` +
+      `host ${summary.get(host).privateMiB.toFixed(1)} MiB (${privateRatio.toFixed(2)}×)`,
+  );
+  console.log();
+  console.log(`goal: host within ${GOAL}× of the bare window (medians)`);
+  console.log(`      load ${loadRatio.toFixed(2)}× ${verdict(loadRatio)}, memory ${pssRatio.toFixed(2)}× ${verdict(pssRatio)}`);
 }
 
 await main();
