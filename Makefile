@@ -16,8 +16,9 @@ host: web
 
 build: host
 
+# The app against the local stand-in service and broker, which stop when the app exits.
 run: build
-	$(BUILD)/host/yanzhou
+	DEVSERVICE_DATA=$(BUILD)/devservice/data.json node devservice/main.mjs $(BUILD)/host/yanzhou
 
 test-host: build
 	ctest --test-dir $(BUILD)/host --output-on-failure

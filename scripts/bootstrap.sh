@@ -9,6 +9,7 @@ debian_packages=(
   libcurl4-openssl-dev libsodium-dev minisign
   xvfb xauth xdotool x11-utils
   chromium
+  mosquitto
   nodejs npm
 )
 
