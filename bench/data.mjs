@@ -1,0 +1,276 @@
+// Local data store benchmark, in Chromium on real IndexedDB. It prints figures beside a floor
+// measured in the same run and never fails on time.
+//
+//   cold open   a fresh page opens a database of CHAPTERS chapters with BACKUPS backups each
+//               (TEXT characters apiece) and answers its first query; the floor reads the same
+//               stored bytes straight from IndexedDB. Goal: within 2× of the floor.
+//   save        saving a 200,000-character chapter after a one-character edit, after re-indenting
+//               every line, and after replacing everything: the save's time and the longest
+//               main-thread task from the save through the write to storage. Goal: no task over 50 ms.
+//   delete      the permanent delete of a book of 2,000 chapters.
+//
+//   node bench/data.mjs [--chapters 1000] [--backups 30] [--text 4000] [--runs 3]
+// Builds the data-store test page (e2e/fixtures) first.
+import { execFileSync } from 'node:child_process';
+import { createReadStream, mkdtempSync, rmSync, statSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import { extname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const root = fileURLToPath(new URL('..', import.meta.url));
+const pageDir = join(root, '.build/e2e/data-harness');
+
+function option(name, fallback) {
+  const at = process.argv.indexOf(`--${name}`);
+  if (at < 0) return fallback;
+  const value = Number(process.argv[at + 1]);
+  if (!Number.isFinite(value) || value <= 0) {
+    console.error(`--${name} needs a positive number`);
+    process.exit(2);
+  }
+  return value;
+}
+const CHAPTERS = option('chapters', 1000);
+const BACKUPS = option('backups', 30);
+const TEXT = option('text', 4000);
+const RUNS = option('runs', 3);
+
+execFileSync('npx', ['vite', 'build', '--config', 'e2e/fixtures/vite.config.ts'], { cwd: root, stdio: 'inherit' });
+
+const server = createServer((req, res) => {
+  const file = join(pageDir, new URL(req.url ?? '/', 'http://x').pathname);
+  try {
+    if (!statSync(file).isFile()) throw new Error();
+  } catch {
+    res.writeHead(404).end();
+    return;
+  }
+  res.writeHead(200, { 'content-type': extname(file) === '.js' ? 'text/javascript' : 'text/html; charset=utf-8' });
+  createReadStream(file).pipe(res);
+});
+await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const url = `http://127.0.0.1:${server.address().port}/data-harness.html`;
+
+const profile = mkdtempSync(join(tmpdir(), 'yanzhou-bench-data-'));
+const launch = () =>
+  chromium.launchPersistentContext(profile, {
+    executablePath: process.env.CHROMIUM_PATH ?? '/usr/bin/chromium',
+    headless: true,
+    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+
+async function openPage(context) {
+  const page = context.pages()[0] ?? (await context.newPage());
+  page.on('pageerror', (error) => console.error('page error:', error.message));
+  await page.goto(url);
+  await page.waitForFunction(() => 'data' in window);
+  return page;
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const ms = (value) => `${value.toFixed(0)} ms`;
+
+try {
+  // 1. Fill a database and let it reach storage.
+  let context = await launch();
+  let page = await openPage(context);
+  const filled = await page.evaluate(
+    async ({ CHAPTERS, BACKUPS, TEXT }) => {
+      const { DBManager, BookRepository, VolumeRepository, Tables } = window.data;
+      const started = performance.now();
+      DBManager.init('bench');
+      const bookId = await BookRepository.saveBook({ name: '基准' });
+      const volumeId = await VolumeRepository.saveVolume({ name: '第一卷', parentId: bookId });
+      const text = (seed) => Array.from({ length: TEXT }, (_, i) => String.fromCharCode(0x4e00 + ((seed + i * 7) % 20000))).join('');
+      const db = DBManager.database;
+      for (let first = 0; first < CHAPTERS; first += 50) {
+        await db.write(async () => {
+          const rows = [];
+          for (let c = first; c < Math.min(CHAPTERS, first + 50); c++) {
+            const chapter = db.get(Tables.chapter).prepareCreate((row) => {
+              row.name = `第${c + 1}章`;
+              row.parentId = volumeId;
+              row.sort = c;
+              row.count = TEXT;
+              row.status = 0;
+            });
+            rows.push(chapter);
+            rows.push(db.get(Tables.content).prepareCreate((row) => {
+              row._raw.id = chapter.id;
+              row.content = text(c);
+              row.status = 0;
+            }));
+            for (let b = 0; b < BACKUPS; b++) {
+              rows.push(db.get(Tables.backup).prepareCreate((row) => {
+                row.recordId = chapter.id;
+                row.content = text(c * BACKUPS + b);
+                row._raw._status = 'synced';
+              }));
+            }
+          }
+          await db.batch(rows);
+        });
+      }
+      await DBManager.flush();
+      return { seconds: (performance.now() - started) / 1000, volumeId };
+    },
+    { CHAPTERS, BACKUPS, TEXT },
+  );
+  await context.close();
+  console.log(`filled ${CHAPTERS} chapters × ${BACKUPS} backups of ${TEXT} characters in ${filled.seconds.toFixed(1)} s`);
+
+  // 2. Cold open against the floor, each in a fresh browser on the same profile.
+  const opens = [];
+  const floors = [];
+  for (let run = 0; run < RUNS; run++) {
+    context = await launch();
+    page = await openPage(context);
+    floors.push(
+      await page.evaluate(async () => {
+        const started = performance.now();
+        const db = await new Promise((resolve, reject) => {
+          const request = indexedDB.open('quarn_db_bench');
+          request.onsuccess = () => resolve(request.result);
+          request.onerror = () => reject(request.error);
+        });
+        const rows = await new Promise((resolve, reject) => {
+          const request = db.transaction('LokiIncrementalData').objectStore('LokiIncrementalData').getAll();
+          request.onsuccess = () => resolve(request.result);
+          request.onerror = () => reject(request.error);
+        });
+        db.close();
+        return rows.length > 0 ? performance.now() - started : Number.NaN;
+      }),
+    );
+    await context.close();
+    context = await launch();
+    page = await openPage(context);
+    opens.push(
+      await page.evaluate(async (volumeId) => {
+        const { DBManager, ChapterRepository } = window.data;
+        const started = performance.now();
+        DBManager.init('bench');
+        await ChapterRepository.findChaptersByParentIds([volumeId]);
+        return performance.now() - started;
+      }, filled.volumeId),
+    );
+    await context.close();
+  }
+  const open = median(opens);
+  const floor = median(floors);
+  console.log(`cold open + first query: ${ms(open)} (median of ${RUNS}; runs ${opens.map(ms).join(', ')})`);
+  console.log(`floor, IndexedDB read:   ${ms(floor)} (runs ${floors.map(ms).join(', ')})`);
+  console.log(`ratio ${(open / floor).toFixed(2)} (goal ≤ 2)`);
+
+  // 3. Saves of a long chapter, with the longest main-thread task from the save through its write to storage.
+  context = await launch();
+  page = await openPage(context);
+  const saves = await page.evaluate(async () => {
+    const { DBManager, saveBookWithFirstChapter, saveChapterContent } = window.data;
+    DBManager.init('bench-save');
+    const { chapterId } = await saveBookWithFirstChapter('长章');
+    const line = '他走进了那间安静的屋子，窗外的雨一直没有停下来，灯光把影子拉得很长。';
+    const lines = Array.from({ length: Math.ceil(200_000 / (line.length + 5)) }, (_, i) => `    ${line}${i % 10}`);
+    const base = lines.join('\n').slice(0, 200_000);
+    await saveChapterContent({ id: chapterId, content: base });
+    await DBManager.flush();
+    const edits = {
+      'one-character edit': base.slice(0, 100_000) + '啊' + base.slice(100_001),
+      're-indented lines': base.split('\n').map((l) => l.trimStart()).join('\n'),
+      'full replacement': Array.from(base, (_, i) => String.fromCharCode(0x4e00 + ((i * 13) % 20000))).join(''),
+    };
+    const results = {};
+    const longestTaskOf = async (work) => {
+      let longest = 0;
+      const observer = new PerformanceObserver((list) => {
+        for (const entry of list.getEntries()) longest = Math.max(longest, entry.duration);
+      });
+      observer.observe({ type: 'longtask' });
+      const started = performance.now();
+      await work();
+      const took = performance.now() - started;
+      // Long tasks are reported after they end.
+      await new Promise((resolve) => setTimeout(resolve, 100));
+      observer.disconnect();
+      return { took, longest };
+    };
+    for (const [name, text] of Object.entries(edits)) {
+      await DBManager.flush();
+      const save = await longestTaskOf(() => saveChapterContent({ id: chapterId, content: text }));
+      // The timer writes to storage in a task of its own; so does this.
+      await new Promise((resolve) => setTimeout(resolve, 0));
+      const store = await longestTaskOf(() => DBManager.flush());
+      results[name] = { saved: save.took, longest: save.longest, stored: store.took, storeLongest: store.longest };
+    }
+    // A chapter that already has its 30 backups: a new one re-serialises the stored chunk that holds them.
+    for (let i = 0; i < 30; i++) await saveChapterContent({ id: chapterId, content: i % 2 ? base : edits['full replacement'] });
+    await DBManager.flush();
+    const save = await longestTaskOf(() => saveChapterContent({ id: chapterId, content: edits['re-indented lines'] }));
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    const store = await longestTaskOf(() => DBManager.flush());
+    results['with 30 backups'] = { saved: save.took, longest: save.longest, stored: store.took, storeLongest: store.longest };
+    return results;
+  });
+  await context.close();
+  const task = (value) => (value ? ms(value) : 'none over 50 ms');
+  console.log('200,000-character chapter (goal: no task over 50 ms)');
+  for (const [name, { saved, longest, stored, storeLongest }] of Object.entries(saves))
+    console.log(
+      `  ${name.padEnd(19)} save ${ms(saved).padStart(6)}, longest task ${task(longest)}; ` +
+        `write to storage ${ms(stored).padStart(6)}, longest task ${task(storeLongest)}`,
+    );
+
+  // 4. Permanent delete of a book of 2,000 chapters.
+  context = await launch();
+  page = await openPage(context);
+  const deleted = await page.evaluate(async () => {
+    const { DBManager, BookRepository, VolumeRepository, Tables, deleteBookAndChildren } = window.data;
+    DBManager.init('bench-delete');
+    const bookId = await BookRepository.saveBook({ name: '删' });
+    const volumeIds = [];
+    for (let v = 0; v < 20; v++) volumeIds.push(await VolumeRepository.saveVolume({ name: `卷${v}`, parentId: bookId }));
+    const db = DBManager.database;
+    await db.write(async () => {
+      const rows = [];
+      for (let c = 0; c < 2000; c++) {
+        const chapter = db.get(Tables.chapter).prepareCreate((row) => {
+          row.name = `第${c + 1}章`;
+          row.parentId = volumeIds[c % 20];
+          row.sort = c;
+          row.status = 0;
+        });
+        rows.push(chapter);
+        rows.push(db.get(Tables.content).prepareCreate((row) => {
+          row._raw.id = chapter.id;
+          row.content = '正文';
+          row.status = 0;
+        }));
+        rows.push(db.get(Tables.backup).prepareCreate((row) => {
+          row.recordId = chapter.id;
+          row.content = '正文';
+          row._raw._status = 'synced';
+        }));
+      }
+      await db.batch(rows);
+    });
+    await DBManager.flush();
+    let longest = 0;
+    const observer = new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) longest = Math.max(longest, entry.duration);
+    });
+    observer.observe({ type: 'longtask' });
+    const started = performance.now();
+    await deleteBookAndChildren(bookId);
+    const took = performance.now() - started;
+    await DBManager.flush();
+    observer.disconnect();
+    return { took, longest };
+  });
+  await context.close();
+  console.log(`permanent delete of a 2,000-chapter book: ${ms(deleted.took)}; longest task ${ms(deleted.longest)}`);
+} finally {
+  server.close();
+  rmSync(profile, { recursive: true, force: true });
+}

@@ -1,0 +1,120 @@
+// Opens the local database of the current user and hands it, and one collection per table, to
+// the repositories. One database per user account and one for the logged-out state.
+import type { Collection, Database } from '@nozbe/watermelondb';
+import { logger } from '@nozbe/watermelondb/utils/common';
+import { useMemo } from 'react';
+import { BeforeExit } from '../shell/beforeExit';
+import { LocalDatabase } from './localDatabase';
+import type {
+  BackupModel,
+  BookModel,
+  ChapterModel,
+  ContentModel,
+  NoteModel,
+  OutlineModel,
+  PreferenceModel,
+  SensitiveWordModel,
+  SetupModel,
+  StatisticsModel,
+  VolumeModel,
+} from './models';
+import { Tables, type TableName } from './schema';
+
+// The library's console messages are off; what matters to the user comes through DatabaseHealth.
+logger.silence();
+
+/** "" and undefined both mean nobody is logged in. */
+function userKey(userId: string | undefined | null): string | undefined {
+  return userId ? userId : undefined;
+}
+
+export class DBManager {
+  static _instance: Database | null = null;
+  static _collections: Record<TableName, Collection<any>> | null = null;
+  static _userId: string | undefined = undefined;
+  private static _open: LocalDatabase | null = null;
+
+  private constructor() {}
+
+  static dbName(userId?: string | null): string {
+    const key = userKey(userId);
+    return key === undefined ? 'quarn_db' : `quarn_db_${key}`;
+  }
+
+  /**
+   * Opens or reuses the database of that user. Changing user closes the previous database
+   * object once it has written everything to storage, and the new one reads its stored data
+   * only after that, so no two objects ever write one stored database.
+   */
+  static init(userId?: string | null): Database {
+    const key = userKey(userId);
+    if (DBManager._instance && DBManager._userId === key) return DBManager._instance;
+    const previous = DBManager._open;
+    DBManager._userId = key;
+    const opened = new LocalDatabase(DBManager.dbName(key), previous ? previous.close() : Promise.resolve());
+    const collections = {} as Record<TableName, Collection<any>>;
+    for (const table of Object.values(Tables)) collections[table] = opened.database.get(table);
+    DBManager._open = opened;
+    DBManager._instance = opened.database;
+    DBManager._collections = collections;
+    return opened.database;
+  }
+
+  /** Writes the open database to storage now, after the writes already queued. */
+  static flush(): Promise<void> {
+    return DBManager._open ? DBManager._open.flush() : Promise.resolve();
+  }
+
+  static get database(): Database {
+    if (!DBManager._instance) throw new Error('Database not initialized. Call DBManager.init(userId) first.');
+    return DBManager._instance;
+  }
+
+  static get collections(): Record<TableName, Collection<any>> {
+    if (!DBManager._collections) throw new Error('Collections not initialized. Call DBManager.init(userId) first.');
+    return DBManager._collections;
+  }
+
+  static get book(): Collection<BookModel> {
+    return DBManager.collections.t_book;
+  }
+  static get volume(): Collection<VolumeModel> {
+    return DBManager.collections.t_volume;
+  }
+  static get chapter(): Collection<ChapterModel> {
+    return DBManager.collections.t_chapter;
+  }
+  static get content(): Collection<ContentModel> {
+    return DBManager.collections.t_content;
+  }
+  static get outline(): Collection<OutlineModel> {
+    return DBManager.collections.t_outline;
+  }
+  static get setup(): Collection<SetupModel> {
+    return DBManager.collections.t_setup;
+  }
+  static get statistics(): Collection<StatisticsModel> {
+    return DBManager.collections.t_statistics;
+  }
+  static get backup(): Collection<BackupModel> {
+    return DBManager.collections.t_backup;
+  }
+  static get sensitiveWords(): Collection<SensitiveWordModel> {
+    return DBManager.collections.t_sensitive_words;
+  }
+  static get preference(): Collection<PreferenceModel> {
+    return DBManager.collections.t_preference;
+  }
+  static get note(): Collection<NoteModel> {
+    return DBManager.collections.t_note;
+  }
+}
+
+// The host asks the page to save before it closes, restarts or updates.
+BeforeExit.register(() => DBManager.flush());
+
+/** The database of that user, opened again only when the user changes. */
+export function useInitDatabase(userId?: string | null): Database {
+  const key = userKey(userId);
+  return useMemo(() => DBManager.init(key), [key]);
+}

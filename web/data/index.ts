@@ -1,0 +1,22 @@
+// The local data store: the only way screens read and write the writer's data.
+export * from './enums';
+export * from './models';
+export { Tables, schema, migrations } from './schema';
+export { DBManager, useInitDatabase } from './dbManager';
+export { DatabaseHealth, useDatabaseStatus, type DatabaseStatus } from './databaseStatus';
+export { BookRepository } from './repositories/bookRepository';
+export { VolumeRepository } from './repositories/volumeRepository';
+export { ChapterRepository } from './repositories/chapterRepository';
+export { ContentRepository } from './repositories/contentRepository';
+export { BackupRepository } from './repositories/backupRepository';
+export { OutlineRepository } from './repositories/outlineRepository';
+export { SetupRepository } from './repositories/setupRepository';
+export { StatisticsRepository } from './repositories/statisticsRepository';
+export { normalizeName, findLastSibling, findNextSort, findNextName } from './repositories/conventions';
+export type { RecordCopy } from './repositories/observe';
+export { incrementName } from './incrementName';
+export { calculateWordCount } from './wordCount';
+export { StatisticsHooks, type DayStatistics, type HistoryStatistics, type StatisticsSummary } from './statisticsHooks';
+export * from './composites/cascades';
+export * from './composites/bookQueries';
+export * from './composites/compoundHooks';

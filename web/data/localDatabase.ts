@@ -1,0 +1,138 @@
+// One opened database of one user: the WatermelonDB database over LokiJS, the LokiJS store it
+// keeps in IndexedDB, and the two things the library lacks: a flush that writes to storage now
+// (LokiJS otherwise writes on a 500 ms timer) and a close that stops the object from ever
+// writing again, so that two objects never write one stored database.
+import { Database } from '@nozbe/watermelondb';
+import LokiJSAdapterExport from '@nozbe/watermelondb/adapters/lokijs';
+import Loki from 'lokijs';
+import IncrementalIndexedDBAdapter from 'lokijs/src/incremental-indexeddb-adapter';
+import { asError, reportDatabaseStatus, statusAfterWrite } from './databaseStatus';
+import { modelClasses } from './models';
+import { migrations, schema } from './schema';
+
+// The package is CommonJS marked as transpiled ESM. Under this repository's "type": "module" the
+// bundle hands a default import the whole module object; the tests hand over the class.
+const LokiJSAdapter =
+  (LokiJSAdapterExport as unknown as { default?: typeof LokiJSAdapterExport }).default ?? LokiJSAdapterExport;
+type LokiJSAdapter = LokiJSAdapterExport;
+
+type Callback = (result?: unknown) => void;
+
+/** What LokiJS calls on its persistence adapter. */
+interface LokiStorage {
+  mode: 'incremental' | 'normal';
+  loadDatabase(dbName: string, callback: Callback): void;
+  saveDatabase(dbName: string, ...args: unknown[]): void;
+  deleteDatabase(dbName: string, callback?: Callback): void;
+}
+
+interface LokiHandle {
+  saveDatabase(callback: (error?: unknown) => void): void;
+  autosaveDisable(): void;
+  close(): void;
+}
+
+/** Nothing stored yet (null), a serialised database (text) or a stored database object. */
+function isLoadable(result: unknown): boolean {
+  if (result === null || result === undefined || typeof result === 'string') return true;
+  return typeof result === 'object' && Array.isArray((result as { collections?: unknown }).collections);
+}
+
+export class LocalDatabase {
+  readonly database: Database;
+  private readonly adapter: LokiJSAdapter;
+  private readonly storage: LokiStorage;
+  private readonly indexedDb: IncrementalIndexedDBAdapter | null;
+  private readonly loaded: Promise<LokiHandle | null>;
+  private closing: Promise<void> | null = null;
+  private replaced = false;
+
+  /** Opens `dbName`; its stored data is read only once `previousClosed` has settled. */
+  constructor(
+    readonly dbName: string,
+    previousClosed: Promise<void>,
+  ) {
+    reportDatabaseStatus({ state: 'opening', dbName });
+    this.indexedDb = typeof indexedDB === 'undefined' ? null : new IncrementalIndexedDBAdapter();
+    // Without IndexedDB (tests in Node, a browser that refuses it) the data lives in memory,
+    // and the status says so.
+    this.storage = this.gatedStorage(
+      this.indexedDb ?? (new Loki.LokiMemoryAdapter() as unknown as LokiStorage),
+      previousClosed,
+    );
+    this.adapter = new LokiJSAdapter({
+      dbName,
+      schema,
+      migrations,
+      useWebWorker: false,
+      useIncrementalIndexedDB: true,
+      onSetUpError: (error) => reportDatabaseStatus({ state: 'openFailed', dbName, error: asError(error) }),
+      // The store below replaces the library's own choice, which falls back to memory in silence.
+      _testLokiAdapter: this.storage,
+    });
+    this.database = new Database({ adapter: this.adapter, modelClasses });
+    this.loaded = new Promise<LokiHandle | null>((resolve) => {
+      // Adapter calls run in order after its set-up; this one answers once the set-up is over.
+      this.adapter.getLocal('__loaded', (result) => {
+        if ('error' in result && result.error) return resolve(null);
+        if (this.indexedDb) reportDatabaseStatus({ state: 'stored', dbName });
+        else reportDatabaseStatus({ state: 'memoryOnly', dbName });
+        resolve(this.adapter._driver.loki as LokiHandle);
+      });
+    });
+  }
+
+  /** Waits for the writes already queued, then writes everything to storage. */
+  async flush(): Promise<void> {
+    await this.database.write(async () => undefined, 'flush');
+    const loki = await this.loaded;
+    if (!loki) return;
+    await new Promise<void>((resolve, reject) =>
+      loki.saveDatabase((error) => (error ? reject(asError(error)) : resolve())),
+    );
+  }
+
+  /** Flushes, then stops the timer and lets go of storage. Later writes stay in memory only. */
+  close(): Promise<void> {
+    this.closing ??= (async () => {
+      // From here on the user's status belongs to the database that replaces this one;
+      // only a failure to store this one's last writes is still worth telling.
+      this.replaced = true;
+      try {
+        await this.flush();
+      } finally {
+        const loki = await this.loaded;
+        loki?.autosaveDisable();
+        loki?.close();
+        this.indexedDb?.idb?.close();
+      }
+    })();
+    return this.closing;
+  }
+
+  /** Reads only after `previousClosed`; reports every write to IndexedDB. */
+  private gatedStorage(inner: LokiStorage | IncrementalIndexedDBAdapter, previousClosed: Promise<void>): LokiStorage {
+    const { indexedDb } = this;
+    return {
+      mode: inner === indexedDb ? 'incremental' : 'normal',
+      loadDatabase: (name, callback) => {
+        // IndexedDB hands a failed open over as an event, which LokiJS would load as an empty
+        // database and then write into memory only; make it the error it is.
+        const load = () => inner.loadDatabase(name, (result) => callback(isLoadable(result) ? result : asError(result)));
+        previousClosed.then(load, load);
+      },
+      saveDatabase: (name, data, callback) => {
+        inner.saveDatabase(name, data as () => unknown, (result?: unknown) => {
+          if (inner === indexedDb) this.reportWrite(result);
+          (callback as Callback)(result);
+        });
+      },
+      deleteDatabase: (name, callback) => inner.deleteDatabase(name, callback),
+    };
+  }
+
+  private reportWrite(result: unknown): void {
+    const status = statusAfterWrite(this.dbName, result);
+    if (status.state !== 'stored' || !this.replaced) reportDatabaseStatus(status);
+  }
+}

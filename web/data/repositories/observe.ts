@@ -1,0 +1,56 @@
+// The repositories' hooks: observe one query with its table's observed columns and hand out
+// detached copies, so that screens can never change a stored record by accident.
+import type { Model, Query } from '@nozbe/watermelondb';
+import { useDatabase } from '@nozbe/watermelondb/react';
+import { useEffect, useState } from 'react';
+import { observedColumns, type TableName } from '../schema';
+
+/** A record's fields (id, columns, dates) as a plain object. */
+export type RecordCopy<M extends Model> = Omit<M, keyof Model> & Pick<Model, 'id'>;
+
+const camelCase = (column: string) => column.replace(/_([a-z])/g, (_, letter: string) => letter.toUpperCase());
+
+export function copyRecord<M extends Model>(record: M): RecordCopy<M> {
+  const copy: Record<string, unknown> = { id: record.id };
+  for (const column of Object.keys(record.collection.schema.columns)) {
+    const key = camelCase(column);
+    const value = (record as unknown as Record<string, unknown>)[key];
+    copy[key] = value instanceof Date ? new Date(value.getTime()) : value;
+  }
+  return copy as RecordCopy<M>;
+}
+
+export const copyRecords = <M extends Model>(records: M[]): RecordCopy<M>[] => records.map(copyRecord);
+
+/** An id or list argument that a hook treats as "not yet known". */
+export function isAbsent(value: unknown): value is undefined | null | '' {
+  return value === undefined || value === null || value === '';
+}
+
+/**
+ * Observes `query()` (nothing while it is null) and keeps `map` of each emission. Subscribes
+ * again when one of `deps` or the provided database changes.
+ */
+export function useObserved<M extends Model, V>(
+  table: TableName,
+  query: (() => Query<M>) | null,
+  deps: readonly unknown[],
+  map: (records: M[]) => V,
+): V | undefined {
+  const database = useDatabase();
+  const [value, setValue] = useState<V | undefined>(undefined);
+  useEffect(() => {
+    if (!query) {
+      setValue(undefined);
+      return undefined;
+    }
+    const subscription = query()
+      .observeWithColumns(observedColumns(table))
+      .subscribe((records) => setValue(() => map(records)));
+    return () => subscription.unsubscribe();
+  }, [database, ...deps]);
+  return value;
+}
+
+export const firstCopy = <M extends Model>(records: M[]): RecordCopy<M> | undefined =>
+  records[0] ? copyRecord(records[0]) : undefined;
