@@ -9,13 +9,28 @@ const repoRoot = fileURLToPath(new URL('.', import.meta.url));
 /** Resolution and globals shared by the page build and the unit tests (vitest.config.ts). */
 export const sharedConfig = {
   resolve: {
-    alias: [{ find: /^react-native$/, replacement: 'react-native-web' }],
+    alias: [
+      { find: /^react-native$/, replacement: 'react-native-web' },
+      // react-native-svg's web build reads bundled assets from React Native's registry; on the web
+      // react-native-web keeps that registry.
+      {
+        find: /^@react-native\/assets-registry\/registry$/,
+        replacement: 'react-native-web/dist/modules/AssetRegistry/index.js',
+      },
+    ],
     // `.web.*` first, so a module's web variant wins over its native one.
     extensions: ['.web.tsx', '.web.ts', '.web.js', '.web.jsx', '.tsx', '.ts', '.mjs', '.js', '.mts', '.jsx', '.json'],
   },
   // Some React Native libraries read `global`; in a page it is `globalThis`.
-  define: { global: 'globalThis' },
+  // React Native libraries also read `__DEV__`, React Native's development flag; the page is a release build.
+  define: { global: 'globalThis', __DEV__: 'false' },
 } satisfies UserConfig;
+
+/**
+ * Libraries the unit tests must transform like the page build does, so that they go through the
+ * alias above instead of requiring the `react-native` package, which is not installed.
+ */
+export const reactNativeLibraries = [/react-native-/, /@react-navigation\//, /@gorhom\//, /react-icomoon/];
 
 export default defineConfig({
   ...sharedConfig,
@@ -23,13 +38,22 @@ export default defineConfig({
   base: '/',
   publicDir: `${repoRoot}web/public`,
   plugins: [react()],
+  // Our package is "type": "module", so a default import of a CommonJS library would be its whole
+  // exports object; libraries compiled from ES modules (react-icomoon, …) mark themselves with
+  // `__esModule` and expect their `default` export instead.
+  legacy: { inconsistentCjsInterop: true },
   build: {
     outDir: `${repoRoot}.build/web`,
     emptyOutDir: true,
     // One script and one style sheet: the page names exactly these two, and the bundle is one module.
     // WebKitGTK and Chromium support module preload natively, so no polyfill is bundled.
     modulePreload: { polyfill: false },
-    rolldownOptions: { output: { codeSplitting: false } },
+    rolldownOptions: {
+      output: { codeSplitting: false },
+      // React Native libraries import native-only names from `react-native` (TurboModuleRegistry, …)
+      // on code paths that never run on the web; react-native-web does not export them.
+      shimMissingExports: true,
+    },
     reportCompressedSize: false,
   },
 });

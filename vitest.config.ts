@@ -2,16 +2,19 @@
 import { fileURLToPath } from 'node:url';
 import react from '@vitejs/plugin-react';
 import { defineConfig } from 'vitest/config';
-import { sharedConfig } from './vite.config.ts';
+import { reactNativeLibraries, sharedConfig } from './vite.config.ts';
 
 export default defineConfig({
   ...sharedConfig,
   root: fileURLToPath(new URL('.', import.meta.url)),
+  // Prefer the libraries' ES module builds: their CommonJS builds require `react-native` directly.
+  resolve: { ...sharedConfig.resolve, mainFields: ['module', 'main'] },
   plugins: [react()],
   test: {
     environment: 'jsdom',
-    include: ['web/**/*.test.{ts,tsx}', 'framework/**/*.test.ts'],
+    include: ['web/**/*.test.{ts,tsx}', 'framework/**/*.test.ts', 'devservice/**/*.test.ts'],
     exclude: ['**/node_modules/**', '.build/**', 'e2e/**'],
+    server: { deps: { inline: reactNativeLibraries } },
     restoreMocks: true,
     unstubGlobals: true,
   },

@@ -52,13 +52,13 @@ describe('page start-up in a browser', () => {
     expect(layout.bodyChildren).toEqual(['div id=root []']);
   });
 
-  it('mounts the root component into #root and shows 砚舟', async () => {
+  it('mounts the root component into #root and shows the first screen', async () => {
     const { page } = browser;
     await expect(page.title()).resolves.toBe('砚舟');
-    await page.getByText('砚舟', { exact: true }).waitFor({ state: 'visible' });
+    await page.getByTestId('screen-BookShelf').waitFor({ state: 'visible' });
     const root = page.locator('body > #root');
     await expect(root.count()).resolves.toBe(1);
-    await expect(root.locator('text=砚舟').count()).resolves.toBe(1);
+    await expect(root.getByTestId('screen-BookShelf').count()).resolves.toBe(1);
   });
 
   it('knows it is not in the desktop host and shows no computer name', async () => {
@@ -79,7 +79,7 @@ describe('page start-up in a browser', () => {
         (window as unknown as { contextMenuPrevented: boolean[] }).contextMenuPrevented.push(event.defaultPrevented),
       );
     });
-    const title = page.getByText('砚舟', { exact: true });
+    const title = page.getByTestId('screen-BookShelf');
     await title.click({ button: 'right' });
     await page.mouse.click(5, 5, { button: 'right' });
     const prevented = await page.evaluate(

@@ -1,0 +1,133 @@
+// The built page in Chromium: the layout class follows the window, the side menu and tab bar move
+// between the main screens, a dialog and a toast work, and nothing is fetched from elsewhere.
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { collectPageErrors, openBrowser, serveStatic, type BrowserSession, type StaticServer } from './support/index.ts';
+
+let server: StaticServer;
+let browser: BrowserSession;
+let errors: string[];
+const foreignRequests: string[] = [];
+
+beforeAll(async () => {
+  server = await serveStatic();
+  browser = await openBrowser({ viewport: { width: 1280, height: 800 } });
+  errors = collectPageErrors(browser.page);
+  browser.context.on('request', (request) => {
+    if (!request.url().startsWith(server.origin)) foreignRequests.push(request.url());
+  });
+  await browser.page.goto(server.url());
+  await browser.page.getByTestId('screen-BookShelf').waitFor();
+});
+
+afterAll(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+const visible = (testId: string) => browser.page.getByTestId(testId).isVisible();
+
+async function resize(width: number, height: number) {
+  await browser.page.setViewportSize({ width, height });
+  await browser.page.waitForTimeout(300);
+}
+
+describe('layout class', () => {
+  it.each([
+    [1280, 800, 'side-menu'],
+    [800, 500, 'side-menu'],
+    [799, 900, 'tab-bar'],
+    [1200, 499, 'tab-bar'],
+    [300, 600, 'tab-bar'],
+  ])('%i×%i shows the %s', async (width, height, shown) => {
+    await resize(width, height);
+    expect(await visible(shown)).toBe(true);
+    expect(await visible(shown === 'side-menu' ? 'tab-bar' : 'side-menu')).toBe(false);
+  });
+
+  it('shows only a notice below 300 wide, and the book shelf again when widened', async () => {
+    await resize(299, 600);
+    expect(await visible('unsupported-size')).toBe(true);
+    expect(await browser.page.getByText('暂不支持该设备尺寸').isVisible()).toBe(true);
+    await resize(1280, 800);
+    expect(await visible('screen-BookShelf')).toBe(true);
+  });
+});
+
+describe('walking skeleton', () => {
+  beforeAll(() => resize(1280, 800));
+
+  it('moves between the main screens through the side menu', async () => {
+    const page = browser.page;
+    const menu = page.getByTestId('side-menu');
+    await menu.getByText('数据统计').click();
+    await page.getByTestId('screen-Statistics').waitFor();
+    await menu.getByText('码字日历').click();
+    await page.getByTestId('screen-Profile').waitFor();
+    await menu.getByText('系统设置').click();
+    await page.getByTestId('screen-About').waitFor();
+    await menu.getByText('我的书架').click();
+    await page.getByTestId('screen-BookShelf').waitFor();
+    await page.getByTestId('screen-About').waitFor({ state: 'detached' });
+  });
+
+  it('moves between the main screens through the tab bar', async () => {
+    const page = browser.page;
+    await resize(600, 800);
+    await page.getByTestId('tab-Statistics').click();
+    await page.getByTestId('screen-Statistics').waitFor();
+    await page.getByTestId('tab-BookShelf').click();
+    await page.getByTestId('screen-BookShelf').waitFor();
+    await resize(1280, 800);
+  });
+
+  it('opens a dialog and closes it by going back', async () => {
+    const page = browser.page;
+    await page.getByText('打开对话框').click();
+    await page.getByTestId('dialog-Alert').waitFor();
+    await page.waitForTimeout(600);
+    // The card overlay ends fully shown: exactly the palette's overlay colour and alpha.
+    const overlays = await page.evaluate(() =>
+      Array.from(document.querySelectorAll('div'))
+        .map((element) => getComputedStyle(element))
+        .filter((style) => style.backgroundColor === 'rgba(0, 0, 0, 0.15)')
+        .map((style) => style.opacity),
+    );
+    expect(overlays).toEqual(['1']);
+    await page.getByText('关闭').click();
+    await page.getByTestId('dialog-Alert').waitFor({ state: 'detached' });
+  });
+
+  it('shows only the newest of two quick toasts', async () => {
+    const page = browser.page;
+    await page.getByText('显示提示').click();
+    await page.getByTestId('toast').waitFor();
+    await page.getByText('显示提示').click();
+    await page.waitForTimeout(800);
+    expect(await page.getByTestId('toast').count()).toBe(1);
+  });
+
+  it('marks the header as a window-drag area and its buttons as not', async () => {
+    const page = browser.page;
+    expect(await page.locator('[data-app-region="drag"]').count()).toBeGreaterThan(0);
+    const button = page.getByRole('button', { name: '打开对话框' });
+    expect(await button.getAttribute('data-app-region')).toBe('no-drag');
+  });
+
+  it('hides native scrollbars and keeps text fields selectable', async () => {
+    const styles = await browser.page.evaluate(() => {
+      const input = document.body.appendChild(document.createElement('input'));
+      const result = {
+        body: getComputedStyle(document.body).userSelect,
+        input: getComputedStyle(input).userSelect,
+      };
+      input.remove();
+      return result;
+    });
+    expect(styles).toEqual({ body: 'none', input: 'text' });
+  });
+
+  it('loaded nothing from outside the page origin and logged no error', () => {
+    expect(foreignRequests).toEqual([]);
+    expect(errors).toEqual([]);
+  });
+});

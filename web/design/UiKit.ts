@@ -1,0 +1,59 @@
+// The one object through which screens reach the design system.
+import { Button, HeaderTextButton } from './kit/Button';
+import { useAutoLocked, useClickLock } from './kit/clickLock';
+import { emptyHeaderButton, headerArrowDownButton, headerBackButton, headerCloseButton, headerMoreButton, placeholderHeaderButton } from './kit/headerButtons';
+import { Hoverable } from './kit/Hoverable';
+import { Icon } from './kit/icon';
+import { IconButton } from './kit/IconButton';
+import { MarkdownTextInput, MultilineTextInput, TempContentInput, TempMultilineText, TextInput } from './kit/inputs';
+import { DashedLine, Divider, HorizontalGradient, InfoTitle, Space } from './kit/rules';
+import { Slider } from './kit/Slider';
+import { Switch } from './kit/Switch';
+import { ToggleButton } from './kit/ToggleButton';
+import * as constants from './theme/constants';
+import { Provider } from './theme/Provider';
+import { getRuntimeTheme, setAppColorScheme, useAppColorScheme, useDesktopStyle, useDeviceStyle, useRootViewDimensions, useTheme, useThemeColors } from './theme/theme';
+import { textStyles } from './textStyles';
+
+export const UiKit = {
+  ...constants,
+  useTheme,
+  useThemeColors,
+  useRootViewDimensions,
+  useDeviceStyle,
+  useDesktopStyle,
+  /** Plain reads of the current theme, for code outside a render; not a subscription. */
+  get runtimeTheme() {
+    return getRuntimeTheme();
+  },
+  useAppColorScheme,
+  setAppColorScheme,
+  textStyles,
+  Provider,
+  Hoverable,
+  useClickLock,
+  useAutoLocked,
+  Button,
+  IconButton,
+  HeaderTextButton,
+  headerBackButton,
+  headerCloseButton,
+  headerArrowDownButton,
+  headerMoreButton,
+  emptyHeaderButton,
+  placeholderHeaderButton,
+  Space,
+  Divider,
+  DashedLine,
+  HorizontalGradient,
+  InfoTitle,
+  TextInput,
+  MultilineTextInput,
+  MarkdownTextInput,
+  TempContentInput,
+  TempMultilineText,
+  Switch,
+  Slider,
+  ToggleButton,
+  Icon,
+};

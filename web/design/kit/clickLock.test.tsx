@@ -1,0 +1,41 @@
+import { afterEach, beforeEach, expect, it, vi } from 'vitest';
+import { act, renderHook } from '../../shell/testing/render';
+import { useAutoLocked, useClickLock } from './clickLock';
+
+beforeEach(() => vi.useFakeTimers());
+afterEach(() => vi.useRealTimers());
+
+it('useClickLock is raised at mount and for 300 ms after each change of its dependency', () => {
+  let open = false;
+  const { result, rerender } = renderHook(() => useClickLock(open));
+  expect(result.current.current).toBe(true);
+  act(() => vi.advanceTimersByTime(299));
+  expect(result.current.current).toBe(true);
+  act(() => vi.advanceTimersByTime(1));
+  expect(result.current.current).toBe(false);
+
+  rerender();
+  expect(result.current.current).toBe(false);
+
+  open = true;
+  rerender();
+  expect(result.current.current).toBe(true);
+  act(() => vi.advanceTimersByTime(150));
+  open = false;
+  rerender();
+  act(() => vi.advanceTimersByTime(200));
+  expect(result.current.current).toBe(true);
+  act(() => vi.advanceTimersByTime(100));
+  expect(result.current.current).toBe(false);
+});
+
+it('useAutoLocked raises its flag for 300 ms after mount and after each state change', () => {
+  const { result } = renderHook(() => useAutoLocked());
+  expect(result.current[0]).toBe(true);
+  act(() => vi.advanceTimersByTime(300));
+  expect(result.current[0]).toBe(false);
+  act(() => result.current[1]('open'));
+  expect(result.current[0]).toBe(true);
+  act(() => vi.advanceTimersByTime(300));
+  expect(result.current[0]).toBe(false);
+});

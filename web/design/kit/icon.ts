@@ -1,0 +1,2 @@
+// The kit draws icons through the icon set's component.
+export { Icon, type IconProps } from '../icons';

@@ -1,0 +1,55 @@
+import { render } from '../../shell/testing/render';
+import { Text } from 'react-native';
+import { afterEach, beforeEach, expect, it, vi } from 'vitest';
+import { act, type ReactNode } from 'react';
+import { Toast, ToastHost } from './Toast';
+import { SafeAreaProvider } from 'react-native-safe-area-context';
+
+// jsdom cannot host the gesture library's handlers; the timing and replacement rules do not need them.
+vi.mock('react-native-gesture-handler', async (original) => ({
+  ...(await original<object>()),
+  PanGestureHandler: ({ children }: { children: ReactNode }) => children,
+  TouchableWithoutFeedback: ({ children }: { children: ReactNode }) => children,
+}));
+
+beforeEach(() => vi.useFakeTimers());
+afterEach(() => {
+  act(() => Toast.dismiss());
+  act(() => vi.runAllTimers());
+  vi.useRealTimers();
+});
+
+function mountHost() {
+  const view = render(
+    <SafeAreaProvider>
+      <ToastHost>
+        <Text>page</Text>
+      </ToastHost>
+    </SafeAreaProvider>,
+  );
+  return () => view.container.querySelector('[data-testid="toast"]')?.textContent ?? null;
+}
+
+const advance = (ms: number) => act(() => vi.advanceTimersByTime(ms));
+
+it('hides a toast after its duration', () => {
+  const shown = mountHost();
+  const onHidden = vi.fn();
+  act(() => Toast.success('已保存！', { duration: 1000, onHidden }));
+  advance(300);
+  expect(shown()).toBe('已保存！');
+  advance(1000 + 300);
+  expect(onHidden).toHaveBeenCalledOnce();
+});
+
+it('keeps a toast with duration 0 until it is dismissed', () => {
+  const shown = mountHost();
+  const onHidden = vi.fn();
+  act(() => Toast.warning('数据找回中，请等待...', { duration: 0, onHidden }));
+  advance(60_000);
+  expect(shown()).toBe('数据找回中，请等待...');
+  expect(onHidden).not.toHaveBeenCalled();
+  act(() => Toast.dismiss());
+  advance(300);
+  expect(onHidden).toHaveBeenCalledOnce();
+});

@@ -1,0 +1,48 @@
+// The root provider of the design system: measures the page, follows the OS colour scheme, and hosts
+// the app-wide overlays (toasts, the bottom sheet, the popup menu).
+import { useEffect, type ReactNode } from 'react';
+import { useColorScheme, type LayoutChangeEvent } from 'react-native';
+import { GestureHandlerRootView } from 'react-native-gesture-handler';
+import { MD3LightTheme, PaperProvider } from 'react-native-paper';
+import { SafeAreaProvider } from 'react-native-safe-area-context';
+import { MenuController, MenuHost } from '../overlays/MenuHost';
+import { SheetController, SheetHost } from '../overlays/SheetHost';
+import { ToastHost } from '../overlays/Toast';
+import { container } from './constants';
+import { useRootViewDimensions, useThemeColors } from './theme';
+import { ThemeKeys, ThemeStore } from './themeStore';
+
+const paperSettings = { rippleEffectEnabled: false };
+
+export function Provider({ children }: { children: ReactNode }) {
+  const colors = useThemeColors();
+  const [, setDimensions] = useRootViewDimensions();
+  const osScheme = useColorScheme();
+
+  useEffect(() => {
+    ThemeStore.set(ThemeKeys.systemColorScheme, osScheme === 'dark');
+  }, [osScheme]);
+
+  const onLayout = ({ nativeEvent: { layout } }: LayoutChangeEvent) => {
+    const { x, y, width, height, left, top } = layout;
+    setDimensions({ x, y, width, height, left, top });
+  };
+
+  return (
+    <SafeAreaProvider>
+      <GestureHandlerRootView style={[container, { backgroundColor: colors.background.primary }]} onLayout={onLayout}>
+        <PaperProvider
+          theme={{ ...MD3LightTheme, colors: { ...MD3LightTheme.colors, background: colors.background.primary } }}
+          settings={paperSettings}
+        >
+          <ToastHost>
+            <SheetHost ref={SheetController.bottomSheetRef}>
+              {children}
+              <MenuHost ref={MenuController.menuRef} />
+            </SheetHost>
+          </ToastHost>
+        </PaperProvider>
+      </GestureHandlerRootView>
+    </SafeAreaProvider>
+  );
+}

@@ -1,0 +1,32 @@
+// A screen layout that tells the header's left button whether its screen can go back: true exactly
+// when the screen's route is not the first route of its own stack.
+import { useLayoutEffect, type ReactElement } from 'react';
+
+type HeaderLeft = (props: { canGoBack?: boolean }) => ReactElement | null;
+
+interface LayoutArgs {
+  children: ReactElement;
+  route: { name: string };
+  navigation: {
+    getState(): { routes: { name: string }[] };
+    setOptions(options: object): void;
+  };
+  options: { headerLeft?: HeaderLeft };
+}
+
+function CanGoBackScreen({ children, route, navigation, options }: LayoutArgs) {
+  const canGoBack = navigation.getState().routes[0]?.name !== route.name;
+  const headerLeft = options.headerLeft;
+  // Wraps the screen's original renderer once, before the header is first painted.
+  useLayoutEffect(() => {
+    if (headerLeft) navigation.setOptions({ headerLeft: (props: object) => headerLeft({ ...props, canGoBack }) });
+  }, []);
+  return children;
+}
+
+/** The navigator calls layouts as plain functions, so the hooks live in a component of their own. */
+export function CanGoBack(args: LayoutArgs) {
+  return <CanGoBackScreen {...args} />;
+}
+
+export const ScreenLayouts = { CanGoBack };
