@@ -1,11 +1,14 @@
 import { spawnSync } from 'node:child_process';
 import { mkdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { afterEach, describe, expect, it } from 'vitest';
+import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { Host, hostProgram, isolatedHome } from './support/host.ts';
 
 describe('the setup step', () => {
-  const home = isolatedHome();
+  let home: ReturnType<typeof isolatedHome>;
+  beforeEach(() => {
+    home = isolatedHome();
+  });
   afterEach(() => home.remove());
 
   it('registers the link scheme on the first start and leaves it unchanged on the second', async () => {
