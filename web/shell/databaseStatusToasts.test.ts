@@ -1,0 +1,24 @@
+import { describe, expect, it, vi } from 'vitest';
+import type { DatabaseStatus } from '../data/databaseStatus';
+import { showDatabaseStatus } from './databaseStatusToasts';
+
+describe('showDatabaseStatus', () => {
+  const error = new Error('x');
+  it.each<[DatabaseStatus, string | null]>([
+    [{ state: 'openFailed', dbName: 'quarn_db', error }, 'error: 本地数据库无法打开，写作内容无法保存！'],
+    [{ state: 'memoryOnly', dbName: 'quarn_db' }, 'warning: 当前环境无法保存本地数据，关闭窗口后内容将丢失！'],
+    [{ state: 'quotaExceeded', dbName: 'quarn_db', error }, 'error: 存储空间已满，最新内容尚未保存！'],
+    [{ state: 'saveFailed', dbName: 'quarn_db', error }, 'error: 本地数据保存失败，正在重试！'],
+    [{ state: 'stored', dbName: 'quarn_db' }, 'dismiss'],
+    [{ state: 'opening', dbName: 'quarn_db' }, null],
+  ])('%o → %s, lasting until the storage recovers', (status, expected) => {
+    const shown: string[] = [];
+    const toast = {
+      error: vi.fn((text: string, options?: { duration?: number }) => shown.push(`error: ${text}`) && expect(options?.duration).toBe(0)),
+      warning: vi.fn((text: string, options?: { duration?: number }) => shown.push(`warning: ${text}`) && expect(options?.duration).toBe(0)),
+      dismiss: vi.fn(() => shown.push('dismiss')),
+    };
+    showDatabaseStatus(status, toast);
+    expect(shown).toEqual(expected ? [expected] : []);
+  });
+});

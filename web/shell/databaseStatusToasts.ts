@@ -1,0 +1,23 @@
+// A writer must know when their text is not reaching the device's storage: every state other
+// than "stored" raises a toast that stays until the storage recovers.
+import { useEffect } from 'react';
+import { DatabaseHealth, type DatabaseStatus } from '../data/databaseStatus';
+import { Toast } from '../design/overlays/Toast';
+
+const texts: Partial<Record<DatabaseStatus['state'], { kind: 'error' | 'warning'; text: string }>> = {
+  openFailed: { kind: 'error', text: '本地数据库无法打开，写作内容无法保存！' },
+  memoryOnly: { kind: 'warning', text: '当前环境无法保存本地数据，关闭窗口后内容将丢失！' },
+  quotaExceeded: { kind: 'error', text: '存储空间已满，最新内容尚未保存！' },
+  saveFailed: { kind: 'error', text: '本地数据保存失败，正在重试！' },
+};
+
+/** Shows the storage problems of the open database as lasting toasts. */
+export function showDatabaseStatus(status: DatabaseStatus, toast: Pick<typeof Toast, 'error' | 'warning' | 'dismiss'>) {
+  const notice = texts[status.state];
+  if (notice) toast[notice.kind](notice.text, { duration: 0 });
+  else if (status.state === 'stored') toast.dismiss();
+}
+
+export function useDatabaseStatusToasts(): void {
+  useEffect(() => DatabaseHealth.subscribe((status) => showDatabaseStatus(status, Toast)), []);
+}
