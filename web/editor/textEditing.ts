@@ -1,0 +1,97 @@
+// The editing operations of the chapter editor on a Slate editor instance: creation, replacing
+// the whole text, inserting at the caret, paragraph breaks, and clearing the history.
+import { createEditor, Editor, Range, Transforms, type Descendant } from 'slate';
+import { withHistory } from 'slate-history';
+import { ReactEditor, withReact } from 'slate-react';
+import { linesOf, paragraphsOf } from './textDocument';
+
+/** The document of a new editor: one empty paragraph. */
+export const initialDocument = (): Descendant[] => paragraphsOf('');
+
+const paragraphsPerChunk = 100;
+
+/**
+ * A Slate editor with history whose document stays a flat list of paragraphs whose leaves never
+ * hold a line break: text that arrives with line breaks (paste, drop, the owner's insertions)
+ * becomes paragraphs, CRLF and CR included.
+ */
+export function createTextEditor(): Editor {
+  const editor = withHistory(withReact(createEditor()));
+  // Paragraphs render in memoised groups, so a keystroke re-renders one group, not the chapter.
+  editor.getChunkSize = (node) => (Editor.isEditor(node) ? paragraphsPerChunk : null);
+  // Pasted or dropped content always arrives as its plain text. The library would otherwise take
+  // a fragment copied from any editor built on it (another web page included) with that editor's
+  // blocks and inlines, which this document cannot hold.
+  editor.insertFragmentData = () => false;
+  const { insertText } = editor;
+  editor.insertText = (text, options) => {
+    const lines = linesOf(text);
+    if (lines.length === 1) {
+      insertText(text, options);
+      return;
+    }
+    Editor.withoutNormalizing(editor, () => {
+      lines.forEach((line, index) => {
+        // Splitting deletes a selected range first, as inserting text does.
+        if (index > 0) Transforms.splitNodes(editor, { always: true });
+        if (line !== '') insertText(line);
+      });
+    });
+  };
+  return editor;
+}
+
+/**
+ * Replaces the whole document by the paragraphs of `text` and puts the caret at its end. It is one
+ * ordinary edit: one undo step, reported like typing.
+ */
+export function replaceText(editor: Editor, text: string) {
+  Editor.withoutNormalizing(editor, () => {
+    for (let index = editor.children.length - 1; index >= 0; index--) {
+      Transforms.removeNodes(editor, { at: [index] });
+    }
+    Transforms.insertNodes(editor, paragraphsOf(text), { at: [0] });
+  });
+  Transforms.select(editor, Editor.end(editor, []));
+}
+
+/**
+ * Takes the selection the user sees into the model. The library follows the page's selection a
+ * little later (it throttles selection changes), so a key pressed right after Shift+Arrow would
+ * otherwise act on the previous caret.
+ */
+export function takeSelectionFromPage(editor: Editor) {
+  const selection = window.getSelection();
+  if (!selection?.rangeCount || !ReactEditor.hasDOMNode(editor, selection.anchorNode!, { editable: true })) return;
+  const range = ReactEditor.toSlateRange(editor, selection, { exactMatch: false, suppressThrow: true });
+  if (range && !(editor.selection && Range.equals(range, editor.selection))) Transforms.select(editor, range);
+}
+
+/**
+ * Inserts `text` at the selection (replacing a selected range), or at the end when there is none.
+ * With `moveCaretBack` a collapsed caret then steps back one character, between the halves of a
+ * pair such as "（）".
+ */
+export function insertAtSelection(editor: Editor, text: string, moveCaretBack = false) {
+  if (!editor.selection) Transforms.select(editor, Editor.end(editor, []));
+  editor.insertText(text);
+  if (moveCaretBack && editor.selection && Range.isCollapsed(editor.selection)) {
+    Transforms.move(editor, { distance: 1, unit: 'character', reverse: true });
+  }
+}
+
+/** `count` paragraph breaks at the caret (a selected range is deleted first), then `spaces` spaces. */
+export function insertBreaks(editor: Editor, count: number, spaces: number) {
+  Editor.withoutNormalizing(editor, () => {
+    for (let index = 0; index < count; index++) Editor.insertBreak(editor);
+    if (spaces > 0) insertAtSelection(editor, ' '.repeat(spaces));
+  });
+}
+
+export function clearHistory(editor: Editor) {
+  editor.history = { undos: [], redos: [] };
+}
+
+export function undoStatusOf(editor: Editor): [canUndo: boolean, canRedo: boolean] {
+  return [editor.history.undos.length > 0, editor.history.redos.length > 0];
+}
