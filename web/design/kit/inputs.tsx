@@ -4,6 +4,9 @@ import { Pressable, TextInput as NativeTextInput, StyleSheet, Text, View, type S
 import { useThemeColors } from '../theme/theme';
 import { textStyles } from '../textStyles';
 import { IconButton } from './IconButton';
+import { MarkdownTextInput } from './MarkdownTextInput';
+
+export { MarkdownTextInput, type MarkdownTextInputProps } from './MarkdownTextInput';
 
 export interface TextInputProps extends NativeTextInputProps {
   type?: 'password';
@@ -75,38 +78,6 @@ export function MultilineTextInput({ containerStyle, style, ...props }: TextInpu
   );
 }
 
-export interface MarkdownTextInputProps {
-  value?: string;
-  placeholder?: string;
-  onChangeText?: (text: string) => void;
-  editable?: boolean;
-  onPress?: () => void;
-  style?: StyleProp<TextStyle>;
-  containerStyle?: StyleProp<ViewStyle>;
-}
-
-/** The multi-line content field; the page scrolls, not the field. */
-export function MarkdownTextInput({ value, placeholder, onChangeText, editable = true, onPress, style, containerStyle }: MarkdownTextInputProps) {
-  const field = useFieldColors();
-  return (
-    <Pressable
-      disabled={editable}
-      onPress={onPress}
-      style={[styles.contentBox, { backgroundColor: field.colors.background.secondary }, containerStyle]}
-    >
-      <NativeTextInput
-        {...field.props}
-        value={value}
-        placeholder={placeholder}
-        onChangeText={onChangeText}
-        editable={editable}
-        multiline
-        style={[textStyles['font15-medium'], field.input, styles.content, style]}
-      />
-    </Pressable>
-  );
-}
-
 export interface TempMultilineTextProps {
   value?: string;
   placeholder?: string;
@@ -154,7 +125,5 @@ const styles = StyleSheet.create({
   input: { flex: 1, alignSelf: 'stretch', paddingHorizontal: 16, borderWidth: 0, outlineStyle: 'none' },
   multilineContainer: { height: 'auto', padding: 16 },
   multiline: { minHeight: 300, textAlignVertical: 'top', paddingHorizontal: 0 },
-  contentBox: { padding: 16, borderRadius: 10, overflow: 'hidden' },
-  content: { minHeight: 300, borderWidth: 0, outlineStyle: 'none' },
   tempBox: { minHeight: 300, borderRadius: 10, padding: 16 },
 });
