@@ -1,0 +1,109 @@
+// The session on the real local database (in memory): what reaches the rows, the word count and
+// the backups, and which user's database a text ends up in.
+import type { Database } from '@nozbe/watermelondb';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { BackupRepository, ChapterRepository, ContentRepository, DBManager, saveChapterContent, VolumeRepository, type ContentModel } from '../data';
+import { openTestDatabase } from '../data/testing';
+import { KeyValueStore } from '../shell/keyValueStore';
+import { StorageKeys } from '../shell/storageKeys';
+import { autosaveInterval, ChapterSession, OtherUserError, type SaveNotifier } from './chapterSession';
+import { reportedFormOf } from './textDocument';
+
+const counting = vi.hoisted(() => ({ calls: 0 }));
+vi.mock('../data/wordCount', async (importOriginal) => {
+  const original = await importOriginal<typeof import('../data/wordCount')>();
+  return {
+    ...original,
+    calculateWordCount: (...args: Parameters<typeof original.calculateWordCount>) => {
+      counting.calls += 1;
+      return original.calculateWordCount(...args);
+    },
+  };
+});
+
+let database: Database;
+let chapterId: string;
+let session: ChapterSession;
+let shown: string[];
+let notifier: SaveNotifier & { confirmDiscard: ReturnType<typeof vi.fn> };
+
+beforeEach(async () => {
+  vi.useFakeTimers({ toFake: ['setInterval', 'clearInterval'] });
+  database = openTestDatabase();
+  const volumeId = await VolumeRepository.saveVolume({ name: '卷', parentId: 'b' });
+  chapterId = await ChapterRepository.saveChapter({ parentId: volumeId, name: '第一章' });
+  notifier = {
+    saved: vi.fn(),
+    saveFailed: vi.fn(),
+    savesFailing: vi.fn(),
+    savesRecovered: vi.fn(),
+    loadFailed: vi.fn(),
+    confirmDiscard: vi.fn(async () => false),
+  };
+  shown = [];
+  session = new ChapterSession({ notifier });
+  session.start();
+  session.attachEditor({ setText: (text = '') => void shown.push(text), clearUndoHistory: () => undefined });
+  counting.calls = 0;
+});
+afterEach(() => {
+  session.stop();
+  vi.useRealTimers();
+});
+
+/** Opens the chapter and lets the editor report it, as the real one does. */
+async function open(): Promise<void> {
+  session.openChapter(chapterId);
+  await vi.waitFor(() => expect(shown).toHaveLength(1));
+  session.reportText(reportedFormOf(shown[0]), 0);
+}
+
+const contentIn = async (db: Database) => (await db.get<ContentModel>('t_content').find(chapterId)).content;
+
+describe('the session on the local database', () => {
+  it('opening and idling never rewrites a text that starts with line breaks', async () => {
+    await saveChapterContent({ id: chapterId, content: '\n\n　　第一段' });
+    const before = await ContentRepository.findContentById(chapterId);
+    const backups = (await BackupRepository.findBackupsByRecordId(chapterId)).length;
+    counting.calls = 0;
+    await open();
+    vi.advanceTimersByTime(3 * autosaveInterval);
+    await session.save();
+    expect(await session.leave()).toBe(true);
+    const after = await ContentRepository.findContentById(chapterId);
+    expect(after?.content).toBe('\n\n　　第一段');
+    expect(after?.updatedAt).toBe(before?.updatedAt);
+    expect(await BackupRepository.findBackupsByRecordId(chapterId)).toHaveLength(backups);
+    expect(counting.calls).toBe(0);
+  });
+
+  it('counts the words once per save, not per keystroke', async () => {
+    await open(); // creates the missing content row: a save of its own
+    counting.calls = 0;
+    for (const text of ['第', '第一', '第一段', '第一段。']) session.reportText(text, 0);
+    vi.advanceTimersByTime(autosaveInterval);
+    expect(await session.leave()).toBe(true);
+    expect((await ContentRepository.findContentById(chapterId))?.content).toBe('第一段。');
+    await vi.waitFor(async () => expect((await ChapterRepository.findChapterById(chapterId)).count).toBe(3));
+    expect(counting.calls).toBe(1);
+  });
+
+  it('saves into the database of the user who typed, when the next user logs in mid-edit', async () => {
+    await saveChapterContent({ id: chapterId, content: '原文' });
+    await open();
+    session.reportText('原文，接着写', 0);
+    // Logging in stores the token, and the next render opens that user's database.
+    KeyValueStore.set(StorageKeys.token, 'next-user-token');
+    const next = DBManager.init('next-user');
+    await DBManager.flush();
+    expect(await contentIn(database)).toBe('原文，接着写');
+    await expect(contentIn(next)).rejects.toThrow();
+
+    // Text typed after the switch belongs to the first user too: it is refused, never misplaced.
+    session.reportText('原文，接着写，又写', 0);
+    vi.advanceTimersByTime(autosaveInterval);
+    expect(await session.leave()).toBe(false);
+    expect(notifier.confirmDiscard).toHaveBeenCalledWith(new OtherUserError());
+    await expect(contentIn(next)).rejects.toThrow();
+  });
+});

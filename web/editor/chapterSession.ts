@@ -1,0 +1,336 @@
+// The Editor screen's hold on one chapter's text: which chapter the editor shows, the text the
+// writer has typed into it, and when that text goes to the database. It has no view of its own:
+// the screen feeds it the route's chapter id, the editor's handle and reports, the save commands
+// and its lifecycle, and shows what the session tells its notifier.
+//
+// The rules that keep a writer's text from being lost or overwritten:
+// - Nothing is saved for a chapter before its stored text has been read and handed to the editor;
+//   until then the editor holds another chapter's text, or none.
+// - The chapter and its text live in this one object, read when a save starts, never in closures
+//   that could keep an old pair.
+// - A chapter's read waits for the chapter's pending save, and a read for a chapter the route has
+//   moved away from is dropped.
+// - A save that fails keeps its text as a draft of that chapter: retried with every autosave,
+//   shown again when the chapter is reopened, and asked about before the screen is left.
+// - A text is saved only into the database it was read from, and saved before the user changes.
+// - Only a text that differs from the stored one is written; the editor's report of a just-loaded
+//   text (which loses leading line feeds) stands for the loaded text itself.
+import { BeforeExit } from '../shell/beforeExit';
+import { localChapterStore, type ChapterStore } from './chapterStore';
+import type { TextEditorHandle } from './TextEditor';
+import { reportedFormOf } from './textDocument';
+
+export const autosaveInterval = 3_000;
+/** Silent saves failing in a row before the writer is warned: a single one may be passing. */
+const failuresBeforeWarning = 2;
+
+/** What the session does with the editor. */
+export type ChapterEditor = Pick<TextEditorHandle, 'setText' | 'clearUndoHistory'>;
+
+/** What the screen shows for the session; the session itself draws nothing. */
+export interface SaveNotifier {
+  /** An explicit save ended with everything stored (also when nothing had to be written). */
+  saved(): void;
+  /** An explicit save failed. */
+  saveFailed(error: unknown): void;
+  /** Silent saves keep failing: a warning that lasts until `savesRecovered`. */
+  savesFailing(error: unknown): void;
+  savesRecovered(): void;
+  /** The chapter of the route could not be read; the editor does not show it. */
+  loadFailed(error: unknown): void;
+  /** Leaving, the text could not be saved: resolves true to leave it unsaved, false to stay. */
+  confirmDiscard(error: unknown): Promise<boolean>;
+}
+
+export interface TrackedChapter {
+  id: string;
+  text: string;
+}
+
+export interface ChapterSessionOptions {
+  notifier: SaveNotifier;
+  /** After every report taken as the shown chapter's text (the screen's "textChanged"). */
+  onTextChanged?: (chapter: TrackedChapter) => void;
+  store?: ChapterStore;
+}
+
+/** A save refused because the logged-in user changed since the text was read. */
+export class OtherUserError extends Error {
+  constructor() {
+    super('the text belongs to the database of the user who was logged in before');
+    this.name = 'OtherUserError';
+  }
+}
+
+/** The chapter whose text has been read. */
+interface Loaded {
+  readonly id: string;
+  /** The database the text was read from, the only one it is saved into. */
+  readonly database: unknown;
+  /** The text last known to be stored. */
+  stored: string;
+  /** The text last handed to the editor; the editor's report of it stands for it. */
+  shown: string;
+  /** The text to save: the editor's latest report, or `shown` until then. */
+  text: string;
+  /** The editor holding the text; reports from any other one are not this chapter's. */
+  editor: ChapterEditor | null;
+  /** From `setText` until its report: reports of a composition still open are the old document's. */
+  awaitingReport: boolean;
+}
+
+/** The unsaved text of a chapter that is no longer shown, left by a failed save. */
+interface Draft {
+  text: string;
+  database: unknown;
+}
+
+interface Write {
+  seq: number;
+  text: string;
+  done: Promise<void>;
+}
+
+const ignore = () => undefined;
+
+function firstFailure(results: PromiseSettledResult<unknown>[]): PromiseRejectedResult | undefined {
+  return results.find((result): result is PromiseRejectedResult => result.status === 'rejected');
+}
+
+export class ChapterSession {
+  private readonly store: ChapterStore;
+  private readonly notifier: SaveNotifier;
+  private readonly onTextChanged: (chapter: TrackedChapter) => void;
+  private current: Loaded | undefined;
+  private editor: ChapterEditor | null = null;
+  /** The route's chapter id. */
+  private route: string | undefined;
+  /** The read in progress; replacing it drops the older one. */
+  private loading: { id: string } | undefined;
+  private readonly drafts = new Map<string, Draft>();
+  /** The latest write started per chapter. */
+  private readonly writes = new Map<string, Write>();
+  private writeCount = 0;
+  private compositionLength = 0;
+  private failures = 0;
+  private warned = false;
+  private running = false;
+  private stops: (() => void)[] = [];
+
+  constructor({ notifier, onTextChanged, store = localChapterStore }: ChapterSessionOptions) {
+    this.store = store;
+    this.notifier = notifier;
+    this.onTextChanged = onTextChanged ?? ignore;
+  }
+
+  /**
+   * Starts the autosave, the save before the host exits and the save before the user changes;
+   * returns `stop`. Meant for an effect: `useEffect(() => session.start(), [session])`.
+   */
+  start = (): (() => void) => {
+    if (!this.running) {
+      this.running = true;
+      const timer = setInterval(this.autosave, autosaveInterval);
+      this.stops = [
+        () => clearInterval(timer),
+        BeforeExit.register(this.saveBeforeExit),
+        // Started now, the writes are queued on the database that is about to be replaced.
+        this.store.onUserChanging(() => void this.saveSilently()),
+      ];
+    }
+    return this.stop;
+  };
+
+  /** The screen unmounts: saves what is unsaved and stops every timer and listener. */
+  stop = (): void => {
+    if (!this.running) return;
+    this.running = false;
+    this.loading = undefined;
+    for (const stop of this.stops.splice(0)) stop();
+    void Promise.allSettled(this.startSaves());
+  };
+
+  /** The shown chapter and its text, or undefined while no chapter's text is in the editor. */
+  get tracked(): TrackedChapter | undefined {
+    const current = this.current;
+    if (!current || this.loading || !this.editor || current.editor !== this.editor) return undefined;
+    return { id: current.id, text: current.text };
+  }
+
+  /** The route's chapter id: after mount and on every change; undefined closes the chapter. */
+  openChapter = (id: string | undefined): void => {
+    this.route = id;
+    void this.saveSilently();
+    this.loading = undefined;
+    if (id === undefined || id === this.current?.id) {
+      this.show();
+      return;
+    }
+    void this.load(id);
+  };
+
+  /** The editor's handle, as its `ref`: null when it unmounts. */
+  attachEditor = (editor: ChapterEditor | null): void => {
+    this.editor = editor;
+    // A new editor mounted for another chapter gets that chapter's text once it is read.
+    if (!this.loading && this.route === this.current?.id) this.show();
+  };
+
+  /** The editor's `onChangeText`. */
+  reportText = (text: string, compositionLength: number): void => {
+    this.compositionLength = compositionLength;
+    const current = this.current;
+    if (!current || !this.editor || current.editor !== this.editor) return;
+    if (current.awaitingReport) {
+      if (compositionLength > 0) return;
+      current.awaitingReport = false;
+    }
+    current.text = text === reportedFormOf(current.shown) ? current.shown : text;
+    this.onTextChanged({ id: current.id, text: current.text });
+  };
+
+  /** Ctrl/Cmd+S and the toolbar's "save": the notifier hears how it went. */
+  save = async (): Promise<void> => {
+    const failure = this.outcome(await Promise.allSettled(this.startSaves()));
+    if (failure) this.notifier.saveFailed(failure.reason);
+    else this.notifier.saved();
+  };
+
+  /** Before the route is removed: resolves true when the screen may go. */
+  leave = async (): Promise<boolean> => {
+    // A save already running may still fail; its text then is a draft that is saved again here.
+    await Promise.allSettled(this.pendingWrites());
+    const failure = this.outcome(await Promise.allSettled(this.startSaves()));
+    return failure ? this.notifier.confirmDiscard(failure.reason) : true;
+  };
+
+  private autosave = (): void => {
+    // The characters of an open composition are not in the document yet.
+    if (this.compositionLength === 0) void this.saveSilently(this.loading?.id);
+  };
+
+  private saveBeforeExit = async (): Promise<void> => {
+    await Promise.allSettled([...this.startSaves(), ...this.pendingWrites()]);
+    await this.store.flush();
+  };
+
+  private async saveSilently(skip?: string): Promise<void> {
+    const saves = this.startSaves(skip);
+    if (saves.length > 0) this.outcome(await Promise.allSettled(saves));
+  }
+
+  /** Counts failures for the lasting warning; returns the first failure. */
+  private outcome(results: PromiseSettledResult<unknown>[]): PromiseRejectedResult | undefined {
+    const failure = firstFailure(results);
+    if (!this.running || results.length === 0) return failure;
+    if (failure) {
+      this.failures += 1;
+      if (this.failures >= failuresBeforeWarning && !this.warned) {
+        this.warned = true;
+        this.notifier.savesFailing(failure.reason);
+      }
+    } else {
+      this.failures = 0;
+      if (this.warned) {
+        this.warned = false;
+        this.notifier.savesRecovered();
+      }
+    }
+    return failure;
+  }
+
+  /** Starts saving the shown chapter when its text changed, and every draft (but `skip`'s, being read). */
+  private startSaves(skip?: string): Promise<void>[] {
+    const saves: Promise<void>[] = [];
+    const current = this.current;
+    if (current && current.text !== current.stored) saves.push(this.saveText(current.id, current.text, current.database));
+    for (const [id, draft] of this.drafts) {
+      if (id !== skip) saves.push(this.saveText(id, draft.text, draft.database));
+    }
+    return saves;
+  }
+
+  /** A slow database gets one write per text, not one per tick. */
+  private saveText(id: string, text: string, database: unknown): Promise<void> {
+    const pending = this.writes.get(id);
+    return pending?.text === text ? pending.done : this.write(id, text, database);
+  }
+
+  private pendingWrites(): Promise<void>[] {
+    return [...this.writes.values()].map((write) => write.done);
+  }
+
+  /** Queues the write before returning; a text read from another user's database is refused. */
+  private write(id: string, text: string, database: unknown): Promise<void> {
+    const seq = ++this.writeCount;
+    const saving = this.store.database() === database ? this.store.save(id, text) : Promise.reject(new OtherUserError());
+    const done = saving.then(
+      () => this.written(id, seq, text),
+      (error: unknown) => {
+        this.notWritten(id, seq, text, database);
+        throw error;
+      },
+    );
+    this.writes.set(id, { seq, text, done });
+    return done;
+  }
+
+  private isLatest(id: string, seq: number): boolean {
+    if (this.writes.get(id)?.seq !== seq) return false;
+    this.writes.delete(id);
+    return true;
+  }
+
+  private written(id: string, seq: number, text: string): void {
+    if (this.drafts.get(id)?.text === text) this.drafts.delete(id);
+    if (this.isLatest(id, seq) && this.current?.id === id) this.current.stored = text;
+  }
+
+  private notWritten(id: string, seq: number, text: string, database: unknown): void {
+    if (this.isLatest(id, seq) && this.current?.id !== id) this.drafts.set(id, { text, database });
+  }
+
+  private async load(id: string): Promise<void> {
+    const request = { id };
+    this.loading = request;
+    const database = this.store.database();
+    const wanted = () => this.loading === request && this.store.database() === database;
+    try {
+      // The read must see the chapter's latest save, or it would show an older text.
+      for (let write = this.writes.get(id); write; write = this.writes.get(id)) await write.done.catch(ignore);
+      if (!wanted()) return;
+      // Taken before the read: a retry of the draft that succeeds during the read removes it.
+      const draft = this.drafts.get(id);
+      let stored = await this.store.read(id);
+      if (!wanted()) return;
+      if (stored === undefined) {
+        await this.store.save(id, undefined);
+        if (!wanted()) return;
+        stored = null;
+      }
+      this.loading = undefined;
+      // What was typed into the previous chapter while this one was read.
+      void this.saveSilently();
+      this.drafts.delete(id);
+      const text = draft && draft.database === database ? draft.text : (stored ?? '');
+      this.current = { id, database, stored: stored ?? '', shown: text, text, editor: null, awaitingReport: false };
+      this.show();
+    } catch (error) {
+      if (!wanted()) return;
+      this.loading = undefined;
+      this.notifier.loadFailed(error);
+    }
+  }
+
+  /** Hands the chapter's text to the attached editor unless it holds it already. */
+  private show(): void {
+    const { current, editor } = this;
+    if (!current || !editor || current.editor === editor) return;
+    current.shown = current.text;
+    current.editor = editor;
+    current.awaitingReport = true;
+    editor.setText(current.text);
+    // Undo must never reach back into the previous chapter or across the load.
+    editor.clearUndoHistory();
+  }
+}

@@ -1,0 +1,43 @@
+// Where the chapter session reads and writes chapter texts: the local database of the user who is
+// logged in. Kept behind a small interface so that the session's ordering rules can be tested
+// against a store whose writes are held back or fail on demand.
+import { ContentRepository, DBManager, saveChapterContent } from '../data';
+import { KeyValueStore } from '../shell/keyValueStore';
+import { StorageKeys } from '../shell/storageKeys';
+
+export interface ChapterStore {
+  /** Identifies the database that reads and writes go to now; it changes with the logged-in user. */
+  database(): unknown;
+  /**
+   * The stored text of a chapter: null for a row without text, undefined when the chapter has
+   * no content row. Rejects when the database cannot be read, so that a failed read is never
+   * taken for a missing row.
+   */
+  read(id: string): Promise<string | null | undefined>;
+  /**
+   * Saves a text (undefined creates an empty row). The write is queued before this returns, so
+   * a save started just before the user changes still reaches that user's database. Only a text
+   * that differs from the stored one is written, and only then are the chapter's words counted.
+   */
+  save(id: string, content: string | undefined): Promise<void>;
+  /** Writes the open database to storage now, after the writes already queued. */
+  flush(): Promise<void>;
+  /** Calls the listener synchronously when the logged-in user is about to change; returns the unsubscriber. */
+  onUserChanging(listener: () => void): () => void;
+}
+
+/** The local database. Logging in or out stores the token and the user record before the screens
+ * render with the new user and the database is switched, so those two keys announce the switch. */
+export const localChapterStore: ChapterStore = {
+  database: () => DBManager._instance,
+  read: async (id) => {
+    const [row] = await ContentRepository.findContentSafelyById(id);
+    return row ? row.content : undefined;
+  },
+  save: (id, content) => saveChapterContent({ id, content }),
+  flush: () => DBManager.flush(),
+  onUserChanging(listener) {
+    const stops = [StorageKeys.token, StorageKeys.userInfo].map((key) => KeyValueStore.addOnValueChangedListener(key, listener));
+    return () => stops.forEach((stop) => stop());
+  },
+};
