@@ -50,6 +50,9 @@ export class DBManager {
     const key = userKey(userId);
     if (DBManager._instance && DBManager._userId === key) return DBManager._instance;
     const previous = DBManager._open;
+    // Unsaved work of the leaving user still reaches that user's database: it starts now, and
+    // the close below waits for it.
+    if (previous) for (const listener of [...DBManager.userSwitchListeners]) listener();
     DBManager._userId = key;
     const opened = new LocalDatabase(DBManager.dbName(key), previous ? previous.close() : Promise.resolve());
     const collections = {} as Record<TableName, Collection<any>>;
@@ -58,6 +61,21 @@ export class DBManager {
     DBManager._instance = opened.database;
     DBManager._collections = collections;
     return opened.database;
+  }
+
+  private static readonly userSwitchListeners = new Set<() => void>();
+
+  /** Calls `listener` right before another user's database replaces the open one. */
+  static onBeforeUserSwitch(listener: () => void): () => void {
+    DBManager.userSwitchListeners.add(listener);
+    return () => DBManager.userSwitchListeners.delete(listener);
+  }
+
+  /** Runs `work` on the open database and keeps that database open until it settles. */
+  static keepOpenWhile<T>(work: (database: Database) => Promise<T>): Promise<T> {
+    const open = DBManager._open;
+    if (!open) return Promise.reject(new Error('Database not initialized. Call DBManager.init(userId) first.'));
+    return open.keepOpenWhile(work(open.database));
   }
 
   /** Writes the open database to storage now, after the writes already queued. */

@@ -45,6 +45,7 @@ export class LocalDatabase {
   private readonly indexedDb: IncrementalIndexedDBAdapter | null;
   private readonly loaded: Promise<LokiHandle | null>;
   private closing: Promise<void> | null = null;
+  private readonly inFlight = new Set<Promise<unknown>>();
   private replaced = false;
 
   /** Opens `dbName`; its stored data is read only once `previousClosed` has settled. */
@@ -92,9 +93,21 @@ export class LocalDatabase {
     );
   }
 
+  /**
+   * Keeps this database open until `work` settles: a save of several writes that began here
+   * ends here, even when the user changes in the middle of it.
+   */
+  keepOpenWhile<T>(work: Promise<T>): Promise<T> {
+    this.inFlight.add(work);
+    const forget = () => this.inFlight.delete(work);
+    work.then(forget, forget);
+    return work;
+  }
+
   /** Flushes, then stops the timer and lets go of storage. Later writes stay in memory only. */
   close(): Promise<void> {
     this.closing ??= (async () => {
+      while (this.inFlight.size > 0) await Promise.allSettled([...this.inFlight]);
       // From here on the user's status belongs to the database that replaces this one;
       // only a failure to store this one's last writes is still worth telling.
       this.replaced = true;

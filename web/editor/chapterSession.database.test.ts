@@ -2,10 +2,8 @@
 // the backups, and which user's database a text ends up in.
 import type { Database } from '@nozbe/watermelondb';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { BackupRepository, ChapterRepository, ContentRepository, DBManager, saveChapterContent, VolumeRepository, type ContentModel } from '../data';
+import { BackupRepository, ChapterRepository, ContentRepository, DBManager, saveChapterContent, VolumeRepository, type BackupModel, type ChapterModel, type ContentModel } from '../data';
 import { openTestDatabase } from '../data/testing';
-import { KeyValueStore } from '../shell/keyValueStore';
-import { StorageKeys } from '../shell/storageKeys';
 import { autosaveInterval, ChapterSession, OtherUserError, type SaveNotifier } from './chapterSession';
 import { reportedFormOf } from './textDocument';
 
@@ -91,12 +89,17 @@ describe('the session on the local database', () => {
   it('saves into the database of the user who typed, when the next user logs in mid-edit', async () => {
     await saveChapterContent({ id: chapterId, content: '原文' });
     await open();
-    session.reportText('原文，接着写', 0);
-    // Logging in stores the token, and the next render opens that user's database.
-    KeyValueStore.set(StorageKeys.token, 'next-user-token');
+    // Far enough from the stored text to take a backup too.
+    const typed = '原文，' + '接着写'.repeat(20);
+    session.reportText(typed, 0);
+    // The next user's database opens; the save the switch starts ends in the first user's
+    // database with all its writes: the text, the word count and the backup.
     const next = DBManager.init('next-user');
     await DBManager.flush();
-    expect(await contentIn(database)).toBe('原文，接着写');
+    await vi.waitFor(async () => expect(await contentIn(database)).toBe(typed));
+    await vi.waitFor(async () => expect((await database.get<ChapterModel>('t_chapter').find(chapterId)).count).toBe(62));
+    const backups = await database.get<BackupModel>('t_backup').query().fetch();
+    expect(backups.map((row) => row.content)).toContain(typed);
     await expect(contentIn(next)).rejects.toThrow();
 
     // Text typed after the switch belongs to the first user too: it is refused, never misplaced.

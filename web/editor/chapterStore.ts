@@ -2,8 +2,6 @@
 // logged in. Kept behind a small interface so that the session's ordering rules can be tested
 // against a store whose writes are held back or fail on demand.
 import { ContentRepository, DBManager, saveChapterContent } from '../data';
-import { KeyValueStore } from '../shell/keyValueStore';
-import { StorageKeys } from '../shell/storageKeys';
 
 export interface ChapterStore {
   /** Identifies the database that reads and writes go to now; it changes with the logged-in user. */
@@ -26,8 +24,7 @@ export interface ChapterStore {
   onUserChanging(listener: () => void): () => void;
 }
 
-/** The local database. Logging in or out stores the token and the user record before the screens
- * render with the new user and the database is switched, so those two keys announce the switch. */
+/** The local database; it announces a change of user before it switches to the next one. */
 export const localChapterStore: ChapterStore = {
   database: () => DBManager._instance,
   read: async (id) => {
@@ -36,8 +33,5 @@ export const localChapterStore: ChapterStore = {
   },
   save: (id, content) => saveChapterContent({ id, content }),
   flush: () => DBManager.flush(),
-  onUserChanging(listener) {
-    const stops = [StorageKeys.token, StorageKeys.userInfo].map((key) => KeyValueStore.addOnValueChangedListener(key, listener));
-    return () => stops.forEach((stop) => stop());
-  },
+  onUserChanging: (listener) => DBManager.onBeforeUserSwitch(listener),
 };

@@ -102,7 +102,7 @@ export function saveChapterContent({ id, content }: { id: string; content?: stri
   return ContentRepository.saveContent({
     id,
     content,
-    onUpdate: () => ChapterRepository.updateChapterCount({ id, count: calculateWordCount(content) }),
+    onUpdate: (database) => ChapterRepository.updateChapterCount({ id, count: calculateWordCount(content) }, database),
   });
 }
 

@@ -1,4 +1,4 @@
-import { Q } from '@nozbe/watermelondb';
+import { Q, type Database } from '@nozbe/watermelondb';
 import { DBManager } from '../dbManager';
 import { RecordStatus } from '../enums';
 import type { ChapterModel } from '../models';
@@ -93,9 +93,9 @@ export const ChapterRepository = {
    * Writes the count even when it is unchanged: it follows a changed text, and the moved
    * `updated_at` is what makes this the latest edited chapter.
    */
-  updateChapterCount: ({ id, count }: { id: string; count: number }): Promise<void> =>
-    write(async () => {
-      const chapter = await DBManager.chapter.find(id);
+  updateChapterCount: ({ id, count }: { id: string; count: number }, database: Database = DBManager.database): Promise<void> =>
+    database.write(async () => {
+      const chapter = await database.get<ChapterModel>(Tables.chapter).find(id);
       await chapter.update((row) => {
         row.count = count;
       });

@@ -13,8 +13,8 @@ import { firstCopy, isAbsent, useObserved } from './observe';
 export interface SaveContentArgs {
   id: string;
   content: string | null | undefined;
-  /** Called once the text is stored, not waited for. */
-  onUpdate?: () => unknown;
+  /** Called with the database once the text is stored there, not waited for. */
+  onUpdate?: (database: Database) => unknown;
 }
 
 /** The stored row of `id`, or undefined. */
@@ -29,8 +29,11 @@ async function findContentOn(database: Database, id: string): Promise<ContentMod
  * order: the text, whatever `onUpdate` queues, the backup. All of them go to the database that
  * was open when the save began, even if the user changes meanwhile.
  */
-async function saveContent({ id, content, onUpdate }: SaveContentArgs): Promise<void> {
-  const database = DBManager.database;
+function saveContent(args: SaveContentArgs): Promise<void> {
+  return DBManager.keepOpenWhile((database) => saveContentOn(database, args));
+}
+
+async function saveContentOn(database: Database, { id, content, onUpdate }: SaveContentArgs): Promise<void> {
   const text = content ?? null;
   const wrote = await database.write(async () => {
     const row = await findContentOn(database, id);
@@ -51,7 +54,7 @@ async function saveContent({ id, content, onUpdate }: SaveContentArgs): Promise<
   if (!wrote) return;
   // Called now, so that a write it requests is queued before the backup's.
   try {
-    Promise.resolve(onUpdate?.()).catch(() => undefined);
+    Promise.resolve(onUpdate?.(database)).catch(() => undefined);
   } catch {
     // the callback's failure is its own; the text is stored
   }
