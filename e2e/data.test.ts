@@ -2,7 +2,8 @@
 // browser restarts and changes of user.
 import type { Page } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
-import { serveDataHarness } from './fixtures/dataHarness.ts';
+import { dataHarness } from './fixtures/vite.config.ts';
+import { serveHarness } from './support/harness.ts';
 import { makeUserDataDir, openBrowser, type BrowserSession, type StaticServer } from './support/index.ts';
 
 let server: StaticServer;
@@ -10,7 +11,7 @@ let url: string;
 const sessions: BrowserSession[] = [];
 
 beforeAll(async () => {
-  ({ server, url } = await serveDataHarness());
+  ({ server, url } = await serveHarness(dataHarness));
 }, 120_000);
 afterAll(async () => server?.close());
 afterEach(async () => {

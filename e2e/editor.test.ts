@@ -3,7 +3,8 @@
 import type { CDPSession, Page } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import type { HarnessProps } from './fixtures/editor-harness/harness.tsx';
-import { serveEditorHarness } from './fixtures/editor-harness/serve.ts';
+import { editorHarness } from './fixtures/editor-harness/vite.config.ts';
+import { serveHarness } from './support/harness.ts';
 import { collectPageErrors, openBrowser, type BrowserSession, type StaticServer } from './support/index.ts';
 
 let server: StaticServer;
@@ -13,7 +14,7 @@ let page: Page;
 let errors: string[];
 
 beforeAll(async () => {
-  ({ server, url } = await serveEditorHarness());
+  ({ server, url } = await serveHarness(editorHarness));
   browser = await openBrowser();
 }, 120_000);
 afterAll(async () => {

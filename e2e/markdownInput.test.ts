@@ -4,7 +4,8 @@ import type { Page } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import { normalPalette } from '../web/design/theme/palettes.ts';
 import type { HarnessState } from './fixtures/markdown-harness/harness.tsx';
-import { serveMarkdownHarness } from './fixtures/markdown-harness/serve.ts';
+import { markdownHarness } from './fixtures/markdown-harness/vite.config.ts';
+import { serveHarness } from './support/harness.ts';
 import { collectPageErrors, openBrowser, type BrowserSession, type StaticServer } from './support/index.ts';
 
 let server: StaticServer;
@@ -14,7 +15,7 @@ let page: Page;
 let errors: string[];
 
 beforeAll(async () => {
-  ({ server, url } = await serveMarkdownHarness());
+  ({ server, url } = await serveHarness(markdownHarness));
   browser = await openBrowser();
 }, 120_000);
 afterAll(async () => {
