@@ -1,8 +1,10 @@
 // The root provider of the design system: measures the page, follows the OS colour scheme, and hosts
-// the app-wide overlays (toasts, the bottom sheet, the popup menu).
+// the app-wide overlays (toasts, the bottom sheet, the popup menu) and the on-screen keyboard's
+// provider (inert on the desktop, where no on-screen keyboard opens).
 import { useEffect, type ReactNode } from 'react';
 import { useColorScheme, type LayoutChangeEvent } from 'react-native';
 import { GestureHandlerRootView } from 'react-native-gesture-handler';
+import { KeyboardProvider } from 'react-native-keyboard-controller';
 import { MD3LightTheme, PaperProvider } from 'react-native-paper';
 import { SafeAreaProvider } from 'react-native-safe-area-context';
 import { MenuController, MenuHost } from '../overlays/MenuHost';
@@ -36,10 +38,12 @@ export function Provider({ children }: { children: ReactNode }) {
           settings={paperSettings}
         >
           <ToastHost>
-            <SheetHost ref={SheetController.bottomSheetRef}>
-              {children}
-              <MenuHost ref={MenuController.menuRef} />
-            </SheetHost>
+            <KeyboardProvider>
+              <SheetHost ref={SheetController.bottomSheetRef}>
+                {children}
+                <MenuHost ref={MenuController.menuRef} />
+              </SheetHost>
+            </KeyboardProvider>
           </ToastHost>
         </PaperProvider>
       </GestureHandlerRootView>
