@@ -4,7 +4,9 @@ import type { ComponentType, ReactElement } from 'react';
 import { StyleSheet, Text, useWindowDimensions, View } from 'react-native';
 import { useSafeAreaInsets } from 'react-native-safe-area-context';
 import { DefaultTheme } from '@react-navigation/native';
+import { BookRepository, saveBookWithFirstChapter } from '../../data';
 import { minimumSupportedWidth, Toast, UiKit } from '../../design';
+import { EditorScreen } from '../../editor/EditorScreen';
 import { createHeaderOptions, Navigation, ScreenLayouts, ScreenOptions } from '../navigation';
 import { Router } from '../router';
 import { BottomTabBar } from './BottomTabBar';
@@ -15,14 +17,14 @@ import { SideMenu } from './SideMenu';
 type Options = Record<string, any>;
 type ScreenLayout = (props: never) => ReactElement;
 
-/** A stack of placeholder screens, one per route name. */
-function placeholderStack(routes: string[], useOptions: () => Options, layout?: ScreenLayout): ComponentType {
+/** A stack with one screen per route name: the built ones given in `screens`, placeholders for the rest. */
+function placeholderStack(routes: string[], useOptions: () => Options, layout?: ScreenLayout, screens: Record<string, ComponentType> = {}): ComponentType {
   const Stack = Navigation.createWebStackNavigator();
   return function PlaceholderStack() {
     return (
       <Stack.Navigator screenOptions={useOptions()} screenLayout={layout as never}>
         {routes.map((name) => (
-          <Stack.Screen key={name} name={name} component={PlaceholderScreen} />
+          <Stack.Screen key={name} name={name} component={screens[name] ?? PlaceholderScreen} />
         ))}
       </Stack.Navigator>
     );
@@ -43,7 +45,7 @@ function useStackHeader(): Options {
 }
 
 const AuthStack = placeholderStack(['Login', 'Register', 'QQLogin', 'WXLogin'], useStackHeader);
-const BookStack = placeholderStack(['Chapter', 'Editor', 'FloatChapter'], useStackHeader);
+const BookStack = placeholderStack(['Chapter', 'Editor', 'FloatChapter'], useStackHeader, undefined, { Editor: EditorScreen });
 const OperateStack = placeholderStack(
   [
     'BookInfo', 'BookSort', 'BookTrash', 'CalendarSetting', 'AccountInfo', 'AccountDeactivate', 'SecureVerification',
@@ -64,14 +66,27 @@ const tabTitles: Record<string, [desktop: string, compact: string]> = {
   Profile: ['码字日历', '我的'],
 };
 
-/** The book shelf stand-in: reaches a dialog and a toast through the kit. */
+/** A book with one empty chapter, opened in the editor, so that an empty shelf leads somewhere. */
+async function openFixtureBook(): Promise<void> {
+  const { bookId, chapterId } = await saveBookWithFirstChapter('示例书籍');
+  Router.openEditor({ bookId, chapterId });
+}
+
+/** The book shelf stand-in: reaches a dialog and a toast through the kit, and the editor. */
 function BookShelfPlaceholder() {
   const colors = UiKit.useThemeColors();
+  const books = BookRepository.useBooks();
   return (
     <View style={[styles.centre, { backgroundColor: colors.background.primary }]} testID="screen-BookShelf">
       <UiKit.Button size="medium" text="打开对话框" onPress={() => Router.openAlert({})} />
       <UiKit.Space />
       <UiKit.Button size="medium" text="显示提示" onPress={() => Toast.success('操作成功！')} />
+      {books?.length === 0 && (
+        <>
+          <UiKit.Space />
+          <UiKit.Button size="medium" text="创建示例书籍" onPress={() => void openFixtureBook()} />
+        </>
+      )}
     </View>
   );
 }

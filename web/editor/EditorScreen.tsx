@@ -1,0 +1,157 @@
+// The Editor route's screen: binds the chapter its route names to the text editor. The chapter
+// session decides when a text is read and written (and keeps the writer's text safe across
+// switches, failures, exits and user changes); this screen hands it the route's chapter, the
+// editor and the editor's reports, runs the commands that arrive over the event bus and reports
+// text, undo state and focus back on it.
+import { useCallback, useEffect, useRef, useState, type RefObject } from 'react';
+import { StyleSheet, Text, View } from 'react-native';
+import { useSafeAreaInsets } from 'react-native-safe-area-context';
+import { ChapterRepository } from '../data';
+import { UiKit } from '../design';
+import { EventBus } from '../shell/eventBus';
+import { Navigation } from '../shell/navigation';
+import { Router } from '../shell/router';
+import { ChapterSession } from './chapterSession';
+import { EditorSettings } from './editorSettings';
+import { confirmImportText, editorSaveNotifier } from './EditorNotices';
+import { TextEditor, type TextEditorHandle } from './TextEditor';
+
+const emitUndoStatus = (canUndo: boolean, canRedo: boolean) => EventBus.emit('undoStatusChanged', { canUndo, canRedo });
+const emitFocused = () => EventBus.emit('focusStatusChanged', true);
+const emitBlurred = () => EventBus.emit('focusStatusChanged', false);
+
+/** The commands of the toolbar, the chapter menu and the punctuation bar, while the screen is mounted. */
+function useEditorCommands(session: ChapterSession, editor: RefObject<TextEditorHandle | null>): void {
+  EventBus.useEmitter('undo', useCallback(() => editor.current?.undo(), [editor]));
+  EventBus.useEmitter('redo', useCallback(() => editor.current?.redo(), [editor]));
+  EventBus.useEmitter('save', useCallback(() => void session.save(), [session]));
+  EventBus.useEmitter(
+    'format',
+    useCallback(() => {
+      // Before the chapter's text has reached the editor there is nothing of the writer's to typeset.
+      const tracked = session.tracked;
+      if (tracked) EditorSettings.formatText(tracked.text, (text) => editor.current?.setText(text));
+    }, [session, editor]),
+  );
+  EventBus.useEmitter(
+    'resetText',
+    useCallback(
+      (text: string) => {
+        const tracked = session.tracked;
+        if (!tracked) return;
+        if (tracked.text === '') {
+          editor.current?.setText(text);
+          return;
+        }
+        // The answer may come after a switch: the import belongs to the chapter it was asked for.
+        confirmImportText(() => {
+          if (session.tracked?.id === tracked.id) editor.current?.setText(text);
+        });
+      },
+      [session, editor],
+    ),
+  );
+  EventBus.useEmitter(
+    'insertSymbol',
+    // A pair such as "“”" leaves the caret between its halves.
+    useCallback((symbol: string) => editor.current?.insertText(symbol, symbol.length > 1), [editor]),
+  );
+}
+
+/** Every removal of the route (back, close, replacement) waits for the chapter's text to be saved. */
+function useSaveBeforeLeaving(session: ChapterSession): void {
+  const navigation = Navigation.useNavigation();
+  Navigation.usePreventRemove(true, ({ data }) => {
+    void session.leave().then((mayLeave) => {
+      // The library lets the repeated action through.
+      if (mayLeave) navigation.dispatch(data.action);
+    });
+  });
+}
+
+function Welcome() {
+  const colors = UiKit.useThemeColors();
+  return (
+    <View style={[styles.welcome, { backgroundColor: colors.background.primary }]} testID="editor-welcome">
+      <Text style={[UiKit.textStyles.font15, { color: colors.text.secondary }]}>砚舟，创作你的世界~</Text>
+    </View>
+  );
+}
+
+export function EditorScreen() {
+  const { chapterId } = Router.useEditorRoute();
+  // The chapter whose text the editor holds; until it is the route's, the screen is busy loading.
+  const [shownId, setShownId] = useState<string>();
+  const [session] = useState(
+    () =>
+      new ChapterSession({
+        notifier: editorSaveNotifier,
+        onTextChanged: (chapter) => {
+          setShownId(chapter.id);
+          EventBus.emit('textChanged', chapter);
+        },
+      }),
+  );
+  const editor = useRef<TextEditorHandle | null>(null);
+  const attachEditor = useCallback(
+    (handle: TextEditorHandle | null) => {
+      editor.current = handle;
+      session.attachEditor(handle);
+    },
+    [session],
+  );
+
+  useEffect(() => session.start(), [session]);
+  useEffect(() => session.openChapter(chapterId), [session, chapterId]);
+  useEditorCommands(session, editor);
+  useSaveBeforeLeaving(session);
+  EditorSettings.useAutoHideStandardWindowButton();
+
+  const { colors } = UiKit.useTheme();
+  const desktop = UiKit.useDesktopStyle();
+  const insets = useSafeAreaInsets();
+  const [lineHeight] = EditorSettings.useLineHeight();
+  const [letterSpacing] = EditorSettings.useLetterSpacing();
+  const [fontBold] = EditorSettings.useFontBoldEnabled();
+  const [fontSize] = EditorSettings.useFontSize();
+  const [fontColor] = EditorSettings.useFontColor();
+  const [backgroundColor] = EditorSettings.useBackgroundColor();
+  const { insertBreakCount, insertSpaceCount } = EditorSettings.useInsertBreakConfig();
+  const chapter = ChapterRepository.useChapterById(chapterId);
+
+  if (!chapterId) return <Welcome />;
+  return (
+    <View style={styles.column} testID="screen-Editor" aria-busy={shownId !== chapterId}>
+      <TextEditor
+        ref={attachEditor}
+        style={{ flex: 1, backgroundColor: backgroundColor ?? (desktop ? colors.background.secondary : colors.background.primary) }}
+        title={chapter?.name ?? ''}
+        titleTextStyle={{ lineHeight: 2, fontBold: true, fontSize: fontSize + 9 }}
+        titleContentInset={{ bottom: 10 }}
+        textStyle={{ lineHeight, letterSpacing, fontBold, fontSize }}
+        textColor={fontColor ?? colors.text.primary}
+        placeholder="请输入内容～"
+        placeholderTextColor={colors.text.secondary}
+        cursorColor={colors.semantic.brand}
+        dividerColor={colors.border.input}
+        contentInset={{ left: 16, right: 16, top: 16, bottom: 16 + insets.bottom }}
+        insertBreakCount={insertBreakCount}
+        insertSpaceCount={insertSpaceCount}
+        onChangeText={session.reportText}
+        onChangeUndoStatus={emitUndoStatus}
+        onKeyCommand={() => void session.save()}
+        onFocus={emitFocused}
+        onBlur={emitBlurred}
+      />
+      {/* Slots of the punctuation bar, the typing-statistics panel and the focus-mode button. */}
+      <View testID="editor-punctuation-bar-slot" />
+      <View testID="editor-typing-statistics-slot" />
+      <View testID="editor-focus-mode-slot" />
+    </View>
+  );
+}
+
+const styles = StyleSheet.create({
+  column: { flex: 1 },
+  welcome: { flex: 1, alignItems: 'center', justifyContent: 'center' },
+});
