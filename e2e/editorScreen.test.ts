@@ -14,13 +14,9 @@ import { collectPageErrors, makeUserDataDir, openBrowser, repoRoot, serveStatic,
 const sessions: BrowserSession[] = [];
 const servers: StaticServer[] = [];
 let errors: string[] = [];
-// On the first start of a fresh profile the storage library deletes the new, empty database
-// once, and says so on the console when another connection holds it a moment longer; the delete
-// then completes. That is the data layer's start, not the editor's business.
-const firstStartNotice = /Deleting database failed because it's blocked by another connection/;
 afterEach(async () => {
   for (const session of sessions.splice(0)) await session.close();
-  expect(errors.filter((error) => !firstStartNotice.test(error))).toEqual([]);
+  expect(errors).toEqual([]);
   errors = [];
 });
 afterAll(async () => {

@@ -79,12 +79,18 @@ export async function openBrowser(options: BrowserOptions = {}): Promise<Browser
  * Starts recording the page's uncaught errors and console errors; read the array at the end of a test.
  * The browser's own failed request for /favicon.ico is not counted (the page ships no icon yet).
  */
+// The database library replaces a brand-new local database once at first start; while its own
+// opening connection is still closing, IndexedDB reports the delete as blocked, and the library
+// logs that as an error although the delete completes a moment later.
+const firstStartNotice = /Deleting database failed because it's blocked by another connection/;
+
 export function collectPageErrors(page: Page): string[] {
   const errors: string[] = [];
   page.on('pageerror', (error) => errors.push(`pageerror: ${error.message}`));
   page.on('console', (message) => {
     if (message.type() !== 'error') return;
     if (new URL(message.location().url || 'about:blank').pathname === '/favicon.ico') return;
+    if (firstStartNotice.test(message.text())) return;
     errors.push(`console.error: ${message.text()} (${message.location().url})`);
   });
   return errors;
