@@ -5,8 +5,10 @@
 //               (TEXT characters apiece) and answers its first query; the floor reads the same
 //               stored bytes straight from IndexedDB. Goal: within 2× of the floor.
 //   save        saving a 200,000-character chapter after a one-character edit, after re-indenting
-//               every line, and after replacing everything: the save's time and the longest
-//               main-thread task from the save through the write to storage. Goal: no task over 50 ms.
+//               every line, and after replacing everything; then once the chapter holds 30 backups
+//               of its length; then a one-character edit of a 10,000-character chapter among 100 such
+//               chapters. For each, the save's time and the longest main-thread task from the save
+//               through the write to storage. Goal: no task over 50 ms.
 //   delete      the permanent delete of a book of 2,000 chapters.
 //
 //   node bench/data.mjs [--chapters 1000] [--backups 30] [--text 4000] [--runs 3]
@@ -168,7 +170,7 @@ try {
   context = await launch();
   page = await openPage(context);
   const saves = await page.evaluate(async () => {
-    const { DBManager, saveBookWithFirstChapter, saveChapterContent } = window.data;
+    const { DBManager, ChapterRepository, saveBookWithFirstChapter, saveChapterContent } = window.data;
     DBManager.init('bench-save');
     const { chapterId } = await saveBookWithFirstChapter('长章');
     const line = '他走进了那间安静的屋子，窗外的雨一直没有停下来，灯光把影子拉得很长。';
@@ -211,11 +213,27 @@ try {
     await new Promise((resolve) => setTimeout(resolve, 0));
     const store = await longestTaskOf(() => DBManager.flush());
     results['with 30 backups'] = { saved: save.took, longest: save.longest, stored: store.took, storeLongest: store.longest };
+    // A chapter of 10,000 characters among 100 such chapters: a one-character edit stores its text
+    // without rewriting its neighbours'.
+    const { volumeId } = await saveBookWithFirstChapter('百章');
+    const chapterText = (seed) => Array.from({ length: 10_000 }, (_, i) => (i % 50 === 49 ? '\n' : String.fromCharCode(0x4e00 + ((seed * 31 + i * 7) % 20000)))).join('');
+    const chapterIds = [];
+    for (let c = 0; c < 100; c++) {
+      const id = await ChapterRepository.saveChapter({ name: `第${c + 1}章`, parentId: volumeId });
+      await saveChapterContent({ id, content: chapterText(c) });
+      chapterIds.push(id);
+    }
+    await DBManager.flush();
+    const edited = chapterText(50).slice(0, 5000) + '啊' + chapterText(50).slice(5001);
+    const neighbour = await longestTaskOf(() => saveChapterContent({ id: chapterIds[50], content: edited }));
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    const neighbourStore = await longestTaskOf(() => DBManager.flush());
+    results['among 100 chapters'] = { saved: neighbour.took, longest: neighbour.longest, stored: neighbourStore.took, storeLongest: neighbourStore.longest };
     return results;
   });
   await context.close();
   const task = (value) => (value ? ms(value) : 'none over 50 ms');
-  console.log('200,000-character chapter (goal: no task over 50 ms)');
+  console.log('200,000-character chapter, then a 10,000-character one among 100 (goal: no task over 50 ms)');
   for (const [name, { saved, longest, stored, storeLongest }] of Object.entries(saves))
     console.log(
       `  ${name.padEnd(19)} save ${ms(saved).padStart(6)}, longest task ${task(longest)}; ` +

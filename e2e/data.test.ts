@@ -101,6 +101,77 @@ describe('the local database in Chromium', () => {
     expect(seen).toEqual(['opening', 'openFailed']);
   });
 
+  it('a save stores only the texts it changed, and every chapter reopens with its 30 newest backups', async () => {
+    const page = await open(await makeUserDataDir());
+    // A long chapter whose every draft is a backup of its own, and a short one whose backups
+    // share stored chunks with each other.
+    const drafts = (length: number, count: number) =>
+      Array.from({ length: count }, (_, n) =>
+        Array.from({ length }, (_, i) => (i % 40 === 39 ? '\n' : String.fromCharCode(0x4e00 + ((n * 7919 + i * 13) % 20000)))).join(''),
+      );
+    const long = drafts(60_000, 33);
+    const short = drafts(3_000, 40);
+    const { written, chapterIds } = await page.evaluate(
+      async ({ long, short }) => {
+        const { DBManager, saveBookWithFirstChapter, saveChapterContent, ChapterRepository } = window.data;
+        DBManager.init('u1');
+        const { volumeId, chapterId: longId } = await saveBookWithFirstChapter('长');
+        const shortId = await ChapterRepository.saveChapter({ name: '短', parentId: volumeId });
+        for (const text of short) await saveChapterContent({ id: shortId, content: text });
+        for (const text of long.slice(0, -1)) await saveChapterContent({ id: longId, content: text });
+        await DBManager.flush();
+        // What the next save of the long chapter sends to IndexedDB.
+        const sizes: number[] = [];
+        const put = IDBObjectStore.prototype.put;
+        IDBObjectStore.prototype.put = function (value: { value: string }, key?: IDBValidKey) {
+          sizes.push(value.value.length);
+          return put.call(this, value, key);
+        };
+        await saveChapterContent({ id: longId, content: long.at(-1)! });
+        await DBManager.flush();
+        IDBObjectStore.prototype.put = put;
+        return { written: sizes.reduce((sum, size) => sum + size, 0), chapterIds: { long: longId, short: shortId } };
+      },
+      { long, short },
+    );
+    // The new text and its backup, not the chapter's other 29 backups.
+    expect(written).toBeGreaterThan(2 * 60_000);
+    expect(written).toBeLessThan(3 * 60_000);
+
+    await page.reload();
+    await page.waitForFunction(() => 'data' in window);
+    const stored = await page.evaluate(async (chapterIds) => {
+      const { DBManager, BackupRepository, ContentRepository } = window.data;
+      DBManager.init('u1');
+      const chapters: Record<string, { content?: string | null; backups: (string | null)[] }> = {};
+      for (const [name, id] of Object.entries(chapterIds)) {
+        chapters[name] = {
+          content: (await ContentRepository.findContentById(id))?.content,
+          backups: (await BackupRepository.findBackupsByRecordId(id)).map((backup) => backup.content),
+        };
+      }
+      // Chunks that a write emptied are gone, not kept as empty records.
+      const emptyChunks = await new Promise<number>((resolve, reject) => {
+        const request = indexedDB.open('quarn_db_u1');
+        request.onerror = () => reject(request.error);
+        request.onsuccess = () => {
+          const all = request.result.transaction('LokiIncrementalData').objectStore('LokiIncrementalData').getAll();
+          all.onerror = () => reject(all.error);
+          all.onsuccess = () => {
+            request.result.close();
+            resolve(all.result.filter((record: { value: string }) => record.value === '[]').length);
+          };
+        };
+      });
+      return { chapters, emptyChunks };
+    }, chapterIds);
+    expect(stored.chapters.long.content).toBe(long.at(-1));
+    expect(stored.chapters.long.backups).toEqual(long.slice(3).reverse());
+    expect(stored.chapters.short.content).toBe(short.at(-1));
+    expect(stored.chapters.short.backups).toEqual(short.slice(10).reverse());
+    expect(stored.emptyChunks).toBe(0);
+  });
+
   it('switching users A, B, A loses nothing of either', async () => {
     const profile = await makeUserDataDir();
     const page = await open(profile);

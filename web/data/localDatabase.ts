@@ -5,10 +5,10 @@
 import { Database } from '@nozbe/watermelondb';
 import LokiJSAdapterExport from '@nozbe/watermelondb/adapters/lokijs';
 import Loki from 'lokijs';
-import IncrementalIndexedDBAdapter from 'lokijs/src/incremental-indexeddb-adapter';
 import { asError, reportDatabaseStatus, statusAfterWrite } from './databaseStatus';
 import { modelClasses } from './models';
 import { migrations, schema } from './schema';
+import { chunkTextRows, TextChunkIndexedDBAdapter } from './textChunks';
 
 // The package is CommonJS marked as transpiled ESM. Under this repository's "type": "module" the
 // bundle hands a default import the whole module object; the tests hand over the class.
@@ -26,7 +26,7 @@ interface LokiStorage {
   deleteDatabase(dbName: string, callback?: Callback): void;
 }
 
-interface LokiHandle {
+interface LokiHandle extends Pick<Loki, 'getCollection'> {
   saveDatabase(callback: (error?: unknown) => void): void;
   autosaveDisable(): void;
   close(): void;
@@ -42,7 +42,7 @@ export class LocalDatabase {
   readonly database: Database;
   private readonly adapter: LokiJSAdapter;
   private readonly storage: LokiStorage;
-  private readonly indexedDb: IncrementalIndexedDBAdapter | null;
+  private readonly indexedDb: TextChunkIndexedDBAdapter | null;
   private readonly loaded: Promise<LokiHandle | null>;
   private closing: Promise<void> | null = null;
   private readonly inFlight = new Set<Promise<unknown>>();
@@ -54,7 +54,7 @@ export class LocalDatabase {
     previousClosed: Promise<void>,
   ) {
     reportDatabaseStatus({ state: 'opening', dbName });
-    this.indexedDb = typeof indexedDB === 'undefined' ? null : new IncrementalIndexedDBAdapter();
+    this.indexedDb = typeof indexedDB === 'undefined' ? null : new TextChunkIndexedDBAdapter();
     // Without IndexedDB (tests in Node, a browser that refuses it) the data lives in memory,
     // and the status says so.
     this.storage = this.gatedStorage(
@@ -78,7 +78,10 @@ export class LocalDatabase {
         if ('error' in result && result.error) return resolve(null);
         if (this.indexedDb) reportDatabaseStatus({ state: 'stored', dbName });
         else reportDatabaseStatus({ state: 'memoryOnly', dbName });
-        resolve(this.adapter._driver.loki as LokiHandle);
+        const loki = this.adapter._driver.loki as LokiHandle;
+        // Runs before any write: the adapter answers calls in order, and this one came first.
+        chunkTextRows(loki);
+        resolve(loki);
       });
     });
   }
@@ -124,7 +127,7 @@ export class LocalDatabase {
   }
 
   /** Reads only after `previousClosed`; reports every write to IndexedDB. */
-  private gatedStorage(inner: LokiStorage | IncrementalIndexedDBAdapter, previousClosed: Promise<void>): LokiStorage {
+  private gatedStorage(inner: LokiStorage | TextChunkIndexedDBAdapter, previousClosed: Promise<void>): LokiStorage {
     const { indexedDb } = this;
     return {
       mode: inner === indexedDb ? 'incremental' : 'normal',

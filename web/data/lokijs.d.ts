@@ -1,11 +1,32 @@
 // The few LokiJS pieces the store uses directly (the package ships no types).
 declare module 'lokijs' {
   export class LokiMemoryAdapter {}
-  const Loki: { LokiMemoryAdapter: typeof LokiMemoryAdapter };
-  export default Loki;
+  export interface LokiRow {
+    $loki: number;
+    [column: string]: unknown;
+  }
+  export interface LokiCollection {
+    /** The internal id of the newest row; the next row gets maxId + 1. */
+    maxId: number;
+    /** The rows in ascending internal id. */
+    data: LokiRow[];
+    add(row: object): unknown;
+    insert(row: object): LokiRow;
+  }
+  export default class Loki {
+    static LokiMemoryAdapter: typeof LokiMemoryAdapter;
+    constructor(filename: string);
+    addCollection(name: string): LokiCollection;
+    getCollection(name: string): LokiCollection | null;
+  }
 }
 
 declare module 'lokijs/src/incremental-indexeddb-adapter' {
+  /** The part of the IndexedDB object store that the adapter writes chunks through. */
+  export interface IdbChunkStore {
+    put(record: { key: string; value: string }): unknown;
+    delete(key: string): unknown;
+  }
   export default class IncrementalIndexedDBAdapter {
     constructor(options?: Record<string, unknown>);
     mode: 'incremental';
@@ -13,5 +34,6 @@ declare module 'lokijs/src/incremental-indexeddb-adapter' {
     loadDatabase(dbName: string, callback: (result: unknown) => void): void;
     saveDatabase(dbName: string, getLokiCopy: () => unknown, callback: (error?: unknown) => void): void;
     deleteDatabase(dbName: string, callback?: (result: unknown) => void): void;
+    _putInChunks(store: IdbChunkStore, ...rest: unknown[]): unknown;
   }
 }
