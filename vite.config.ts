@@ -1,5 +1,6 @@
 // Builds the page (web/) into .build/web, which the host build compresses into its asset table.
 // Nothing here reaches the network: every import is resolved from node_modules or the repo.
+import { resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import react from '@vitejs/plugin-react';
 import { defineConfig, type UserConfig } from 'vite';
@@ -16,6 +17,12 @@ export const sharedConfig = {
       {
         find: /^@react-native\/assets-registry\/registry$/,
         replacement: 'react-native-web/dist/modules/AssetRegistry/index.js',
+      },
+      // The deployment values (service addresses, app credentials); the same file the host build
+      // takes as its DEPLOYMENT_CONFIG.
+      {
+        find: /^@deployment$/,
+        replacement: resolve(repoRoot, process.env.DEPLOYMENT_CONFIG ?? 'config/deployment.dev.json'),
       },
     ],
     // `.web.*` first, so a module's web variant wins over its native one.

@@ -1,0 +1,67 @@
+import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
+import { startService } from '../../../devservice/server.mjs';
+import { deviceInfo } from '../../../devservice/testSupport';
+import { queryStore } from '../../shell/keyValueStore';
+import { act } from '../../shell/testing/render';
+import { getToken, isLogin, setStorageAdapter, setToken } from '../loginState';
+import { apiClient, setBaseURL } from './apiClient';
+import type { ApiFailure } from './failure';
+import { ApiPaths } from './apiPaths';
+import { useLoginByCode, useLogout } from './loginHooks';
+import { startScriptedServer } from './testing/scriptedServer';
+import { renderWithQueries } from './testing/renderWithQueries';
+import { useUpdatePassword } from './userHooks';
+
+let service: Awaited<ReturnType<typeof startService>>;
+let scripted: Awaited<ReturnType<typeof startScriptedServer>>;
+
+beforeAll(async () => {
+  service = await startService({ print: () => {} });
+  scripted = await startScriptedServer();
+  setStorageAdapter(queryStore);
+});
+afterAll(() => Promise.all([service.stop(), scripted.stop()]));
+afterEach(() => localStorage.clear());
+
+it('a code login stores the token before the caller’s success step runs', async () => {
+  setBaseURL(service.url);
+  await apiClient.post(ApiPaths.loginSendCodePath, { account: 'hooks@example.com' });
+  const { result, settled } = renderWithQueries(useLoginByCode);
+  let loggedInOnSuccess: boolean | undefined;
+  act(() =>
+    result.current.mutate(
+      { account: 'hooks@example.com', code: service.codeFor('hooks@example.com')!, deviceInfo },
+      { onSuccess: (token) => (loggedInOnSuccess = isLogin() && getToken() === token) },
+    ),
+  );
+  await settled();
+  expect(loggedInOnSuccess).toBe(true);
+});
+
+type EndsLogin = () => {
+  mutate(body: never, callbacks: { onSuccess: () => void; onError: (failure: ApiFailure) => void }): void;
+};
+
+describe('local logout', () => {
+  it.each<[string, EndsLogin, unknown, { status: number; message?: string }]>([
+    ['logout that succeeds', useLogout, undefined, { status: 200 }],
+    ['logout that fails', useLogout, undefined, { status: 500, message: '服务异常' }],
+    ['password change', useUpdatePassword, { code: '123456', password: 'Secret123' }, { status: 200 }],
+  ])('follows a %s', async (_name, useHook, variables, body) => {
+    setBaseURL(scripted.url);
+    scripted.reply({ body });
+    setToken('t-1');
+    localStorage.setItem('ambit\\storage-user-info', '{"uuid":"u-1"}');
+    const { result, settled } = renderWithQueries(useHook);
+    const outcome: string[] = [];
+    act(() =>
+      result.current.mutate(variables as never, {
+        onSuccess: () => outcome.push(`success, logged in: ${isLogin()}`),
+        onError: (failure) => outcome.push(`${failure.statusText}, logged in: ${isLogin()}`),
+      }),
+    );
+    await settled();
+    expect(outcome).toEqual([body.status === 200 ? 'success, logged in: false' : '服务异常, logged in: false']);
+    expect(localStorage.getItem('ambit\\storage-user-info')).toBe('');
+  });
+});
