@@ -39,3 +39,4 @@ bench: build
 	xvfb-run -a -s "-screen 0 1600x1200x24" node bench/startup.mjs
 	node bench/data.mjs
 	node bench/editor.mjs
+	node bench/sync.mjs
