@@ -1,20 +1,25 @@
 // The built page in Chromium: the layout class follows the window, the side menu and tab bar move
 // between the main screens, a dialog and a toast work, and nothing is fetched from elsewhere.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { collectPageErrors, openBrowser, serveStatic, type BrowserSession, type StaticServer } from './support/index.ts';
+import {
+  collectPageErrors,
+  openBrowser,
+  requestsElsewhere,
+  serveStatic,
+  type BrowserSession,
+  type StaticServer,
+} from './support/index.ts';
 
 let server: StaticServer;
 let browser: BrowserSession;
 let errors: string[];
-const foreignRequests: string[] = [];
+const requested: string[] = [];
 
 beforeAll(async () => {
   server = await serveStatic();
   browser = await openBrowser({ viewport: { width: 1280, height: 800 } });
   errors = collectPageErrors(browser.page);
-  browser.context.on('request', (request) => {
-    if (!request.url().startsWith(server.origin)) foreignRequests.push(request.url());
-  });
+  browser.context.on('request', (request) => requested.push(request.url()));
   await browser.page.goto(server.url());
   await browser.page.getByTestId('screen-BookShelf').waitFor();
 });
@@ -126,8 +131,8 @@ describe('walking skeleton', () => {
     expect(styles).toEqual({ body: 'none', input: 'text' });
   });
 
-  it('loaded nothing from outside the page origin and logged no error', () => {
-    expect(foreignRequests).toEqual([]);
+  it('loaded nothing from outside the page origin but the service, and logged no error', () => {
+    expect(requestsElsewhere(requested, server.origin)).toEqual([]);
     expect(errors).toEqual([]);
   });
 });

@@ -1,6 +1,13 @@
 // The page in a plain browser: the built page's layout, the mounted root, no host, no context menu.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { collectPageErrors, openBrowser, serveStatic, type BrowserSession, type StaticServer } from './support/index.ts';
+import {
+  collectPageErrors,
+  openBrowser,
+  requestsElsewhere,
+  serveStatic,
+  type BrowserSession,
+  type StaticServer,
+} from './support/index.ts';
 
 let server: StaticServer;
 let browser: BrowserSession;
@@ -88,9 +95,9 @@ describe('page start-up in a browser', () => {
     expect(prevented).toEqual([true, true]);
   });
 
-  it('loads nothing from anywhere but its own origin, without errors', () => {
+  it('loads nothing from anywhere but its own origin and the service, without errors', () => {
     expect(requested.length).toBeGreaterThan(0);
-    expect(requested.filter((url) => !url.startsWith(`${server.origin}/`))).toEqual([]);
+    expect(requestsElsewhere(requested, server.origin)).toEqual([]);
     expect(errors).toEqual([]);
   });
 });

@@ -1,18 +1,56 @@
-// The root in jsdom: the desktop-sized window shows the side menu with the computer name in it.
-import { render } from './shell/testing/render';
-import { afterEach, expect, it, vi } from 'vitest';
-import { App } from './App';
+// The root in jsdom: the desktop-sized window shows the side menu with the computer name in it, and the
+// update check gets the device record read at mount and once more a second later. The service is a
+// scripted loopback server; the broker address is left empty, so no connection is made.
 
+// First: it fills in what jsdom lacks before the page's libraries load.
+import { act, render } from './shell/testing/render';
+import type { ReactNode } from 'react';
+import { afterAll, afterEach, beforeAll, expect, it, vi } from 'vitest';
+import { startScriptedServer } from './account/api/testing/scriptedServer';
+import { AppRoot } from './App';
+import { DeviceInfo } from './shell/deviceInfo';
+import { Router } from './shell/router';
+
+// jsdom cannot host the gesture library's handlers, which the toasts use.
+vi.mock('react-native-gesture-handler', async (original) => ({
+  ...(await original<object>()),
+  PanGestureHandler: ({ children }: { children: ReactNode }) => children,
+  TouchableWithoutFeedback: ({ children }: { children: ReactNode }) => children,
+}));
+
+const service = vi.hoisted(() => ({ url: '' }));
+vi.mock('./shell/deployment', async (importOriginal) => {
+  const { deployment } = await importOriginal<typeof import('./shell/deployment')>();
+  return {
+    deployment: {
+      ...deployment,
+      brokerUrl: '',
+      get apiBaseUrl() {
+        return service.url;
+      },
+    },
+  };
+});
+
+let server: Awaited<ReturnType<typeof startScriptedServer>>;
+
+beforeAll(async () => {
+  server = await startScriptedServer();
+  service.url = server.url;
+});
+afterAll(() => server.stop());
 afterEach(() => {
+  vi.useRealTimers();
   delete window.__SHELL__;
   delete window.__SHELL_INTERNALS__;
   localStorage.clear();
+  server.reply({ body: { status: 200 } });
 });
 
 async function renderApp() {
-  const view = render(<App />);
+  const view = render(<AppRoot />);
   await vi.waitFor(() => expect(view.container.querySelector('[data-testid="side-menu"]')).not.toBeNull());
-  return view.container;
+  return view;
 }
 
 function hostAnswering(invoke: ShellInternals['invoke']) {
@@ -20,17 +58,24 @@ function hostAnswering(invoke: ShellInternals['invoke']) {
   window.__SHELL_INTERNALS__ = { invoke, transformCallback: vi.fn(() => 1), unregisterCallback: vi.fn() };
 }
 
+/** The update checks that sent this device name (earlier tests' checks may still be arriving). */
+const updateChecks = (name: string) =>
+  server.requests
+    .filter((request) => request.url === '/basic/version/checkUpdate')
+    .map((request) => JSON.parse(request.body))
+    .filter((record) => record.name === name);
+
 it('shows the book shelf with the side menu and no computer name in a browser', async () => {
-  const view = await renderApp();
-  expect(view.textContent).toContain('我的书架');
-  expect(view.querySelector('[data-testid="computer-name"]')).toBeNull();
+  const { container } = await renderApp();
+  expect(container.textContent).toContain('我的书架');
+  expect(container.querySelector('[data-testid="computer-name"]')).toBeNull();
 });
 
 it('shows the computer name the host reports', async () => {
   const invoke = vi.fn(async () => 'WRITER-PC');
   hostAnswering(invoke as ShellInternals['invoke']);
-  const view = await renderApp();
-  await vi.waitFor(() => expect(view.querySelector('[data-testid="computer-name"]')?.textContent).toBe('WRITER-PC'));
+  const { container } = await renderApp();
+  await vi.waitFor(() => expect(container.querySelector('[data-testid="computer-name"]')?.textContent).toBe('WRITER-PC'));
   expect(invoke).toHaveBeenCalledExactlyOnceWith('get_computer_name', {}, undefined);
 });
 
@@ -38,7 +83,40 @@ it('shows no name when the host command fails', async () => {
   hostAnswering((async () => {
     throw new Error('denied');
   }) as ShellInternals['invoke']);
-  const view = await renderApp();
+  const { container } = await renderApp();
   await new Promise((resolve) => setTimeout(resolve, 10));
-  expect(view.querySelector('[data-testid="computer-name"]')).toBeNull();
+  expect(container.querySelector('[data-testid="computer-name"]')).toBeNull();
+});
+
+it('checks for updates with the device record of mount, then once more with the one read a second later', async () => {
+  vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
+  // The host's queries are slow: one field at mount, two at the re-read, all of them afterwards.
+  const read = vi
+    .spyOn(DeviceInfo, 'getDeviceInfo')
+    .mockReturnValueOnce({ name: 'SLOW-HOST' })
+    .mockReturnValueOnce({ name: 'SLOW-HOST', bundleId: 'com.yanzhou.writer' })
+    .mockReturnValue({ name: 'SLOW-HOST', bundleId: 'com.yanzhou.writer', platform: 'linux', brand: 'x86_64', version: '1.1.1' });
+  const view = render(<AppRoot />);
+  act(() => vi.advanceTimersByTime(999));
+  expect(read).toHaveBeenCalledTimes(1);
+  act(() => vi.advanceTimersByTime(1));
+  expect(read).toHaveBeenCalledTimes(2);
+  await vi.waitFor(() => expect(updateChecks('SLOW-HOST')).toHaveLength(2));
+  expect(updateChecks('SLOW-HOST')).toEqual([{ name: 'SLOW-HOST' }, { name: 'SLOW-HOST', bundleId: 'com.yanzhou.writer' }]);
+
+  // A later render checks again with the record it keeps; it reads the device no more, however long
+  // the page lives (waiting advances the clock).
+  view.rerender(<AppRoot />);
+  await vi.waitFor(() => expect(updateChecks('SLOW-HOST')).toHaveLength(3));
+  expect(updateChecks('SLOW-HOST')[2]).toEqual({ name: 'SLOW-HOST', bundleId: 'com.yanzhou.writer' });
+  expect(read).toHaveBeenCalledTimes(2);
+});
+
+it('opens the new-version dialog with the check result the service reports', async () => {
+  const result = { newVersion: true, message: '修复若干问题', downloadUrl: 'https://example.invalid/app', forceUpdate: false };
+  server.reply({ body: { status: 200, data: result } });
+  const open = vi.spyOn(Router, 'openNewVersion').mockImplementation(() => {});
+  vi.spyOn(DeviceInfo, 'getDeviceInfo').mockReturnValue({ name: 'WRITER-PC' });
+  await renderApp();
+  await vi.waitFor(() => expect(open).toHaveBeenCalledWith(result));
 });

@@ -1,19 +1,71 @@
-// The root component: the design system's provider around the navigation structure.
-import { DatabaseProvider } from '@nozbe/watermelondb/react';
-import { useInitDatabase } from './data';
+// The root component and the providers every screen lives in, outermost first: the API provider
+// (service client, query cache, broker connection, update check), the data provider (the user's
+// database and its synchronisation), the design system's provider, the navigation structure.
+import { useCallback, useEffect, useRef, useState, type Ref } from 'react';
+import { ApiProvider } from './account/api/ApiProvider';
+import type { CheckUpdateResult } from './account/api/apiTypes';
+import { isLogin, useCurrentUserInfo } from './account/loginState';
+import { DataProvider } from './account/sync/DataProvider';
+import type { SyncHandle } from './account/sync/SyncController';
+import { syncPull, syncPush } from './account/sync/syncTransport';
 import { UiKit } from './design';
 import { useDatabaseStatusToasts } from './shell/databaseStatusToasts';
+import { deployment } from './shell/deployment';
+import { DeviceInfo, type DeviceInfoRecord } from './shell/deviceInfo';
+import { queryStore } from './shell/keyValueStore';
+import { Router } from './shell/router';
 import { NavigationRoot } from './shell/routes/RootNavigator';
+import { Utils } from './shell/utils';
 
-export function App() {
-  useDatabaseStatusToasts();
-  // The logged-out database, until the data provider opens the database of the logged-in user.
-  const database = useInitDatabase(undefined);
+/** The host's device queries have usually not finished at mount; they are read once more after this. */
+const DEVICE_INFO_REREAD_DELAY_MS = 1000;
+
+function useDeviceInfoRecord(): DeviceInfoRecord {
+  const [record, setRecord] = useState(DeviceInfo.getDeviceInfo);
+  useEffect(() => {
+    const timer = setTimeout(() => setRecord(DeviceInfo.getDeviceInfo()), DEVICE_INFO_REREAD_DELAY_MS);
+    return () => clearTimeout(timer);
+  }, []);
+  return record;
+}
+
+function openNewVersion(result: CheckUpdateResult): void {
+  if (result) Router.openNewVersion({ ...result });
+}
+
+export function AppRoot() {
+  const deviceInfo = useDeviceInfoRecord();
+  const data = useRef<SyncHandle>(null);
+  const syncData = useCallback(() => data.current?.sync(), []);
   return (
-    <DatabaseProvider database={database}>
+    <ApiProvider
+      baseURL={deployment.apiBaseUrl}
+      brokerUrl={deployment.brokerUrl}
+      storageOptions={queryStore}
+      mqttOptions={{ clientId: Utils.uuid, syncData }}
+      checkUpdateOptions={{ params: deviceInfo, onNewVersion: openNewVersion }}
+    >
+      <AppContent ref={data} />
+    </ApiProvider>
+  );
+}
+
+/** Everything below the API provider; `ref` reaches the data provider's synchronisation. */
+export function AppContent({ ref }: { ref: Ref<SyncHandle> }) {
+  useDatabaseStatusToasts();
+  const userInfo = useCurrentUserInfo();
+  return (
+    <DataProvider
+      ref={ref}
+      userId={userInfo?.uuid}
+      isLogin={isLogin}
+      syncPull={syncPull}
+      syncPush={syncPush}
+      setGenerator={Utils.uuid}
+    >
       <UiKit.Provider>
         <NavigationRoot />
       </UiKit.Provider>
-    </DatabaseProvider>
+    </DataProvider>
   );
 }

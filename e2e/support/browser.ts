@@ -3,6 +3,7 @@ import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { chromium, type BrowserContext, type Page } from 'playwright-core';
+import { isRefusedServiceConnection } from './deploymentAddresses.ts';
 import { chromiumPath } from './paths.ts';
 
 /** Flags for every launch: headless, quiet, and no traffic of Chromium's own. */
@@ -91,6 +92,7 @@ export function collectPageErrors(page: Page): string[] {
     if (message.type() !== 'error') return;
     if (new URL(message.location().url || 'about:blank').pathname === '/favicon.ico') return;
     if (firstStartNotice.test(message.text())) return;
+    if (isRefusedServiceConnection(message.text(), message.location().url)) return;
     errors.push(`console.error: ${message.text()} (${message.location().url})`);
   });
   return errors;

@@ -13,3 +13,4 @@ export {
   type BrowserOptions,
   type BrowserSession,
 } from './browser.ts';
+export { brokerUrl, requestsElsewhere, serviceUrl } from './deploymentAddresses.ts';

@@ -4,7 +4,7 @@
 import '../../styles/base.css';
 import { createRoot } from 'react-dom/client';
 import { AppRegistry } from 'react-native';
-import { App } from '../../App';
+import { AppRoot } from '../../App';
 import { MenuController, ScrollContainer, SheetController, Toast } from '../../design';
 import { Navigation } from '../navigation';
 import { Router } from '../router';
@@ -35,5 +35,5 @@ function mountScrollContainer(height: number, contentHeight: number) {
   mountScrollContainer,
 };
 
-AppRegistry.registerComponent('Harness', () => App);
+AppRegistry.registerComponent('Harness', () => AppRoot);
 AppRegistry.runApplication('Harness', { rootTag: document.getElementById('root') });

@@ -1,0 +1,122 @@
+// Two devices of one account, each a Chromium with its own profile on the built page, against the
+// stand-in service and a real mosquitto at the addresses the page was built with (the development
+// deployment). A chapter written on one device reaches the other, which pulls only because the
+// broker told it "sync_data" after the first device's push.
+import { createServer } from 'node:net';
+import type { Page } from 'playwright-core';
+import { afterAll, beforeAll, expect, it } from 'vitest';
+import { startBroker } from '../devservice/mosquitto.mjs';
+import { startService } from '../devservice/server.mjs';
+import { codeLogin } from '../devservice/testSupport';
+import {
+  brokerUrl,
+  collectPageErrors,
+  openBrowser,
+  serveStatic,
+  serviceUrl,
+  type BrowserSession,
+  type StaticServer,
+} from './support/index.ts';
+
+/**
+ * The page's addresses are fixed when it is built: a process already listening on one of them (a
+ * running `make run`) would answer in place of this test's stand-ins.
+ */
+async function freePortOf(url: string): Promise<number> {
+  const port = Number(new URL(url).port);
+  await new Promise<void>((resolve, reject) => {
+    const probe = createServer();
+    probe.once('error', () => reject(new Error(`${url} is taken by another process; stop it to run this test`)));
+    probe.listen(port, '127.0.0.1', () => probe.close(() => resolve()));
+  });
+  return port;
+}
+
+let broker: Awaited<ReturnType<typeof startBroker>>;
+let service: Awaited<ReturnType<typeof startService>>;
+let server: StaticServer;
+const sessions: BrowserSession[] = [];
+
+beforeAll(async () => {
+  broker = await startBroker({ port: await freePortOf(brokerUrl) });
+  service = await startService({ port: await freePortOf(serviceUrl), broker: broker.service, print: () => {} });
+  server = await serveStatic();
+});
+
+afterAll(async () => {
+  for (const session of sessions) await session.close();
+  await server?.close();
+  await service?.stop();
+  await broker?.stop();
+});
+
+interface Device {
+  page: Page;
+  errors: string[];
+  /** The sync pulls the page has completed so far. */
+  pulls: string[];
+}
+
+/**
+ * Opens the page on a fresh profile and logs in the way a login does: the token goes into the
+ * settings store, and the page is loaded again. Resolves once a pull has finished, which the page
+ * makes only with the account's own database open.
+ */
+async function openDevice(token: string): Promise<Device> {
+  const session = await openBrowser();
+  sessions.push(session);
+  const { page } = session;
+  const errors = collectPageErrors(page);
+  const pulls: string[] = [];
+  page.on('requestfinished', (request) => {
+    if (new URL(request.url()).pathname === '/writer/sync/pull') pulls.push(request.url());
+  });
+  await page.goto(server.url());
+  await page.getByTestId('screen-BookShelf').waitFor();
+  await page.evaluate((value) => localStorage.setItem('ambit\\storage-token-key', value), token);
+  await page.reload();
+  await page.getByTestId('screen-BookShelf').waitFor();
+  await expect.poll(() => pulls.length, { timeout: 15_000 }).toBeGreaterThan(0);
+  return { page, errors, pulls };
+}
+
+/** Everything the page's IndexedDB databases hold, as text. */
+const storedData = (page: Page) =>
+  page.evaluate(async () => {
+    const request = <T>(r: IDBRequest<T>) =>
+      new Promise<T>((resolve, reject) => {
+        r.onsuccess = () => resolve(r.result);
+        r.onerror = () => reject(r.error);
+      });
+    const parts: string[] = [];
+    for (const { name } of await indexedDB.databases()) {
+      if (!name) continue;
+      const db = await request(indexedDB.open(name));
+      for (const store of db.objectStoreNames) parts.push(JSON.stringify(await request(db.transaction(store).objectStore(store).getAll())));
+      db.close();
+    }
+    return parts.join('\n');
+  });
+
+it('a chapter written on one device appears on the other after the broker\'s "sync_data"', { timeout: 120_000 }, async () => {
+  const email = 'two-devices@example.com';
+  const [desk, laptop] = [await codeLogin(service, email), await codeLogin(service, email)];
+  const writer = await openDevice(desk.token!);
+  const reader = await openDevice(laptop.token!);
+  const pullsBefore = reader.pulls.length;
+  // The reader has the account's (empty) database open: its shelf offers the fixture book.
+  await reader.page.getByText('创建示例书籍').waitFor();
+
+  await writer.page.getByText('创建示例书籍').click();
+  await writer.page.locator('[data-testid="screen-Editor"]:not([aria-busy="true"])').waitFor();
+  await writer.page.locator('[data-slate-editor]').click();
+  await writer.page.keyboard.type('两台设备同步的一段文字');
+
+  // The book reaches the reader's shelf, and the chapter's text its storage.
+  await expect.poll(() => reader.page.getByText('创建示例书籍').count(), { timeout: 30_000 }).toBe(0);
+  await expect.poll(() => storedData(reader.page), { timeout: 30_000, interval: 500 }).toContain('两台设备同步的一段文字');
+  expect(reader.pulls.length).toBeGreaterThan(pullsBefore);
+
+  expect(writer.errors).toEqual([]);
+  expect(reader.errors).toEqual([]);
+});

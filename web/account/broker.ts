@@ -1,0 +1,139 @@
+// The page's one broker connection. The service tells running clients through it that a login may
+// have ended, that cached server data is stale, or that another client of the user wrote data. The
+// client subscribes two topics, one for the user and one for its login token, and never publishes.
+import { useQueryClient, type QueryClient } from '@tanstack/react-query';
+import { useLatest } from 'ahooks';
+import { connect, type MqttClient } from 'mqtt';
+import { useEffect, useRef } from 'react';
+import { deployment } from '../shell/deployment';
+import { apiClient } from './api/apiClient';
+import { ApiPaths } from './api/apiPaths';
+import { BROKER_TOPIC_PREFIX, BrokerMessageType, parseBrokerMessage, type BrokerMessage } from './brokerMessages';
+
+let brokerUrl: string | undefined;
+
+/** The broker's WebSocket address; while none is set, no connection is made. */
+export function setBrokerUrl(url: string): void {
+  brokerUrl = url;
+}
+
+export interface BrokerSubscriptionOptions {
+  /** Makes a new UUID for the connection's client id. */
+  clientId: () => string;
+  /** Starts a synchronisation of the local database. */
+  syncData: () => void;
+  /** The stored user's id, nothing while logged out or before the record arrives. */
+  userId?: string;
+  /** The stored login token, nothing while logged out. */
+  token?: string;
+}
+
+/** A subscription kept for one value (the user id or the token). */
+interface Slot {
+  topic?: string;
+}
+
+interface Connection {
+  client: MqttClient;
+  user: Slot;
+  token: Slot;
+}
+
+/**
+ * Moves a slot to the topic of `value`: the old topic is dropped, and a non-empty value is
+ * subscribed. While disconnected nothing happens; the next "connect" subscribes the values of then.
+ */
+function updateSlot(client: MqttClient, slot: Slot, value: string | undefined): void {
+  if (!client.connected) return;
+  const topic = BROKER_TOPIC_PREFIX + (value ?? '');
+  if (slot.topic !== undefined && slot.topic !== topic) {
+    client.unsubscribe(slot.topic);
+    slot.topic = undefined;
+  }
+  if (!value) return;
+  // Held from the request on, so a change that comes before the acknowledgement still drops it.
+  slot.topic = topic;
+  client.subscribe(topic, { qos: 0 }, (error) => {
+    if (error && slot.topic === topic) slot.topic = undefined;
+  });
+}
+
+/**
+ * Any broker user may publish "login_invalid", so it only prompts a check: an authenticated request
+ * whose application status 401 makes the API client log out; any other answer keeps the login.
+ */
+function confirmLogin(): void {
+  apiClient.get(ApiPaths.queryUserInfoPath).catch(() => {});
+}
+
+interface MessageContext {
+  token?: string;
+  syncData: () => void;
+  queryClient: QueryClient;
+}
+
+function handleMessage(message: BrokerMessage, { token, syncData, queryClient }: MessageContext): void {
+  switch (message.type) {
+    case BrokerMessageType.LoginInvalid:
+      if (token) confirmLogin();
+      break;
+    case BrokerMessageType.DataInvalid:
+      void queryClient.invalidateQueries({ queryKey: [message.payload] });
+      break;
+    case BrokerMessageType.SyncData:
+      // The writer itself already has its changes.
+      if (message.payload !== token) syncData();
+      break;
+  }
+}
+
+export function useBrokerSubscription({ clientId, syncData, userId, token }: BrokerSubscriptionOptions): void {
+  const queryClient = useQueryClient();
+  const latest = useLatest({ syncData, userId, token, queryClient });
+  const connection = useRef<Connection | undefined>(undefined);
+
+  useEffect(() => {
+    if (!brokerUrl) return;
+    const client = connect(brokerUrl, {
+      clientId: `app-client-${clientId()}`,
+      username: deployment.broker.username,
+      password: deployment.broker.password,
+      clean: true,
+      connectTimeout: 10_000,
+      keepalive: 20,
+      reconnectPeriod: 1_000,
+      // The "connect" handler below subscribes the current values; the library's own copy of the
+      // old topics would bring back a topic of a user or token that changed while disconnected.
+      resubscribe: false,
+    });
+    const current: Connection = { client, user: {}, token: {} };
+    connection.current = current;
+    client.on('connect', () => {
+      updateSlot(client, current.user, latest.current.userId);
+      updateSlot(client, current.token, latest.current.token);
+      // Changes written elsewhere while this client was away were announced to no one.
+      latest.current.syncData();
+    });
+    client.on('message', (_topic, payload) => {
+      const message = parseBrokerMessage(payload.toString());
+      if (message) handleMessage(message, latest.current);
+    });
+    // Failures and drops are not reported; the library reconnects every second.
+    client.on('error', () => {});
+    return () => {
+      connection.current = undefined;
+      // A client that is still trying to connect is ended too, or it would retry forever.
+      client.end(true);
+    };
+  }, [clientId, latest]);
+
+  useEffect(() => {
+    const current = connection.current;
+    if (current) updateSlot(current.client, current.user, userId);
+  }, [userId]);
+
+  useEffect(() => {
+    const current = connection.current;
+    if (current) updateSlot(current.client, current.token, token);
+  }, [token]);
+}
