@@ -1,167 +1,204 @@
-// Chapter text editor benchmark, in Chromium. It prints figures beside a floor measured in the same
-// run and never fails on time.
+// Chapter text editor benchmark, in Chromium and in the real host (WebKitGTK). It prints figures
+// beside a floor measured in the same run and never fails on time.
 //
 //   keystroke to paint   from a key's `beforeinput` to the first task after the next frame, for
 //                        letters typed at the end and in the middle of chapters of 5,000, 50,000
 //                        and 200,000 characters; the floor is a plain textarea holding the same
 //                        text. Goal: p50 within 2× of the textarea at every size.
+//   autosave stall       the longest main-thread stall from a keystroke in a stored chapter of
+//                        200,000 characters, through the chapter session's autosave, until the
+//                        database has written to storage. Goal: none over 50 ms.
 //
-//   node bench/editor.mjs [--keys 60] [--warmup 10] [--sizes 5000,50000,200000]
-// Builds the editor's test page (e2e/fixtures/editor-harness) first.
-import { execFileSync } from 'node:child_process';
-import { createReadStream, mkdtempSync, rmSync, statSync } from 'node:fs';
+//   xvfb-run -a -s "-screen 0 1600x1200x24" node bench/editor.mjs
+//       [--keys 60] [--warmup 10] [--saves 3] [--sizes 5000,50000,200000] [--engines chromium,host]
+// Without an X display it measures Chromium only.
+//
+// Builds the editor's test page (e2e/fixtures/editor-harness) and, for the host, the benchmark's
+// host program: the application's host serving that page from its asset table (needs a
+// configured host build, `make host`). Keystrokes in Chromium are the browser's own key presses;
+// in the host they are X key events sent by xdotool into the display, through GTK's input path.
+import { execFile, execFileSync } from 'node:child_process';
+import { createReadStream, existsSync, mkdtempSync, rmSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { extname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { promisify } from 'node:util';
 import { chromium } from 'playwright-core';
+import { autosaveStall, chapter, harnessReady, installProbe, latenciesReach, loadEditor, mountTextarea, putCaretInTheMiddle, watchStalls } from './editorPage.mjs';
+import { startHost } from './hostDriver.mjs';
 
 const root = fileURLToPath(new URL('..', import.meta.url));
+const execFileAsync = promisify(execFile);
 const pageDir = join(root, '.build/e2e/editor-harness');
+const hostBuild = join(root, '.build/host');
+const harnessHost = join(hostBuild, 'bench/editor_harness_host');
+/** The database writes to storage on a 500 ms timer after a save. */
+const storageDelayMs = 1_000;
+const autosaveSize = 200_000;
+
+function fail(message) {
+  console.error(message);
+  process.exit(2);
+}
 
 function option(name, fallback) {
   const at = process.argv.indexOf(`--${name}`);
   if (at < 0) return fallback;
   const value = Number(process.argv[at + 1]);
-  if (!Number.isInteger(value) || value <= 0) {
-    console.error(`--${name} needs a positive whole number`);
-    process.exit(2);
-  }
+  if (!Number.isInteger(value) || value <= 0) fail(`--${name} needs a positive whole number`);
   return value;
+}
+function listOption(name, fallback) {
+  const at = process.argv.indexOf(`--${name}`);
+  return at < 0 ? fallback : process.argv[at + 1].split(',');
 }
 const KEYS = option('keys', 60);
 const WARMUP = option('warmup', 10);
-const at = process.argv.indexOf('--sizes');
-const SIZES = at < 0 ? [5_000, 50_000, 200_000] : process.argv[at + 1].split(',').map(Number);
-if (!SIZES.every((size) => Number.isInteger(size) && size > 0)) {
-  console.error('--sizes needs positive whole numbers separated by commas');
-  process.exit(2);
-}
+const SAVES = option('saves', 3);
+const SIZES = listOption('sizes', ['5000', '50000', '200000']).map(Number);
+if (!SIZES.every((size) => Number.isInteger(size) && size > 0)) fail('--sizes needs positive whole numbers separated by commas');
+const ENGINES = listOption('engines', process.env.DISPLAY ? ['chromium', 'host'] : ['chromium']);
+if (!ENGINES.every((engine) => engine === 'chromium' || engine === 'host')) fail('--engines takes chromium, host or both');
+if (ENGINES.includes('host') && !process.env.DISPLAY) fail('the host needs an X display: run under xvfb-run');
+if (!ENGINES.includes('host')) console.log('The host is left out: it needs an X display (run under xvfb-run).');
 
 execFileSync('npx', ['vite', 'build', '--config', 'e2e/fixtures/editor-harness/vite.config.ts'], { cwd: root, stdio: 'inherit' });
-
-const contentTypes = { '.js': 'text/javascript', '.css': 'text/css', '.html': 'text/html; charset=utf-8' };
-const server = createServer((req, res) => {
-  const file = join(pageDir, new URL(req.url ?? '/', 'http://x').pathname);
-  try {
-    if (!statSync(file).isFile()) throw new Error();
-  } catch {
-    res.writeHead(404).end();
-    return;
-  }
-  res.writeHead(200, { 'content-type': contentTypes[extname(file)] ?? 'application/octet-stream' });
-  createReadStream(file).pipe(res);
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const url = `http://127.0.0.1:${server.address().port}/index.html`;
-
-/** A chapter of `size` characters: indented paragraphs of about 100 characters. */
-function chapter(size) {
-  const line = '　　他推开门，雨声一下子大了起来，巷子尽头的灯还亮着，像是谁在等一个迟迟不归的人。'.repeat(3).slice(0, 99);
-  return `${line}\n`.repeat(Math.ceil(size / 100)).slice(0, size);
+if (ENGINES.includes('host')) {
+  if (!existsSync(join(hostBuild, 'CMakeCache.txt'))) fail('no host build in .build/host: run `make host` first');
+  execFileSync('cmake', ['--build', hostBuild, '--target', 'editor_harness_host'], { cwd: root, stdio: 'inherit' });
 }
 
-/** Installs the measurement: each `beforeinput` starts a clock that stops after the next frame. */
-function installProbe() {
-  window.latencies = [];
-  document.addEventListener(
-    'beforeinput',
-    () => {
-      const start = performance.now();
-      requestAnimationFrame(() => {
-        const channel = new MessageChannel();
-        channel.port1.onmessage = () => window.latencies.push(performance.now() - start);
-        channel.port2.postMessage(null);
-      });
+/** Serves the test page to Chromium; resolves to its URL and the server. */
+async function servePage() {
+  const contentTypes = { '.js': 'text/javascript', '.css': 'text/css', '.html': 'text/html; charset=utf-8' };
+  const server = createServer((req, res) => {
+    const file = join(pageDir, new URL(req.url ?? '/', 'http://x').pathname);
+    try {
+      if (!statSync(file).isFile()) throw new Error();
+    } catch {
+      res.writeHead(404).end();
+      return;
+    }
+    res.writeHead(200, { 'content-type': contentTypes[extname(file)] ?? 'application/octet-stream' });
+    createReadStream(file).pipe(res);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { url: `http://127.0.0.1:${server.address().port}/index.html`, server };
+}
+
+/**
+ * An engine with the test page: `fresh` loads the page anew, `call` runs a function of
+ * editorPage.mjs in it, `press` types one key into it, `close` ends it.
+ */
+async function openChromium() {
+  const { url, server } = await servePage();
+  const profile = mkdtempSync(join(tmpdir(), 'yanzhou-bench-editor-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: process.env.CHROMIUM_PATH ?? '/usr/bin/chromium',
+    headless: true,
+    viewport: { width: 1280, height: 800 },
+    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+  const page = context.pages()[0] ?? (await context.newPage());
+  page.on('pageerror', (error) => console.error('page error:', error.message));
+  return {
+    name: 'Chromium',
+    async fresh() {
+      await page.goto(url);
+      await page.evaluate(harnessReady);
     },
-    true,
-  );
+    call: (fn, arg) => page.evaluate(fn, arg),
+    press: (key) => page.keyboard.press(key),
+    async close() {
+      await context.close();
+      rmSync(profile, { recursive: true, force: true });
+      server.close();
+    },
+  };
 }
 
-/** Replaces the page by a textarea as large as the editor's body, holding `text`. */
-function mountTextarea(text) {
-  document.getElementById('root').remove();
-  const area = document.createElement('textarea');
-  area.style.cssText = 'width: 1248px; height: 600px; font-size: 16px; line-height: 2; padding: 16px; border: 0';
-  area.value = text;
-  document.body.append(area);
-  area.focus();
-  area.setSelectionRange(text.length, text.length);
-}
-
-/** Puts the caret at the end of the chapter's middle line and scrolls it into view. */
-function putCaretInTheMiddle(surface) {
-  if (surface === 'textarea') {
-    const area = document.querySelector('textarea');
-    const end = area.value.indexOf('\n', area.value.length / 2);
-    area.setSelectionRange(end, end);
-    area.blur();
-    area.focus();
-    return new Promise((resolve) => setTimeout(resolve, 300));
-  }
-  const strings = document.querySelectorAll('[data-slate-string]');
-  const text = strings[Math.floor(strings.length / 2)].firstChild;
-  text.parentElement.scrollIntoView({ block: 'center' });
-  getSelection().collapse(text, text.length);
-  return new Promise((resolve) => setTimeout(resolve, 300));
+async function openHost() {
+  const host = await startHost(harnessHost);
+  const xid = await host.xid();
+  execFileSync('xdotool', ['windowfocus', '--sync', xid]);
+  return {
+    name: 'host (WebKitGTK)',
+    async fresh() {
+      await host.reload();
+      await host.call(harnessReady);
+    },
+    call: host.call,
+    press: (key) => execFileAsync('xdotool', ['key', key]),
+    close: host.stop,
+  };
 }
 
 const percentile = (values, p) => [...values].sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(values.length * p))];
-
-const profile = mkdtempSync(join(tmpdir(), 'yanzhou-bench-editor-'));
-const context = await chromium.launchPersistentContext(profile, {
-  executablePath: process.env.CHROMIUM_PATH ?? '/usr/bin/chromium',
-  headless: true,
-  viewport: { width: 1280, height: 800 },
-  args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-});
+const median = (values) => percentile(values, 0.5);
+const letter = (index) => String.fromCharCode(97 + (index % 26));
 
 /** Types WARMUP + KEYS letters one at a time; resolves to the latencies of the last KEYS. */
-async function typeAndMeasure(page) {
+async function typeAndMeasure(engine) {
   for (let index = 0; index < WARMUP + KEYS; index++) {
-    await page.keyboard.press(String.fromCharCode(97 + (index % 26)));
-    await page.waitForFunction((count) => window.latencies.length >= count, index + 1, { polling: 'raf' });
+    await Promise.all([engine.press(letter(index)), engine.call(latenciesReach, index + 1)]);
   }
-  return (await page.evaluate(() => window.latencies)).slice(WARMUP);
+  return (await engine.call(() => window.latencies)).slice(WARMUP);
 }
 
-async function measure(surface, text, where) {
-  const page = context.pages()[0] ?? (await context.newPage());
-  page.on('pageerror', (error) => console.error('page error:', error.message));
-  await page.goto(url);
-  await page.waitForFunction(() => 'editorHarness' in window);
-  if (surface === 'textarea') {
-    await page.evaluate(mountTextarea, text);
-  } else {
-    await page.evaluate((text) => {
-      window.editorHarness.editor.setText(text);
-      window.editorHarness.editor.focus();
-    }, text);
-    await page.waitForTimeout(300);
-  }
-  if (where === 'middle') await page.evaluate(putCaretInTheMiddle, surface);
-  await page.evaluate(installProbe);
-  const latencies = await typeAndMeasure(page);
+async function keystrokes(engine, surface, text, where) {
+  await engine.fresh();
+  if (surface === 'textarea') await engine.call(mountTextarea, text);
+  else await engine.call(loadEditor, { text });
+  if (where === 'middle') await engine.call(putCaretInTheMiddle, surface);
+  await engine.call(installProbe);
+  const latencies = await typeAndMeasure(engine);
   return { p50: percentile(latencies, 0.5), p90: percentile(latencies, 0.9) };
+}
+
+/** SAVES rounds of one keystroke followed by the autosave, in one stored chapter. */
+async function autosaves(engine) {
+  await engine.fresh();
+  await engine.call(loadEditor, { text: chapter(autosaveSize), stored: true });
+  const rounds = [];
+  for (let index = 0; index < SAVES; index++) {
+    await engine.call(watchStalls);
+    await engine.press(letter(index));
+    rounds.push(await engine.call(autosaveStall, storageDelayMs));
+  }
+  return rounds;
 }
 
 const ms = (value) => `${value.toFixed(1)} ms`.padStart(9);
 
-try {
-  console.log(`keystroke to paint, ${KEYS} letters after ${WARMUP} unmeasured (p50 / p90)`);
+async function report(engine) {
+  console.log(`\n${engine.name}: keystroke to paint, ${KEYS} letters after ${WARMUP} unmeasured (p50 / p90)`);
   console.log('size        where    editor p50 / p90        textarea p50 / p90      p50 ratio (goal ≤ 2)');
   for (const size of SIZES) {
     const text = chapter(size);
     for (const where of ['end', 'middle']) {
-      const editor = await measure('editor', text, where);
-      const floor = await measure('textarea', text, where);
+      const editor = await keystrokes(engine, 'editor', text, where);
+      const floor = await keystrokes(engine, 'textarea', text, where);
       console.log(
         `${String(size).padEnd(12)}${where.padEnd(9)}${ms(editor.p50)} / ${ms(editor.p90)}   ${ms(floor.p50)} / ${ms(floor.p90)}   ${(editor.p50 / floor.p50).toFixed(2)}`,
       );
     }
   }
-} finally {
-  await context.close();
-  rmSync(profile, { recursive: true, force: true });
-  server.close();
+  const rounds = await autosaves(engine);
+  const worst = (...keys) => ms(Math.max(...rounds.flatMap((round) => keys.map((key) => round[key])))).trim();
+  console.log(
+    `${engine.name}: autosave of a ${autosaveSize.toLocaleString('en')}-character chapter after one keystroke, ${SAVES} rounds: ` +
+      `save ${ms(median(rounds.map((round) => round.saveMs))).trim()} (median); longest main-thread stall from the tick through ` +
+      `the write to storage ${worst('savingMs', 'storingMs')} (goal ≤ 50 ms): in the save ${worst('savingMs')}, in the write to ` +
+      `storage ${worst('storingMs')}; the keystroke before it ${worst('keystrokeMs')}`,
+  );
+}
+
+for (const open of [ENGINES.includes('chromium') && openChromium, ENGINES.includes('host') && openHost].filter(Boolean)) {
+  const engine = await open();
+  try {
+    await report(engine);
+  } finally {
+    await engine.close();
+  }
 }

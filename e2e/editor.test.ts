@@ -272,6 +272,37 @@ describe('insertText', () => {
   });
 });
 
+describe('read-only', () => {
+  it('refuses typing, insertText and undo while setText still loads a text; once editable, typing goes on from it', async () => {
+    await open();
+    await setText('旧');
+    await page.evaluate((props) => window.editorHarness.setProps(props), { readOnly: true });
+    await settle();
+    await forgetReports();
+    expect(await editable().getAttribute('contenteditable')).toBe('false');
+
+    await editable().click();
+    await page.keyboard.type('typed');
+    await page.evaluate(() => {
+      window.editorHarness.editor.insertText('。', false);
+      window.editorHarness.editor.undo();
+    });
+    await settle();
+    expect(await texts()).toEqual([]);
+    await setText('已读入');
+    await page.evaluate(() => window.editorHarness.editor.undo());
+    await settle();
+    expect(await shownParagraphs()).toEqual(['已读入']);
+
+    await page.evaluate((props) => window.editorHarness.setProps(props), { readOnly: false });
+    await editable().click();
+    await page.keyboard.press('End');
+    await page.keyboard.type('x');
+    await settle();
+    expect(await lastText()).toBe('已读入x');
+  });
+});
+
 describe('pasting', () => {
   // A fragment that a page with another editor built on the same library put on the clipboard,
   // with its own blocks and inlines.

@@ -203,6 +203,30 @@ describe('the screen on the application with the Router reachable', () => {
     expect(await shownText(page)).toContain('alpha text');
   });
 
+  it('takes no input until the chapter’s text has been read, so nothing typed is replaced by the loaded text', async () => {
+    const page = await open(server);
+    // Every chapter read waits until the test lets it go.
+    await inPage(
+      page,
+      `const read = ContentRepository.findContentSafelyById;
+       let release;
+       window.readHeld = new Promise((resolve) => (release = resolve));
+       window.releaseRead = release;
+       ContentRepository.findContentSafelyById = async (id) => { await window.readHeld; return read(id); };`,
+    );
+    await page.getByText('创建示例书籍').click();
+    await page.locator('[data-testid="screen-Editor"][aria-busy="true"] [data-slate-editor]').waitFor();
+    expect(await editable(page).getAttribute('contenteditable')).toBe('false');
+    await typeInto(page, 'typed too early');
+    await emit(page, 'insertSymbol', '“”');
+    expect(await shownText(page)).toBe('');
+
+    await inPage(page, `window.releaseRead();`);
+    await chapterShown(page);
+    await typeInto(page, 'typed once shown');
+    await expect.poll(() => shownText(page)).toBe('        typed once shown');
+  });
+
   it('leaving the screen saves first: the text is stored when the route leaves the navigation state', async () => {
     const page = await open(server);
     await openFixtureBook(page);

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/test_input_method.hpp"
 #include "platform/window.hpp"
 
 namespace shell {
@@ -71,6 +72,13 @@ void handle_line(Window& window, const std::string& line) {
   } else if (request.contains("resize")) {
     gtk_window_resize(window.gtk_window(), request["resize"][0].get<int>(), request["resize"][1].get<int>());
     print({{"id", id}, {"result", nullptr}});
+  } else if (request.contains("ime")) {
+    WebKitInputMethodContext* ime = webkit_web_view_get_input_method_context(window.web_view());
+    const auto& step = request["ime"];
+    if (step.contains("preedit")) test_input_method_preedit(ime, step["preedit"].get<std::string>());
+    else if (step.contains("commit")) test_input_method_commit(ime, step["commit"].get<std::string>());
+    else return print({{"id", id}, {"error", "an ime step is {\"preedit\": text} or {\"commit\": text}"}});
+    print({{"id", id}, {"result", nullptr}});
   } else if (request.contains("geometry")) {
     int x = 0, y = 0, w = 0, h = 0;
     gtk_window_get_position(window.gtk_window(), &x, &y);
@@ -88,6 +96,10 @@ void handle_line(Window& window, const std::string& line) {
 void attach_test_driver(App&, Window& window) {
   const char* flag = std::getenv("SHELL_TEST_DRIVER");
   if (!flag || std::string(flag) != "1") return;
+
+  WebKitInputMethodContext* ime = test_input_method_new();
+  webkit_web_view_set_input_method_context(window.web_view(), ime);
+  g_object_unref(ime);
 
   auto previous = window.on_page_loaded;
   window.on_page_loaded = [previous] {

@@ -11,6 +11,8 @@ class Window;
 //   "screenshot": a PNG path to save the visible web view to
 //   "resize": [width, height] to ask the window for
 //   "geometry": true, for the window's position, size and X window id
+//   "ime": {"preedit": text} or {"commit": text}, a step of the test input method that the
+//          driver sets on the web view in place of the system's (see test_input_method.hpp)
 // Each answer and each page load is printed as one line: "@@driver " + JSON.
 void attach_test_driver(App& app, Window& window);
 

@@ -15,6 +15,8 @@ import { ChapterSession } from './chapterSession';
 import { EditorSettings } from './editorSettings';
 import { confirmImportText, editorSaveNotifier } from './EditorNotices';
 import { TextEditor, type TextEditorHandle } from './TextEditor';
+import { TypingStatsPanel } from './TypingStatsPanel';
+import { useTypingStatsFeed } from './typingStatsFeed';
 
 const emitUndoStatus = (canUndo: boolean, canRedo: boolean) => EventBus.emit('undoStatusChanged', { canUndo, canRedo });
 const emitFocused = () => EventBus.emit('focusStatusChanged', true);
@@ -106,6 +108,7 @@ export function EditorScreen() {
   useEditorCommands(session, editor);
   useSaveBeforeLeaving(session);
   EditorSettings.useAutoHideStandardWindowButton();
+  const typingStats = useTypingStatsFeed();
 
   const { colors } = UiKit.useTheme();
   const desktop = UiKit.useDesktopStyle();
@@ -137,15 +140,26 @@ export function EditorScreen() {
         contentInset={{ left: 16, right: 16, top: 16, bottom: 16 + insets.bottom }}
         insertBreakCount={insertBreakCount}
         insertSpaceCount={insertSpaceCount}
-        onChangeText={session.reportText}
+        // Until the route's chapter is shown, whatever was typed would be replaced by its text.
+        readOnly={shownId !== chapterId}
+        onChangeText={(text, compositionLength) => {
+          typingStats.reportText(text, compositionLength);
+          session.reportText(text, compositionLength);
+        }}
         onChangeUndoStatus={emitUndoStatus}
         onKeyCommand={() => void session.save()}
-        onFocus={emitFocused}
-        onBlur={emitBlurred}
+        onFocus={() => {
+          typingStats.onFocus();
+          emitFocused();
+        }}
+        onBlur={() => {
+          typingStats.onBlur();
+          emitBlurred();
+        }}
       />
-      {/* Slots of the punctuation bar, the typing-statistics panel and the focus-mode button. */}
+      {/* Slots of the punctuation bar and the focus-mode button. */}
       <View testID="editor-punctuation-bar-slot" />
-      <View testID="editor-typing-statistics-slot" />
+      <TypingStatsPanel ref={typingStats.panel} />
       <View testID="editor-focus-mode-slot" />
     </View>
   );

@@ -78,6 +78,12 @@ export interface TextEditorProps {
   insertBreakCount?: number;
   /** Spaces inserted after Enter and on focusing an empty document. */
   insertSpaceCount?: number;
+  /**
+   * Takes no input while true: the editable area refuses typing, paste and drop, and the handle's
+   * `insertText`, `undo` and `redo` do nothing. `setText` and `clearUndoHistory` still apply, so an
+   * owner can load a text into an editor the writer cannot yet change.
+   */
+  readOnly?: boolean;
 }
 
 const defaultFontSize = 14;
@@ -125,7 +131,7 @@ interface HeldText {
 }
 
 export function TextEditor(props: TextEditorProps) {
-  const { ref, style, title, titleTextStyle, titleContentInset, textStyle, textColor, placeholder, placeholderTextColor, cursorColor, dividerColor, contentInset } = props;
+  const { ref, style, title, titleTextStyle, titleContentInset, textStyle, textColor, placeholder, placeholderTextColor, cursorColor, dividerColor, contentInset, readOnly = false } = props;
   const [editor] = useState(createTextEditor);
   const [initialValue] = useState(initialDocument);
   const latest = useRef(props);
@@ -166,12 +172,16 @@ export function TextEditor(props: TextEditorProps) {
         else applyText(text);
       },
       insertText(text, moveCaretBack) {
-        if (text === '') return;
+        if (text === '' || latest.current.readOnly) return;
         takeSelectionFromPage(editor);
         insertAtSelection(editor, text, moveCaretBack);
       },
-      undo: () => editor.undo(),
-      redo: () => editor.redo(),
+      undo() {
+        if (!latest.current.readOnly) editor.undo();
+      },
+      redo() {
+        if (!latest.current.readOnly) editor.redo();
+      },
       scrollToTop,
       scrollToBottom,
       focus: () => ReactEditor.focus(editor),
@@ -191,6 +201,12 @@ export function TextEditor(props: TextEditorProps) {
   const onCompositionUpdate = (event: CompositionEvent) => {
     compositionLength.current = event.data.length;
     report();
+  };
+  // WebKit inserts the committed characters (an "insertFromComposition" input) before it ends the
+  // composition, where other engines end it first: the composition is over once they arrive, so
+  // the report of their insertion carries 0 in every engine.
+  const onDOMBeforeInput = (event: InputEvent) => {
+    if (event.inputType === 'insertFromComposition') compositionLength.current = 0;
   };
   const onCompositionEnd = () => {
     composing.current = false;
@@ -250,11 +266,13 @@ export function TextEditor(props: TextEditorProps) {
         <div style={{ flex: 1, display: 'flex', flexDirection: 'column', ...ruledLines(bodyText.fontSize * bodyText.lineHeight, dividerColor) }}>
           <Slate editor={editor} initialValue={initialValue} onValueChange={report}>
             <Editable
+              readOnly={readOnly}
               placeholder={placeholder}
               renderPlaceholder={renderPlaceholder}
               onCompositionStart={onCompositionStart}
               onCompositionUpdate={onCompositionUpdate}
               onCompositionEnd={onCompositionEnd}
+              onDOMBeforeInput={onDOMBeforeInput}
               onKeyDown={onKeyDown}
               onFocus={onFocus}
               onBlur={() => latest.current.onBlur?.()}

@@ -92,6 +92,11 @@ export class Host {
     return this.request({ resize: [width, height] });
   }
 
+  /** A step of the input method that the driver sets on the web view: a preedit, or a commit (which may be empty). */
+  ime(step: { preedit: string } | { commit: string }): Promise<unknown> {
+    return this.request({ ime: step });
+  }
+
   geometry(): Promise<{ x: number; y: number; width: number; height: number; xid: number }> {
     return this.request({ geometry: true }) as Promise<{ x: number; y: number; width: number; height: number; xid: number }>;
   }
