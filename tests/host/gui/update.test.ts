@@ -19,7 +19,9 @@ const requests: string[] = [];
 let answerManifest: Answer = (res) => res.writeHead(204).end();
 let answerPackage: Answer = (res) => res.writeHead(404).end();
 const server = createServer((req, res) => {
-  requests.push(`${req.method} ${req.url}`);
+  // The page's own calls to the service (its start-up update check) carry its origin; only the
+  // host's updater is recorded.
+  if (!req.headers.origin) requests.push(`${req.method} ${req.url}`);
   if (req.url === ENDPOINT) answerManifest(res);
   else if (req.url === PACKAGE) answerPackage(res);
   else res.writeHead(404).end();
