@@ -38,5 +38,5 @@ test: test-unit test-e2e test-gui test-host
 bench: build
 	xvfb-run -a -s "-screen 0 1600x1200x24" node bench/startup.mjs
 	node bench/data.mjs
-	node bench/editor.mjs
+	xvfb-run -a -s "-screen 0 1600x1200x24" node bench/editor.mjs
 	node bench/sync.mjs
