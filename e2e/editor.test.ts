@@ -156,6 +156,13 @@ describe('loading a text', () => {
     await page.keyboard.type('新的一段');
     await settle();
     expect(await lastText()).toBe(`${chapter}新的一段`);
+    // Blocks of paragraphs out of view are not laid out; the one being written in is, and the caret shows.
+    const caretInView = await page.evaluate(() => {
+      const caret = getSelection()!.getRangeAt(0).getBoundingClientRect();
+      const view = document.getElementById('ms-text-editor-container')!.getBoundingClientRect();
+      return caret.height > 0 && caret.top >= view.top && caret.bottom <= view.bottom;
+    });
+    expect(caretInView).toBe(true);
   });
 });
 

@@ -17,7 +17,7 @@
 // - A composition that ends without committing text still reports, with composition length 0.
 import { useCallback, useEffect, useImperativeHandle, useLayoutEffect, useRef, useState, type CompositionEvent, type CSSProperties, type KeyboardEvent, type Ref } from 'react';
 import { ScrollView, View, type StyleProp, type ViewStyle } from 'react-native';
-import { Editable, ReactEditor, Slate, type RenderPlaceholderProps } from 'slate-react';
+import { Editable, ReactEditor, Slate, type RenderChunkProps, type RenderPlaceholderProps } from 'slate-react';
 import { clearHistory, createTextEditor, initialDocument, insertAtSelection, insertBreaks, replaceText, takeSelectionFromPage, undoStatusOf } from './textEditing';
 import { isEmptyText, plainTextOf } from './textDocument';
 import { jumpToBottomHidingThumb, scrollToBottom, scrollToTop, scrollViewId } from './textEditorScroll';
@@ -128,6 +128,20 @@ function isSaveShortcut(event: KeyboardEvent) {
 interface HeldText {
   text: string;
   clearHistory: boolean;
+}
+
+/**
+ * A block of paragraphs out of view is neither laid out nor painted, so a keystroke in a long
+ * chapter costs the browser only the block it lands in; a block keeps its last measured height.
+ */
+const offscreenChunkStyle: CSSProperties = { contentVisibility: 'auto', containIntrinsicSize: 'auto 4000px' };
+
+function renderChunk({ attributes, children, lowest }: RenderChunkProps) {
+  return (
+    <div {...attributes} style={lowest ? offscreenChunkStyle : undefined}>
+      {children}
+    </div>
+  );
 }
 
 export function TextEditor(props: TextEditorProps) {
@@ -269,6 +283,7 @@ export function TextEditor(props: TextEditorProps) {
               readOnly={readOnly}
               placeholder={placeholder}
               renderPlaceholder={renderPlaceholder}
+              renderChunk={renderChunk}
               onCompositionStart={onCompositionStart}
               onCompositionUpdate={onCompositionUpdate}
               onCompositionEnd={onCompositionEnd}
