@@ -14,26 +14,16 @@
 //   node bench/data.mjs [--chapters 1000] [--backups 30] [--text 4000] [--runs 3]
 // Builds the data-store test page (e2e/fixtures) first.
 import { execFileSync } from 'node:child_process';
-import { createReadStream, mkdtempSync, rmSync, statSync } from 'node:fs';
-import { createServer } from 'node:http';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { extname, join } from 'node:path';
+import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+import { option, servePage } from './support.mjs';
 
 const root = fileURLToPath(new URL('..', import.meta.url));
 const pageDir = join(root, '.build/e2e/data-harness');
 
-function option(name, fallback) {
-  const at = process.argv.indexOf(`--${name}`);
-  if (at < 0) return fallback;
-  const value = Number(process.argv[at + 1]);
-  if (!Number.isFinite(value) || value <= 0) {
-    console.error(`--${name} needs a positive number`);
-    process.exit(2);
-  }
-  return value;
-}
 const CHAPTERS = option('chapters', 1000);
 const BACKUPS = option('backups', 30);
 const TEXT = option('text', 4000);
@@ -41,19 +31,7 @@ const RUNS = option('runs', 3);
 
 execFileSync('npx', ['vite', 'build', '--config', 'e2e/fixtures/vite.config.ts'], { cwd: root, stdio: 'inherit' });
 
-const server = createServer((req, res) => {
-  const file = join(pageDir, new URL(req.url ?? '/', 'http://x').pathname);
-  try {
-    if (!statSync(file).isFile()) throw new Error();
-  } catch {
-    res.writeHead(404).end();
-    return;
-  }
-  res.writeHead(200, { 'content-type': extname(file) === '.js' ? 'text/javascript' : 'text/html; charset=utf-8' });
-  createReadStream(file).pipe(res);
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const url = `http://127.0.0.1:${server.address().port}/data-harness.html`;
+const { url, server } = await servePage(pageDir, 'data-harness.html');
 
 const profile = mkdtempSync(join(tmpdir(), 'yanzhou-bench-data-'));
 const launch = () =>

@@ -18,15 +18,15 @@
 // configured host build, `make host`). Keystrokes in Chromium are the browser's own key presses;
 // in the host they are X key events sent by xdotool into the display, through GTK's input path.
 import { execFile, execFileSync } from 'node:child_process';
-import { createReadStream, existsSync, mkdtempSync, rmSync, statSync } from 'node:fs';
-import { createServer } from 'node:http';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { extname, join } from 'node:path';
+import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
 import { chromium } from 'playwright-core';
 import { autosaveStall, chapter, harnessReady, installProbe, latenciesReach, loadEditor, mountTextarea, putCaretInTheMiddle, watchStalls } from './editorPage.mjs';
 import { startHost } from './hostDriver.mjs';
+import { fail, option, servePage } from './support.mjs';
 
 const root = fileURLToPath(new URL('..', import.meta.url));
 const execFileAsync = promisify(execFile);
@@ -37,18 +37,6 @@ const harnessHost = join(hostBuild, 'bench/editor_harness_host');
 const storageDelayMs = 1_000;
 const autosaveSize = 200_000;
 
-function fail(message) {
-  console.error(message);
-  process.exit(2);
-}
-
-function option(name, fallback) {
-  const at = process.argv.indexOf(`--${name}`);
-  if (at < 0) return fallback;
-  const value = Number(process.argv[at + 1]);
-  if (!Number.isInteger(value) || value <= 0) fail(`--${name} needs a positive whole number`);
-  return value;
-}
 function listOption(name, fallback) {
   const at = process.argv.indexOf(`--${name}`);
   return at < 0 ? fallback : process.argv[at + 1].split(',');
@@ -69,30 +57,12 @@ if (ENGINES.includes('host')) {
   execFileSync('cmake', ['--build', hostBuild, '--target', 'editor_harness_host'], { cwd: root, stdio: 'inherit' });
 }
 
-/** Serves the test page to Chromium; resolves to its URL and the server. */
-async function servePage() {
-  const contentTypes = { '.js': 'text/javascript', '.css': 'text/css', '.html': 'text/html; charset=utf-8' };
-  const server = createServer((req, res) => {
-    const file = join(pageDir, new URL(req.url ?? '/', 'http://x').pathname);
-    try {
-      if (!statSync(file).isFile()) throw new Error();
-    } catch {
-      res.writeHead(404).end();
-      return;
-    }
-    res.writeHead(200, { 'content-type': contentTypes[extname(file)] ?? 'application/octet-stream' });
-    createReadStream(file).pipe(res);
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/index.html`, server };
-}
-
 /**
  * An engine with the test page: `fresh` loads the page anew, `call` runs a function of
  * editorPage.mjs in it, `press` types one key into it, `close` ends it.
  */
 async function openChromium() {
-  const { url, server } = await servePage();
+  const { url, server } = await servePage(pageDir, 'index.html');
   const profile = mkdtempSync(join(tmpdir(), 'yanzhou-bench-editor-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.CHROMIUM_PATH ?? '/usr/bin/chromium',

@@ -11,46 +11,24 @@
 //   node bench/sync.mjs [--records 10000] [--page 500] [--changes 5000]
 // Builds the sync test page (e2e/fixtures) first.
 import { execFileSync } from 'node:child_process';
-import { createReadStream, mkdtempSync, rmSync, statSync } from 'node:fs';
-import { createServer } from 'node:http';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { extname, join } from 'node:path';
+import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { startService } from '../devservice/server.mjs';
+import { option, servePage } from './support.mjs';
 
 const root = fileURLToPath(new URL('..', import.meta.url));
 const pageDir = join(root, '.build/e2e/sync-harness');
 
-function option(name, fallback) {
-  const at = process.argv.indexOf(`--${name}`);
-  if (at < 0) return fallback;
-  const value = Number(process.argv[at + 1]);
-  if (!Number.isInteger(value) || value <= 0) {
-    console.error(`--${name} needs a positive whole number`);
-    process.exit(2);
-  }
-  return value;
-}
 const RECORDS = option('records', 10_000);
 const PAGE = option('page', 500);
 const CHANGES = Math.min(option('changes', 5_000), RECORDS);
 
 execFileSync('npx', ['vite', 'build', '--config', 'e2e/fixtures/sync-harness.config.ts'], { cwd: root, stdio: 'inherit' });
 
-const pageServer = createServer((req, res) => {
-  const file = join(pageDir, new URL(req.url ?? '/', 'http://x').pathname);
-  try {
-    if (!statSync(file).isFile()) throw new Error();
-  } catch {
-    res.writeHead(404).end();
-    return;
-  }
-  res.writeHead(200, { 'content-type': extname(file) === '.js' ? 'text/javascript' : 'text/html; charset=utf-8' });
-  createReadStream(file).pipe(res);
-});
-await new Promise((resolve) => pageServer.listen(0, '127.0.0.1', resolve));
-const pageUrl = `http://127.0.0.1:${pageServer.address().port}/sync-harness.html`;
+const { url: pageUrl, server: pageServer } = await servePage(pageDir, 'sync-harness.html');
 
 const service = await startService({ pageSize: PAGE, print: () => {} });
 

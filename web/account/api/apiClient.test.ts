@@ -1,29 +1,20 @@
 // The client runs in jsdom over its XMLHttpRequest transport, so CORS applies as in the page. Real
 // flows go to the stand-in service; replies it never gives come from a scripted loopback server.
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { encipher } from '../../../devservice/envelope.mjs';
-import { startService } from '../../../devservice/server.mjs';
 import { deviceInfo } from '../../../devservice/testSupport';
-import { queryStore } from '../../shell/keyValueStore';
 import { deployment } from '../../shell/deployment';
-import { getToken, setStorageAdapter, setToken } from '../loginState';
+import { getToken, setToken } from '../loginState';
 import { apiClient, findHeader, setBaseURL, stripBearer, withBearer } from './apiClient';
 import { ApiPaths } from './apiPaths';
 import { startScriptedServer } from './testing/scriptedServer';
+import { startTestServers } from './testing/testServers';
 
-let service: Awaited<ReturnType<typeof startService>>;
-let scripted: Awaited<ReturnType<typeof startScriptedServer>>;
-
-beforeAll(async () => {
-  service = await startService({ print: () => {} });
-  scripted = await startScriptedServer();
-  setStorageAdapter(queryStore);
-});
-afterAll(() => Promise.all([service.stop(), scripted.stop()]));
+const servers = startTestServers({ service: true });
 
 const consoleMethods = ['log', 'info', 'warn', 'error', 'debug'] as const;
 beforeEach(() => {
-  scripted.requests.length = 0;
+  servers.scripted.requests.length = 0;
   for (const method of consoleMethods) vi.spyOn(console, method);
 });
 afterEach(() => {
@@ -60,11 +51,11 @@ describe('header helpers', () => {
 });
 
 describe('with the stand-in service', () => {
-  beforeEach(() => setBaseURL(service.url));
+  beforeEach(() => setBaseURL(servers.service.url));
 
   async function logIn(email: string) {
     await apiClient.post(ApiPaths.loginSendCodePath, { account: email });
-    return apiClient.post<string>(ApiPaths.loginByCodePath, { account: email, code: service.codeFor(email), deviceInfo });
+    return apiClient.post<string>(ApiPaths.loginByCodePath, { account: email, code: servers.service.codeFor(email), deviceInfo });
   }
 
   it('takes over the token a login reply hands back and deciphers the user record', async () => {
@@ -99,7 +90,7 @@ describe('with the stand-in service', () => {
 
 describe('reply handling', () => {
   beforeEach(() => {
-    setBaseURL(scripted.url);
+    setBaseURL(servers.scripted.url);
     setToken('stored');
   });
 
@@ -121,7 +112,7 @@ describe('reply handling', () => {
       'stored',
     ],
   ])('%s', async (_name, reply, outcome, tokenAfter) => {
-    scripted.reply(reply);
+    servers.scripted.reply(reply);
     expect(await settle(apiClient.get('/any'))).toEqual(outcome);
     expect(getToken()).toBe(tokenAfter);
   });
@@ -136,7 +127,7 @@ describe('reply handling', () => {
   it('reads the base URL anew for every request', async () => {
     const other = await startScriptedServer();
     other.reply({ body: { status: 200, data: 'other' } });
-    scripted.reply({ body: { status: 200, data: 'first' } });
+    servers.scripted.reply({ body: { status: 200, data: 'first' } });
     expect(await apiClient.get('/a')).toBe('first');
     setBaseURL(other.url);
     expect(await apiClient.get('/a')).toBe('other');
@@ -145,12 +136,12 @@ describe('reply handling', () => {
 });
 
 describe('what a request sends', () => {
-  beforeEach(() => setBaseURL(scripted.url));
+  beforeEach(() => setBaseURL(servers.scripted.url));
 
   it('sends the default headers, the bearer token and the JSON body unchanged', async () => {
     setToken('t-1');
     await apiClient.post('/p?x=1', { 章节: '第一章', n: 1 });
-    expect(scripted.requests[0]).toMatchObject({
+    expect(servers.scripted.requests[0]).toMatchObject({
       method: 'POST',
       url: '/p?x=1',
       body: '{"章节":"第一章","n":1}',
@@ -169,18 +160,18 @@ describe('what a request sends', () => {
   ])('with %s sends no Authorization header at all, even if the caller gave one', async (_name, token) => {
     setToken(token);
     await apiClient.get('/g', { headers: { Authorization: 'Bearer forged' } });
-    expect(scripted.requests[0].headers).not.toHaveProperty('authorization');
+    expect(servers.scripted.requests[0].headers).not.toHaveProperty('authorization');
   });
 
   it('sends a POST without a body when none is given', async () => {
     await apiClient.post('/p');
-    expect(scripted.requests[0]).toMatchObject({ method: 'POST', body: '' });
+    expect(servers.scripted.requests[0]).toMatchObject({ method: 'POST', body: '' });
   });
 });
 
 describe('token hand-over', () => {
   beforeEach(() => {
-    setBaseURL(scripted.url);
+    setBaseURL(servers.scripted.url);
     setToken('old');
   });
 
@@ -192,14 +183,14 @@ describe('token hand-over', () => {
     ['the token the request carried', { headers: { Authorization: 'Bearer old' }, body: { status: 200 } }, 'old'],
     ['an HTTP failure', { status: 500, headers: { Authorization: 'Bearer new' }, body: { status: 200 } }, 'old'],
   ])('%s leaves the token %j', async (_name, reply, tokenAfter) => {
-    scripted.reply(reply);
+    servers.scripted.reply(reply);
     await apiClient.get('/any').catch(() => {});
     expect(getToken()).toBe(tokenAfter);
   });
 
   it('stores the token handed to a request sent without one', async () => {
     setToken(undefined);
-    scripted.reply({ headers: { Authorization: 'Bearer fresh' }, body: { status: 200, data: 'fresh' } });
+    servers.scripted.reply({ headers: { Authorization: 'Bearer fresh' }, body: { status: 200, data: 'fresh' } });
     await apiClient.post('/login', { account: 'a' });
     expect(getToken()).toBe('fresh');
   });
@@ -208,9 +199,9 @@ describe('token hand-over', () => {
   async function replyAfterTokenChange(reply: object, tokenMeanwhile: string | undefined) {
     let release!: () => void;
     const held = new Promise<void>((resolve) => (release = resolve));
-    scripted.reply(async () => (await held, reply));
+    servers.scripted.reply(async () => (await held, reply));
     const request = apiClient.get('/slow').catch(() => {});
-    await vi.waitFor(() => expect(scripted.requests).toHaveLength(1), { timeout: 4000 });
+    await vi.waitFor(() => expect(servers.scripted.requests).toHaveLength(1), { timeout: 4000 });
     setToken(tokenMeanwhile);
     release();
     await request;

@@ -1,24 +1,18 @@
-import { afterAll, beforeAll, expect, it } from 'vitest';
-import { queryStore } from '../../shell/keyValueStore';
+import { beforeAll, expect, it } from 'vitest';
 import { act } from '../../shell/testing/render';
-import { setStorageAdapter } from '../loginState';
 import { setBaseURL } from './apiClient';
 import { useUploadFile } from './appHooks';
 import { ApiPaths } from './apiPaths';
 import { renderWithQueries } from './testing/renderWithQueries';
-import { startScriptedServer } from './testing/scriptedServer';
+import { startTestServers } from './testing/testServers';
 
-let scripted: Awaited<ReturnType<typeof startScriptedServer>>;
-
-beforeAll(async () => {
-  scripted = await startScriptedServer();
-  setStorageAdapter(queryStore);
-  setBaseURL(scripted.url);
+const servers = startTestServers();
+beforeAll(() => {
+  setBaseURL(servers.scripted.url);
 });
-afterAll(() => scripted.stop());
 
 it('uploads a picture as a multipart form and resolves with the stored file’s URL', async () => {
-  scripted.reply({ body: { status: 200, data: 'http://files/avatar/1.jpg' } });
+  servers.scripted.reply({ body: { status: 200, data: 'http://files/avatar/1.jpg' } });
   const form = new FormData();
   form.append('file', new Blob([new Uint8Array([1, 2, 3])], { type: 'image/jpeg' }), '1700000000000.jpg');
   form.append('folder', 'avatar');
@@ -30,7 +24,7 @@ it('uploads a picture as a multipart form and resolves with the stored file’s 
   });
   expect(url).toBe('http://files/avatar/1.jpg');
 
-  const [request] = scripted.requests;
+  const [request] = servers.scripted.requests;
   expect(request).toMatchObject({ method: 'POST', url: ApiPaths.uploadFilePath });
   const received = await new Response(request.body, { headers: { 'Content-Type': request.headers['content-type']! } }).formData();
   const file = received.get('file') as File;

@@ -1,20 +1,15 @@
-import { afterAll, beforeAll, expect, it } from 'vitest';
-import { queryStore } from '../../shell/keyValueStore';
+import { beforeAll, expect, it } from 'vitest';
 import { act } from '../../shell/testing/render';
-import { setStorageAdapter, setToken } from '../loginState';
+import { setToken } from '../loginState';
 import { setBaseURL } from './apiClient';
 import { useQueryBackupList } from './backupHooks';
 import { renderWithQueries } from './testing/renderWithQueries';
-import { startScriptedServer } from './testing/scriptedServer';
+import { startTestServers } from './testing/testServers';
 
-let scripted: Awaited<ReturnType<typeof startScriptedServer>>;
-
-beforeAll(async () => {
-  scripted = await startScriptedServer();
-  setStorageAdapter(queryStore);
-  setBaseURL(scripted.url);
+const servers = startTestServers();
+beforeAll(() => {
+  setBaseURL(servers.scripted.url);
 });
-afterAll(() => scripted.stop());
 
 it('pages through the versions from each page’s nextId until there is none', async () => {
   setToken('t-1');
@@ -22,14 +17,14 @@ it('pages through the versions from each page’s nextId until there is none', a
     first: { list: [{ createTime: '2026-01-02', content: '第二版' }], nextId: 'v1' },
     v1: { list: [{ createTime: '2026-01-01', content: '第一版' }], nextId: null },
   };
-  scripted.reply(({ body }) => ({ body: { status: 200, data: pages[JSON.parse(body).lastId ?? 'first'] } }));
+  servers.scripted.reply(({ body }) => ({ body: { status: 200, data: pages[JSON.parse(body).lastId ?? 'first'] } }));
   const { result, settled } = renderWithQueries(() => useQueryBackupList({ recordId: 'c-1', limit: 10 }));
   await settled();
   expect(result.current).toMatchObject({ status: 'success', hasNextPage: true });
   act(() => void result.current.fetchNextPage());
   await settled();
 
-  expect(scripted.requests.map(({ body }) => JSON.parse(body))).toEqual([
+  expect(servers.scripted.requests.map(({ body }) => JSON.parse(body))).toEqual([
     { recordId: 'c-1', limit: 10 },
     { recordId: 'c-1', limit: 10, lastId: 'v1' },
   ]);

@@ -1,36 +1,26 @@
-import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
-import { startService } from '../../../devservice/server.mjs';
+import { afterEach, describe, expect, it } from 'vitest';
 import { deviceInfo } from '../../../devservice/testSupport';
-import { queryStore } from '../../shell/keyValueStore';
 import { act } from '../../shell/testing/render';
-import { getToken, isLogin, setStorageAdapter, setToken } from '../loginState';
+import { getToken, isLogin, setToken } from '../loginState';
 import { apiClient, setBaseURL } from './apiClient';
 import type { ApiFailure } from './failure';
 import { ApiPaths } from './apiPaths';
 import { useLoginByCode, useLogout } from './loginHooks';
-import { startScriptedServer } from './testing/scriptedServer';
+import { startTestServers } from './testing/testServers';
 import { renderWithQueries } from './testing/renderWithQueries';
 import { useUpdatePassword } from './userHooks';
 
-let service: Awaited<ReturnType<typeof startService>>;
-let scripted: Awaited<ReturnType<typeof startScriptedServer>>;
-
-beforeAll(async () => {
-  service = await startService({ print: () => {} });
-  scripted = await startScriptedServer();
-  setStorageAdapter(queryStore);
-});
-afterAll(() => Promise.all([service.stop(), scripted.stop()]));
+const servers = startTestServers({ service: true });
 afterEach(() => localStorage.clear());
 
 it('a code login stores the token before the caller’s success step runs', async () => {
-  setBaseURL(service.url);
+  setBaseURL(servers.service.url);
   await apiClient.post(ApiPaths.loginSendCodePath, { account: 'hooks@example.com' });
   const { result, settled } = renderWithQueries(useLoginByCode);
   let loggedInOnSuccess: boolean | undefined;
   act(() =>
     result.current.mutate(
-      { account: 'hooks@example.com', code: service.codeFor('hooks@example.com')!, deviceInfo },
+      { account: 'hooks@example.com', code: servers.service.codeFor('hooks@example.com')!, deviceInfo },
       { onSuccess: (token) => (loggedInOnSuccess = isLogin() && getToken() === token) },
     ),
   );
@@ -48,8 +38,8 @@ describe('local logout', () => {
     ['logout that fails', useLogout, undefined, { status: 500, message: '服务异常' }],
     ['password change', useUpdatePassword, { code: '123456', password: 'Secret123' }, { status: 200 }],
   ])('follows a %s', async (_name, useHook, variables, body) => {
-    setBaseURL(scripted.url);
-    scripted.reply({ body });
+    setBaseURL(servers.scripted.url);
+    servers.scripted.reply({ body });
     setToken('t-1');
     localStorage.setItem('ambit\\storage-user-info', '{"uuid":"u-1"}');
     const { result, settled } = renderWithQueries(useHook);

@@ -1,23 +1,14 @@
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { startService } from '../../../devservice/server.mjs';
-import { KeyValueStore, queryStore } from '../../shell/keyValueStore';
+import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import { KeyValueStore } from '../../shell/keyValueStore';
 import { act } from '../../shell/testing/render';
-import { getToken, setStorageAdapter, setToken } from '../loginState';
+import { getToken, setToken } from '../loginState';
 import { apiClient, setBaseURL } from './apiClient';
 import { ApiPaths } from './apiPaths';
-import { startScriptedServer } from './testing/scriptedServer';
+import { startTestServers } from './testing/testServers';
 import { renderWithQueries } from './testing/renderWithQueries';
 import { useBindQQ, useQueryUserInfo, useUpdateUserInfo } from './userHooks';
 
-let service: Awaited<ReturnType<typeof startService>>;
-let scripted: Awaited<ReturnType<typeof startScriptedServer>>;
-
-beforeAll(async () => {
-  service = await startService({ print: () => {} });
-  scripted = await startScriptedServer();
-  setStorageAdapter(queryStore);
-});
-afterAll(() => Promise.all([service.stop(), scripted.stop()]));
+const servers = startTestServers({ service: true });
 afterEach(() => localStorage.clear());
 
 const storedRecord = () => localStorage.getItem('ambit\\storage-user-info');
@@ -31,10 +22,10 @@ function countRecordWrites() {
 
 describe('with a login on the stand-in service', () => {
   beforeEach(async () => {
-    setBaseURL(service.url);
+    setBaseURL(servers.service.url);
     const email = `user-${Math.random().toString(36).slice(2)}@example.com`;
     await apiClient.post(ApiPaths.loginSendCodePath, { account: email });
-    await apiClient.post(ApiPaths.loginByCodePath, { account: email, code: service.codeFor(email), deviceInfo: {} });
+    await apiClient.post(ApiPaths.loginByCodePath, { account: email, code: servers.service.codeFor(email), deviceInfo: {} });
   });
 
   it('stores the fetched record when it differs from the stored one, and only then', async () => {
@@ -72,24 +63,24 @@ describe('with a login on the stand-in service', () => {
 });
 
 it('fetches nothing while logged out', async () => {
-  setBaseURL(scripted.url);
-  scripted.requests.length = 0;
+  setBaseURL(servers.scripted.url);
+  servers.scripted.requests.length = 0;
   const { result, settled } = renderWithQueries(useQueryUserInfo);
   await settled();
   expect(result.current).toBeUndefined();
-  expect(scripted.requests).toEqual([]);
+  expect(servers.scripted.requests).toEqual([]);
 });
 
 it('unbinds with a POST without a body, then refetches the record', async () => {
-  setBaseURL(scripted.url);
+  setBaseURL(servers.scripted.url);
   setToken('t-1');
-  scripted.requests.length = 0;
-  scripted.reply(({ method }) => ({ body: { status: 200, data: method === 'GET' ? { uuid: 'u-1' } : null } }));
+  servers.scripted.requests.length = 0;
+  servers.scripted.reply(({ method }) => ({ body: { status: 200, data: method === 'GET' ? { uuid: 'u-1' } : null } }));
   const { result, settled } = renderWithQueries(() => ({ info: useQueryUserInfo(), unbind: useBindQQ() }));
   await settled();
   act(() => result.current.unbind.mutate());
   await settled();
-  expect(scripted.requests.map(({ method, url, body }) => [method, url, body])).toEqual([
+  expect(servers.scripted.requests.map(({ method, url, body }) => [method, url, body])).toEqual([
     ['GET', ApiPaths.queryUserInfoPath, ''],
     ['POST', ApiPaths.bindQQPath, ''],
     ['GET', ApiPaths.queryUserInfoPath, ''],
