@@ -14,6 +14,7 @@ import {
   openBrowser,
   serveStatic,
   serviceUrl,
+  storedData,
   type BrowserSession,
   type StaticServer,
 } from './support/index.ts';
@@ -79,24 +80,6 @@ async function openDevice(token: string): Promise<Device> {
   await expect.poll(() => pulls.length, { timeout: 15_000 }).toBeGreaterThan(0);
   return { page, errors, pulls };
 }
-
-/** Everything the page's IndexedDB databases hold, as text. */
-const storedData = (page: Page) =>
-  page.evaluate(async () => {
-    const request = <T>(r: IDBRequest<T>) =>
-      new Promise<T>((resolve, reject) => {
-        r.onsuccess = () => resolve(r.result);
-        r.onerror = () => reject(r.error);
-      });
-    const parts: string[] = [];
-    for (const { name } of await indexedDB.databases()) {
-      if (!name) continue;
-      const db = await request(indexedDB.open(name));
-      for (const store of db.objectStoreNames) parts.push(JSON.stringify(await request(db.transaction(store).objectStore(store).getAll())));
-      db.close();
-    }
-    return parts.join('\n');
-  });
 
 it('a chapter written on one device appears on the other after the broker\'s "sync_data"', { timeout: 120_000 }, async () => {
   const email = 'two-devices@example.com';

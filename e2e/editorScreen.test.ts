@@ -9,7 +9,7 @@ import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { build, type Plugin } from 'vite';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
-import { collectPageErrors, makeUserDataDir, openBrowser, repoRoot, serveStatic, type BrowserSession, type StaticServer } from './support/index.ts';
+import { collectPageErrors, makeUserDataDir, openBrowser, repoRoot, serveStatic, storedData, type BrowserSession, type StaticServer } from './support/index.ts';
 
 const sessions: BrowserSession[] = [];
 const servers: StaticServer[] = [];
@@ -54,24 +54,6 @@ const shownText = (page: Page) =>
       .map((paragraph) => [...paragraph.querySelectorAll('[data-slate-string]')].map((leaf) => leaf.textContent).join(''))
       .join('\n'),
   );
-
-/** Everything the page's IndexedDB databases hold, as text: what survives a reload. */
-const storedData = (page: Page) =>
-  page.evaluate(async () => {
-    const request = <T>(r: IDBRequest<T>) =>
-      new Promise<T>((resolve, reject) => {
-        r.onsuccess = () => resolve(r.result);
-        r.onerror = () => reject(r.error);
-      });
-    const parts: string[] = [];
-    for (const { name } of await indexedDB.databases()) {
-      if (!name) continue;
-      const db = await request(indexedDB.open(name));
-      for (const store of db.objectStoreNames) parts.push(JSON.stringify(await request(db.transaction(store).objectStore(store).getAll())));
-      db.close();
-    }
-    return parts.join('\n');
-  });
 
 describe('the built application', () => {
   let server: StaticServer;

@@ -3,7 +3,7 @@
 // written to the day's statistics record in the browser's storage.
 import type { CDPSession, Page } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, expect, it } from 'vitest';
-import { collectPageErrors, openBrowser, serveStatic, type BrowserSession, type StaticServer } from './support/index.ts';
+import { collectPageErrors, openBrowser, serveStatic, storedData, type BrowserSession, type StaticServer } from './support/index.ts';
 
 let server: StaticServer;
 let browser: BrowserSession;
@@ -30,35 +30,24 @@ const panelLines = () =>
   page.evaluate(() => [...document.querySelectorAll('[data-testid="typing-stats-panel"] [dir="auto"]')].map((line) => line.textContent));
 
 /** The statistics rows in the page's IndexedDB databases, however the storage nests them. */
-const storedStatistics = () =>
-  page.evaluate(async () => {
-    const request = <T>(r: IDBRequest<T>) =>
-      new Promise<T>((resolve, reject) => {
-        r.onsuccess = () => resolve(r.result);
-        r.onerror = () => reject(r.error);
-      });
-    const rows: Record<string, unknown>[] = [];
-    const collect = (value: unknown): void => {
-      if (typeof value === 'string' && value.includes('thinking_time')) {
-        try {
-          collect(JSON.parse(value));
-        } catch {
-          // not JSON: nothing of the statistics table
-        }
-      } else if (Array.isArray(value)) value.forEach(collect);
-      else if (value && typeof value === 'object') {
-        if ('thinking_time' in value && 'input_device_type' in value) rows.push(value as Record<string, unknown>);
-        else Object.values(value).forEach(collect);
+const storedStatistics = async () => {
+  const rows: Record<string, unknown>[] = [];
+  const collect = (value: unknown): void => {
+    if (typeof value === 'string' && value.includes('thinking_time')) {
+      try {
+        collect(JSON.parse(value));
+      } catch {
+        // not JSON: nothing of the statistics table
       }
-    };
-    for (const { name } of await indexedDB.databases()) {
-      if (!name) continue;
-      const db = await request(indexedDB.open(name));
-      for (const store of db.objectStoreNames) collect(await request(db.transaction(store).objectStore(store).getAll()));
-      db.close();
+    } else if (Array.isArray(value)) value.forEach(collect);
+    else if (value && typeof value === 'object') {
+      if ('thinking_time' in value && 'input_device_type' in value) rows.push(value as Record<string, unknown>);
+      else Object.values(value).forEach(collect);
     }
-    return rows.map(({ count, time, thinking_time }) => ({ count, time, thinking_time }));
-  });
+  };
+  for (const store of (await storedData(page)).split('\n')) if (store) collect(JSON.parse(store));
+  return rows.map(({ count, time, thinking_time }) => ({ count, time, thinking_time }));
+};
 
 const compose = (text: string) => cdp.send('Input.imeSetComposition', { text, selectionStart: text.length, selectionEnd: text.length });
 

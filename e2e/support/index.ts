@@ -14,3 +14,4 @@ export {
   type BrowserSession,
 } from './browser.ts';
 export { brokerUrl, requestsElsewhere, serviceUrl } from './deploymentAddresses.ts';
+export { storedData } from './storedData.ts';
