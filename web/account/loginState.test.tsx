@@ -56,6 +56,11 @@ describe('user record', () => {
     expect(result.current[0]).toBeUndefined();
   });
 
+  it('reads as no record when its stored text is not JSON', () => {
+    localStorage.setItem('ambit\\storage-user-info', '{"uuid":');
+    expect(renderHook(useUserInfo).result.current[0]).toBeUndefined();
+  });
+
   it('is current only while a token is stored', () => {
     setToken('t-1');
     localStorage.setItem('ambit\\storage-user-info', '{"uuid":"u-1"}');

@@ -3,6 +3,7 @@
 // the API provider installs on its first render.
 import MD5 from 'crypto-js/md5';
 import { useCallback, useMemo } from 'react';
+import { decodeObject } from '../shell/keyValueStore';
 
 /** Reads and writes of stored text; empty text counts as absent. */
 export interface StorageAdapter {
@@ -84,8 +85,9 @@ export function clearLoginState(): void {
 
 export function useUserInfo(): [UserInfo | undefined, (info?: UserInfo | null) => void] {
   const [text, setText] = store().useValue(USER_INFO_KEY);
-  // Parsed once per stored text, so the record keeps its identity between renders.
-  const info = useMemo(() => (text === undefined ? undefined : (JSON.parse(text) as UserInfo)), [text]);
+  // Parsed once per stored text, so the record keeps its identity between renders; a damaged text
+  // reads as no record instead of failing every screen that shows the user.
+  const info = useMemo(() => decodeObject<UserInfo>(text), [text]);
   const setInfo = useCallback((next?: UserInfo | null) => setText(next ? JSON.stringify(next) : undefined), [setText]);
   return [info, setInfo];
 }

@@ -17,8 +17,8 @@ export interface TypingActivity {
 
 /** Kept for the editor's lifetime, across chapters: a load is measured against the last text shown. */
 export class TypingDetector {
-  /** The last text reported outside a composition, and its Chinese characters. */
-  private previousText = '';
+  /** The length of the last text reported outside a composition, and its Chinese characters. */
+  private previousLength = 0;
   private previousCount = 0;
   /**
    * How many new characters the next change may add and still count as typed. An IME commit of n
@@ -27,17 +27,17 @@ export class TypingDetector {
    */
   private allowance = TYPING_DELTA_LIMIT;
 
-  report(text: string, compositionLength: number): TypingActivity {
+  /** `count` is the text's Chinese characters, for a caller that has counted them already. */
+  report(text: string, compositionLength: number, count = calculateWordCount(text)): TypingActivity {
     if (compositionLength > 0) {
       this.allowance = compositionLength;
       return { typing: true, typed: 0 };
     }
-    const rise = text.length - this.previousText.length;
-    const count = calculateWordCount(text);
+    const rise = text.length - this.previousLength;
     const gain = count - this.previousCount;
     const typed = gain > 0 && gain <= this.allowance ? gain : 0;
     if (typed > 0) this.allowance = TYPING_DELTA_LIMIT;
-    this.previousText = text;
+    this.previousLength = text.length;
     this.previousCount = count;
     return { typing: rise > 0 && rise <= TYPING_DELTA_LIMIT, typed };
   }

@@ -12,10 +12,12 @@ export function useTypingStatsFeed() {
 
   const reportText = useCallback(
     (text: string, compositionLength: number) => {
-      const { typing, typed } = detector.report(text, compositionLength);
+      // Counted once: a long chapter's count is the costliest step of a keystroke's report.
+      const count = calculateWordCount(text);
+      const { typing, typed } = detector.report(text, compositionLength, count);
       if (typing) panel.current?.handleInput();
       if (typed > 0) panel.current?.setInputCount(typed);
-      panel.current?.setTextCount(calculateWordCount(text));
+      panel.current?.setTextCount(count);
     },
     [detector],
   );

@@ -18,7 +18,7 @@ const decodeBoolean = (text: string | undefined) => (text === undefined ? undefi
 const decodeNumber = (text: string | undefined) => (text === undefined ? undefined : Number(text));
 
 /** Parses stored JSON; text that is not valid JSON reads as absent rather than failing a render. */
-function decodeObject<T>(text: string | undefined): T | undefined {
+export function decodeObject<T>(text: string | undefined): T | undefined {
   if (text === undefined) return undefined;
   try {
     return JSON.parse(text) as T;
