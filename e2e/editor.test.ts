@@ -121,17 +121,21 @@ describe('loading a text', () => {
   });
 
   it('puts the caret at the end and jumps there with the scrollbar thumb hidden for a second', async () => {
-    const long = Array.from({ length: 300 }, (_, i) => `第${i}行`).join('\n');
-    await setText(long);
     const state = () =>
       page.evaluate(() => {
         const container = document.getElementById('ms-text-editor-container')!;
-        const thumb = container.querySelector<HTMLElement>('.ms-thumb')!;
+        const thumb = container.querySelector<HTMLElement>('.ms-thumb');
         return {
           atBottom: Math.abs(container.scrollTop - (container.scrollHeight - container.clientHeight)) < 2,
-          thumb: [thumb.style.transition, thumb.style.backgroundColor],
+          thumb: thumb && [thumb.style.transition, thumb.style.backgroundColor],
         };
       });
+    // The first long text gives the page's overlay scrollbar its thumb; the next one jumps with it hidden.
+    await setText(Array.from({ length: 300 }, (_, i) => `前文${i}`).join('\n'));
+    await expect.poll(state).toEqual({ atBottom: true, thumb: ['', ''] });
+    await page.evaluate(() => document.getElementById('ms-text-editor-container')!.scrollTo({ top: 0 }));
+    const long = Array.from({ length: 300 }, (_, i) => `第${i}行`).join('\n');
+    await setText(long);
     expect(await state()).toEqual({ atBottom: true, thumb: ['none', 'transparent'] });
     await page.waitForTimeout(1100);
     expect(await state()).toEqual({ atBottom: true, thumb: ['', ''] });

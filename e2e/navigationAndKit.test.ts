@@ -51,7 +51,7 @@ beforeEach(async () => {
 
 /** Runs code in the page with `Router` and `Navigation` in scope. */
 function inPage<T>(code: string): Promise<T> {
-  return browser.page.evaluate(`(async () => { const { Router, Navigation, MenuController, SheetController, Toast, mountScrollContainer } = window.harness; ${code} })()`) as Promise<T>;
+  return browser.page.evaluate(`(async () => { const { Router, Navigation, MenuController, SheetController, Toast, mountScrollView } = window.harness; ${code} })()`) as Promise<T>;
 }
 
 /** The route names of the navigation state, nested stacks in brackets. */
@@ -225,7 +225,7 @@ describe('overlay scrollbar', () => {
   /** Mounts a container, optionally scrolls it, and reads its tracks and thumbs. */
   function scrollbar(height: number, contentHeight: number, then = '') {
     return inPage<{ id: string; tracks: string[]; thumb: number | null; scrollTop: number; transform: string; scrolling: boolean }>(`
-      const unmount = mountScrollContainer(${height}, ${contentHeight});
+      const unmount = mountScrollView(${height}, ${contentHeight});
       await new Promise((resolve) => setTimeout(resolve, 100));
       const container = document.getElementById('ms-fixture');
       ${then}

@@ -1,11 +1,11 @@
-// The bundle's entry: register the root component and mount it into #root.
+// The bundle's entry: set up the page, register the root component and mount it into #root.
 import { AppRegistry } from 'react-native';
 import { AppRoot } from './App';
-import { BeforeExit } from './shell/beforeExit';
+import { preparePage } from './shell/preparePage';
 import './styles/base.css';
 
 const APP_KEY = 'QuarnApp';
 
-BeforeExit.install();
+preparePage();
 AppRegistry.registerComponent(APP_KEY, () => AppRoot);
 AppRegistry.runApplication(APP_KEY, { rootTag: document.getElementById('root') });

@@ -5,7 +5,7 @@ export { MenuController, type MenuGroup, type MenuItem } from './overlays/MenuHo
 export { SheetController, type SheetState } from './overlays/SheetHost';
 export { WebView } from './overlays/WebView';
 export { OverlayScrollbar } from './scrollbar/OverlayScrollbar';
-export { ScrollContainer } from './scrollbar/ScrollContainer';
+export { wrapScrollViews } from './scrollbar/wrapScrollViews';
 export { dragRegion, noDragRegion } from './kit/appRegion';
 export type { ThemePalette, ThemeStyleSet } from './theme/palettes';
 export type { AppTheme } from './theme/theme';

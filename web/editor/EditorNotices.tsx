@@ -1,12 +1,14 @@
 // What the Editor screen tells the writer about a chapter's text: the result of a save, a warning
 // that lasts while saves keep failing, and the questions asked before text could be lost.
 import { Toast } from '../design';
+import { showStorageProblemAgain } from '../shell/databaseStatusToasts';
 import { Router } from '../shell/router';
 import type { SaveNotifier } from './chapterSession';
 
 export const editorSaveNotifier: SaveNotifier = {
   saved: () => Toast.success('保存成功', { minimize: true }),
-  saveFailed: () => Toast.error('保存失败，请稍后重试！'),
+  // While the storage itself fails, its lasting notice is the answer, and it must stay up.
+  saveFailed: () => showStorageProblemAgain() || Toast.error('保存失败，请稍后重试！'),
   // Stays up: the writer must not close the window believing the text is stored.
   savesFailing: () => Toast.warning('自动保存失败，请勿关闭窗口！', { duration: 0 }),
   savesRecovered: () => Toast.dismiss(),

@@ -160,6 +160,14 @@ export function TextEditor(props: TextEditorProps) {
   const heldText = useRef<HeldText | undefined>(undefined);
   const cancelJump = useRef<() => void>(undefined);
   useEffect(() => () => cancelJump.current?.(), []);
+  // The jump to the end of a new text waits until that text is on the page: started before the
+  // library has rendered it, the scroll would find the old, short document and stay at the top.
+  const [textsApplied, countAppliedText] = useState(0);
+  useLayoutEffect(() => {
+    if (textsApplied === 0) return;
+    cancelJump.current?.();
+    cancelJump.current = jumpToBottomHidingThumb();
+  }, [textsApplied]);
 
   const report = useCallback(() => {
     const { onChangeText, onChangeUndoStatus } = latest.current;
@@ -171,8 +179,7 @@ export function TextEditor(props: TextEditorProps) {
   const applyText = useCallback(
     (text: string) => {
       replaceText(editor, text);
-      cancelJump.current?.();
-      cancelJump.current = jumpToBottomHidingThumb();
+      countAppliedText((count) => count + 1);
     },
     [editor],
   );

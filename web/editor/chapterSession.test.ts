@@ -172,6 +172,18 @@ describe('before the chapter text has been read', () => {
   });
 });
 
+it('Ctrl+S before any chapter is shown saves nothing and tells nothing', async () => {
+  start({ a: 'A' });
+  await session.save();
+  store.holdReads = true;
+  session.openChapter('a');
+  await session.save();
+  expect(store.save).not.toHaveBeenCalled();
+  expect(store.flush).not.toHaveBeenCalled();
+  expect(notifier.saved).not.toHaveBeenCalled();
+  expect(notifier.saveFailed).not.toHaveBeenCalled();
+});
+
 describe('switching chapters', () => {
   it('saves the chapter being left without a toast, then shows the next one', async () => {
     start({ a: 'A', b: 'B' });
@@ -330,6 +342,26 @@ describe('a save that fails', () => {
     await session.save();
     expect(notifier.saveFailed).toHaveBeenCalledWith(broken);
     expect(notifier.saved).not.toHaveBeenCalled();
+  });
+
+  it('on Ctrl+S says "saved" only once the database is in storage, and the failure when that write fails', async () => {
+    start({ a: 'A' });
+    await open('a');
+    editor.type('A1');
+    let written!: () => void;
+    store.flush.mockImplementationOnce(() => new Promise<undefined>((resolve) => (written = () => resolve(undefined))));
+    const saving = session.save();
+    await settle();
+    expect(store.written).toEqual([{ id: 'a', content: 'A1' }]);
+    expect(notifier.saved).not.toHaveBeenCalled();
+    written();
+    await saving;
+    expect(notifier.saved).toHaveBeenCalledTimes(1);
+
+    store.flush.mockRejectedValueOnce(broken);
+    await session.save();
+    expect(notifier.saveFailed).toHaveBeenCalledWith(broken);
+    expect(notifier.saved).toHaveBeenCalledTimes(1);
   });
 
   it('warns once autosaves keep failing, until one succeeds', async () => {

@@ -29,7 +29,7 @@ export type ChapterEditor = Pick<TextEditorHandle, 'setText' | 'clearUndoHistory
 
 /** What the screen shows for the session; the session itself draws nothing. */
 export interface SaveNotifier {
-  /** An explicit save ended with everything stored (also when nothing had to be written). */
+  /** An explicit save ended with everything in storage (also when nothing had to be written). */
   saved(): void;
   /** An explicit save failed. */
   saveFailed(error: unknown): void;
@@ -189,11 +189,25 @@ export class ChapterSession {
     this.onTextChanged({ id: current.id, text: current.text });
   };
 
-  /** Ctrl/Cmd+S and the toolbar's "save": the notifier hears how it went. */
+  /**
+   * Ctrl/Cmd+S and the toolbar's "save": the notifier hears how it went, and hears "saved" only
+   * once the database has written everything to storage. Before a chapter is shown there is
+   * nothing to save and nothing to tell.
+   */
   save = async (): Promise<void> => {
+    if (!this.current) return;
     const failure = this.outcome(await Promise.allSettled(this.startSaves()));
-    if (failure) this.notifier.saveFailed(failure.reason);
-    else this.notifier.saved();
+    if (failure) {
+      this.notifier.saveFailed(failure.reason);
+      return;
+    }
+    try {
+      await this.store.flush();
+    } catch (error) {
+      this.notifier.saveFailed(error);
+      return;
+    }
+    this.notifier.saved();
   };
 
   /** Before the route is removed: resolves true when the screen may go. */

@@ -18,6 +18,17 @@ export function showDatabaseStatus(status: DatabaseStatus, toast: Pick<typeof To
   else if (status.state === 'stored') toast.dismiss();
 }
 
+/**
+ * Shows the lasting notice of the open database's storage problem again, if it has one; returns
+ * whether it did. A failure told in its place would otherwise replace the lasting notice.
+ */
+export function showStorageProblemAgain(): boolean {
+  const status = DatabaseHealth.status;
+  if (!texts[status.state]) return false;
+  showDatabaseStatus(status, Toast);
+  return true;
+}
+
 export function useDatabaseStatusToasts(): void {
   useEffect(() => DatabaseHealth.subscribe((status) => showDatabaseStatus(status, Toast)), []);
 }

@@ -1,4 +1,4 @@
-import { afterEach, describe, expect, it } from 'vitest';
+import { afterEach, describe, expect, it, vi } from 'vitest';
 import { act, renderHook } from './testing/render';
 import { createKeyValueStore, KeyValueStore, queryStore } from './keyValueStore';
 
@@ -106,6 +106,26 @@ describe('hooks', () => {
     expect(result.renders).toBe(before);
     act(() => KeyValueStore.set('a', 'x'));
     expect(result.current[0]).toBe('x');
+  });
+
+  it('reads its entry once, and again only when the store notifies a change of its key', () => {
+    localStorage.setItem('ambit\\n', '1');
+    const getItem = vi.spyOn(Storage.prototype, 'getItem');
+    try {
+      const { result, rerender } = renderHook(() => KeyValueStore.useNumberWithDefault('n', 0));
+      const reads = () => getItem.mock.calls.filter(([item]) => item === 'ambit\\n').length;
+      const afterMount = reads();
+      for (let i = 0; i < 5; i++) rerender();
+      expect(reads()).toBe(afterMount);
+      // A change made around the store is seen only with the next notified change.
+      localStorage.setItem('ambit\\n', '2');
+      rerender();
+      expect(result.current[0]).toBe(1);
+      act(() => result.current[1]((n) => (n ?? 0) + 10));
+      expect(result.current[0]).toBe(12);
+    } finally {
+      getItem.mockRestore();
+    }
   });
 
   it('object setter removes on null and writes JSON otherwise', () => {

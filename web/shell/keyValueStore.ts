@@ -1,7 +1,7 @@
 // Named key-value stores kept in the web view's local storage. Each entry is one item whose key is
 // "<store id>\<entry key>" and whose value is text: strings as they are, booleans "true"/"false",
 // numbers in decimal, lists and objects as JSON written by the caller. Defaults are never written.
-import { useCallback, useSyncExternalStore } from 'react';
+import { useCallback, useRef, useSyncExternalStore } from 'react';
 
 export type StoredValue = string | number | boolean;
 /** A hook setter's argument: the new value, or a function of the current one. */
@@ -70,11 +70,27 @@ export function createKeyValueStore(id: string) {
     else throw new Error(`cannot store a value of type ${value === null ? 'null' : typeof value} under ${key}`);
   }
 
-  /** The raw stored text of a key, re-read only when that key changes through this store. */
+  /**
+   * The raw stored text of a key for one hook: read once, and again only when a write or removal
+   * of that key through this store is notified.
+   */
   function useStoredText(key: string): string | undefined {
-    const subscribeKey = useCallback((listener: () => void) => subscribe(key, listener), [key]);
-    const snapshot = useCallback(() => read(key), [key]);
-    return useSyncExternalStore(subscribeKey, snapshot);
+    const cache = useRef<{ key: string; text: string | undefined }>(undefined);
+    if (cache.current?.key !== key) cache.current = { key, text: read(key) };
+    const subscribeKey = useCallback(
+      (changed: () => void) => {
+        const reread = () => {
+          cache.current = { key, text: read(key) };
+          changed();
+        };
+        const unsubscribe = subscribe(key, reread);
+        // A write between this hook's first read and its subscription is not lost.
+        if (read(key) !== cache.current?.text) reread();
+        return unsubscribe;
+      },
+      [key],
+    );
+    return useSyncExternalStore(subscribeKey, () => cache.current!.text);
   }
 
   function useValue<T extends StoredValue>(

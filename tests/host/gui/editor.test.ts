@@ -1,6 +1,7 @@
-// The Editor screen in the real host: text typed with real key presses and the window closed
-// right away, before the autosave's next tick and before the database's own delayed write, is
-// there when the program starts again, because the host lets the page save and flush first.
+// The Editor screen in the real host: text typed with real key presses is there when the program
+// starts again, whether the window was closed right away (before the autosave's next tick and the
+// database's own delayed write: the host lets the page save and flush first) or the program was
+// killed the moment Ctrl+S said "保存成功".
 import { describe, expect, it } from 'vitest';
 import { Host, isolatedHome, sleep, xdotool } from './support/host.ts';
 
@@ -39,31 +40,59 @@ const storedData = `
   }
   return parts.join('\\n');`;
 
+/** Starts the program on a fresh profile, creates the fixture book and clicks into its chapter. */
+async function startWriting(home: ReturnType<typeof isolatedHome>): Promise<{ host: Host; xid: string }> {
+  const host = await Host.start({ env: home.env });
+  await until(host, `return !!${fixtureButton};`);
+  await host.eval(`${fixtureButton}.click(); return null;`);
+  await until(host, editorReady);
+  const xid = String((await host.geometry()).xid);
+  await xdotool('windowfocus', '--sync', xid);
+  await clickIntoEditor(host, xid);
+  return { host, xid };
+}
+
+async function typeAndWait(host: Host, text: string): Promise<void> {
+  await xdotool('type', '--delay', '20', text);
+  await until(host, `return document.querySelector('[data-slate-editor]').textContent.includes(${JSON.stringify(text)});`);
+}
+
+/** What the profile's databases hold when the program is started on it again. */
+async function storedAfterRestart(home: ReturnType<typeof isolatedHome>): Promise<string> {
+  const again = await Host.start({ env: home.env });
+  try {
+    await until(again, `return !!document.querySelector('[data-testid="screen-BookShelf"]');`);
+    return await again.eval<string>(storedData);
+  } finally {
+    await again.stop();
+  }
+}
+
 describe('the editor in the host', () => {
   it('keeps what was typed just before the window was closed', async () => {
     const home = isolatedHome();
     try {
-      const host = await Host.start({ env: home.env });
-      await until(host, `return !!${fixtureButton};`);
-      await host.eval(`${fixtureButton}.click(); return null;`);
-      await until(host, editorReady);
-
-      const xid = String((await host.geometry()).xid);
-      await xdotool('windowfocus', '--sync', xid);
-      await clickIntoEditor(host, xid);
-      await xdotool('type', '--delay', '20', 'typed just before closing');
-      await until(host, `return document.querySelector('[data-slate-editor]').textContent.includes('typed just before closing');`);
+      const { host } = await startWriting(home);
+      await typeAndWait(host, 'typed just before closing');
       // The editor hides the title bar in the desktop layout; its close button still closes the window.
       await host.eval(`setTimeout(() => document.querySelector('[data-titlebar-control="close"]').click(), 0); return null;`);
       expect(await host.exited).toBe(0);
+      expect(await storedAfterRestart(home)).toContain('typed just before closing');
+    } finally {
+      home.remove();
+    }
+  });
 
-      const again = await Host.start({ env: home.env });
-      try {
-        await until(again, `return !!document.querySelector('[data-testid="screen-BookShelf"]');`);
-        expect(await again.eval<string>(storedData)).toContain('typed just before closing');
-      } finally {
-        await again.stop();
-      }
+  it('has the text in storage once Ctrl+S says "保存成功", even if the program dies right then', async () => {
+    const home = isolatedHome();
+    try {
+      const { host } = await startWriting(home);
+      await typeAndWait(host, 'saved by hand');
+      await xdotool('key', 'ctrl+s');
+      await until(host, `return [...document.querySelectorAll('[data-testid="toast"]')].some((t) => t.textContent.includes('保存成功'));`);
+      process.kill(host.pid, 'SIGKILL');
+      await host.exited;
+      expect(await storedAfterRestart(home)).toContain('saved by hand');
     } finally {
       home.remove();
     }

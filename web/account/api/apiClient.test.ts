@@ -103,6 +103,7 @@ describe('reply handling', () => {
     ['HTTP 201', { status: 201, body: { status: 200, data: 1 } }, { statusText: 'Created' }, 'stored'],
     ['HTTP 401', { status: 401, body: { status: 401 } }, { statusText: 'Request failed with status code 401' }, 'stored'],
     ['app 500 "x"', { body: { status: 500, message: 'x' } }, { statusText: 'x' }, 'stored'],
+    ['app 500 without a message', { body: { status: 500 } }, { statusText: 'OK' }, 'stored'],
     ['app 401', { body: { status: 401, message: '请重新登录' } }, { statusText: '请重新登录' }, undefined],
     ['a body that is not an object', { body: 'oops' }, { statusText: 'the reply body is not a JSON object' }, 'stored'],
     [

@@ -61,6 +61,14 @@ function isApiResponse(body: unknown): body is ApiResponse {
   return typeof body === 'object' && body !== null && !Array.isArray(body);
 }
 
+/** The reply that carried a rejected body, for its transport text when the body has no message. */
+const replyOfBody = new WeakMap<object, AxiosResponse>();
+
+function transportText(reply: AxiosResponse | undefined): string | undefined {
+  if (!reply) return undefined;
+  return reply.statusText || `Request failed with status code ${reply.status}`;
+}
+
 http.interceptors.response.use((reply: AxiosResponse) => {
   // A reply only speaks for the login it was sent under: once the stored token has changed (a logout,
   // or another login), a late reply neither replaces the new token nor logs it out.
@@ -77,6 +85,7 @@ http.interceptors.response.use((reply: AxiosResponse) => {
   if (reply.status !== 200) throw reply;
   if (body.status !== 200) {
     if (body.status === 401 && loginUnchanged) clearLoginState();
+    replyOfBody.set(body, reply);
     throw body;
   }
   return reply;
@@ -86,7 +95,8 @@ async function send<T>(request: Promise<AxiosResponse<ApiResponse<T>>>): Promise
   try {
     return (await request).data.data ?? null;
   } catch (failure) {
-    throw normaliseFailure(failure);
+    const reply = typeof failure === 'object' && failure !== null ? replyOfBody.get(failure) : undefined;
+    throw normaliseFailure(failure, transportText(reply));
   }
 }
 

@@ -8,13 +8,16 @@ export interface ApiFailure {
   [field: string]: unknown;
 }
 
-/** Adds `statusText`: the failed thing's own `statusText` when it has one, else its `message`. */
-export function normaliseFailure(failure: unknown): ApiFailure {
+/**
+ * Adds `statusText`: the failed thing's own `statusText` when it has one, else its `message`, else
+ * `transportText`, the transport's own words for the reply that carried it.
+ */
+export function normaliseFailure(failure: unknown, transportText = 'Request failed'): ApiFailure {
   const source = (typeof failure === 'object' && failure !== null ? failure : { message: String(failure) }) as {
     statusText?: unknown;
     message?: unknown;
   };
-  const statusText = String(source.statusText ?? source.message);
+  const statusText = String(source.statusText ?? source.message ?? transportText);
   // An error keeps its identity (and its non-enumerable message and stack); a body or reply is copied.
   return (source instanceof Error ? Object.assign(source, { statusText }) : { ...source, statusText }) as ApiFailure;
 }

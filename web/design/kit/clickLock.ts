@@ -1,5 +1,5 @@
 // Short locks that keep a click from acting on a menu that has just opened or closed.
-import { useEffect, useRef, useState } from 'react';
+import { useCallback, useEffect, useRef, useState } from 'react';
 
 export const clickLockMs = 300;
 
@@ -14,14 +14,21 @@ export function useClickLock(dependency: unknown) {
   return locked;
 }
 
-/** [locked, setState]: a state setter whose every change (and mount) raises `locked` for 300 ms. */
+/**
+ * [locked, setState]: a state setter whose every change (and mount) raises `locked` for 300 ms.
+ * The flag is read at render time: the render that shows a new state already reads it raised.
+ */
 export function useAutoLocked(): [boolean, (value: unknown) => void] {
-  const [state, setState] = useState<unknown>(undefined);
-  const [locked, setLocked] = useState(true);
+  // Each change is a new object; the lock is down once the timer of the latest change has run.
+  const [change, setChange] = useState<{ value: unknown }>(() => ({ value: undefined }));
+  const [expired, setExpired] = useState<{ value: unknown }>();
+  const setState = useCallback(
+    (value: unknown) => setChange((previous) => (Object.is(previous.value, value) ? previous : { value })),
+    [],
+  );
   useEffect(() => {
-    setLocked(true);
-    const timer = setTimeout(() => setLocked(false), clickLockMs);
+    const timer = setTimeout(() => setExpired(change), clickLockMs);
     return () => clearTimeout(timer);
-  }, [state]);
-  return [locked, setState];
+  }, [change]);
+  return [expired !== change, setState];
 }

@@ -3,7 +3,7 @@ import { act } from 'react';
 import { Text } from 'react-native';
 import { describe, expect, it, vi } from 'vitest';
 import { Hoverable } from './Hoverable';
-import { TempMultilineText, TextInput } from './inputs';
+import { MultilineTextInput, TempMultilineText, TextInput } from './inputs';
 import { valueAt } from './Slider';
 import { Switch } from './Switch';
 import { ToggleButton } from './ToggleButton';
@@ -68,6 +68,14 @@ describe('TextInput', () => {
     expect(container.querySelector('input')!.type).toBe('password');
     act(() => pressables(container)[0].click());
     expect(container.querySelector('input')!.type).toBe('text');
+  });
+
+  it('multi-line keeps the input\'s own padding inside the padded container: the text sits 32 from the edge', () => {
+    const { container } = render(<MultilineTextInput value="简介" />);
+    const input = container.querySelector('textarea')!;
+    const padding = (element: Element) => [getComputedStyle(element).paddingLeft, getComputedStyle(element).paddingRight];
+    expect(padding(input)).toEqual(['16px', '16px']);
+    expect(padding(input.parentElement!)).toEqual(['16px', '16px']);
   });
 });
 

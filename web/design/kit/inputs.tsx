@@ -124,6 +124,6 @@ const styles = StyleSheet.create({
   fill: { flex: 1, alignSelf: 'stretch' },
   input: { flex: 1, alignSelf: 'stretch', paddingHorizontal: 16, borderWidth: 0, outlineStyle: 'none' },
   multilineContainer: { height: 'auto', padding: 16 },
-  multiline: { minHeight: 300, textAlignVertical: 'top', paddingHorizontal: 0 },
+  multiline: { minHeight: 300, textAlignVertical: 'top' },
   tempBox: { minHeight: 300, borderRadius: 10, padding: 16 },
 });

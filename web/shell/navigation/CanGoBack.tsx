@@ -14,13 +14,20 @@ interface LayoutArgs {
   options: { headerLeft?: HeaderLeft };
 }
 
+/** Renderers this layout made, so that it wraps each renderer a screen sets exactly once. */
+const wrappers = new WeakSet<HeaderLeft>();
+
 function CanGoBackScreen({ children, route, navigation, options }: LayoutArgs) {
   const canGoBack = navigation.getState().routes[0]?.name !== route.name;
   const headerLeft = options.headerLeft;
-  // Wraps the screen's original renderer once, before the header is first painted.
+  // Runs before the header is painted, for the first renderer and for any set later through
+  // `setOptions`.
   useLayoutEffect(() => {
-    if (headerLeft) navigation.setOptions({ headerLeft: (props: object) => headerLeft({ ...props, canGoBack }) });
-  }, []);
+    if (!headerLeft || wrappers.has(headerLeft)) return;
+    const wrapped: HeaderLeft = (props) => headerLeft({ ...props, canGoBack });
+    wrappers.add(wrapped);
+    navigation.setOptions({ headerLeft: wrapped });
+  }, [headerLeft, canGoBack, navigation]);
   return children;
 }
 

@@ -15,6 +15,9 @@ export function DragHeader({ style }: { style?: StyleProp<ViewStyle> }) {
   return <Animated.View dataSet={dragRegion.dataSet} style={[styles.fill, dragRegion.style, style]} />;
 }
 
+/** The header hands its background the header style's colours; the drag area paints with them. */
+const dragHeaderBackground = ({ style }: { style?: StyleProp<ViewStyle> }) => <DragHeader style={style} />;
+
 export function CustomHeader(options: Options) {
   return (
     <Header
@@ -42,7 +45,7 @@ export function createHeaderOptions(desktop: boolean, options: Options = {}): Op
     headerTitleStyle: [UiKit.textStyles['font28-semibold'], options.headerTitleStyle],
     headerLeftContainerStyle: { paddingLeft: desktop ? 28 : 18 },
     headerRightContainerStyle: desktop ? { paddingRight: 22 } : DefaultHeaderButtonContainerStyle.right,
-    headerBackground: () => <DragHeader />,
+    headerBackground: dragHeaderBackground,
   };
 }
 
@@ -58,7 +61,7 @@ export function createSettingHeaderOptions(options: Options = {}): Options {
     headerStyleInterpolator: HeaderInterpolators.forSlideLeft,
     ...options,
     headerStyle: [{ height: 56 + statusBarHeight, overflow: 'hidden' }, options.headerStyle],
-    headerBackground: () => <DragHeader />,
+    headerBackground: dragHeaderBackground,
   };
 }
 

@@ -3,22 +3,25 @@
 // those tests.
 import '../../styles/base.css';
 import { createRoot } from 'react-dom/client';
-import { AppRegistry } from 'react-native';
+import { AppRegistry, ScrollView, View } from 'react-native';
 import { AppRoot } from '../../App';
-import { MenuController, ScrollContainer, SheetController, Toast } from '../../design';
+import { MenuController, SheetController, Toast } from '../../design';
 import { Navigation } from '../navigation';
+import { preparePage } from '../preparePage';
 import { Router } from '../router';
 
-/** Shows a scroll container of the given height over the page, holding content of the given height. */
-function mountScrollContainer(height: number, contentHeight: number) {
+preparePage();
+
+/** Shows a scroll view of the given height over the page, holding content of the given height. */
+function mountScrollView(height: number, contentHeight: number) {
   const host = document.body.appendChild(document.createElement('div'));
   host.style.cssText = 'position:fixed;left:0;top:0;width:300px;display:flex;flex-direction:column;z-index:100';
   host.style.height = `${height}px`;
   const root = createRoot(host);
   root.render(
-    <ScrollContainer scrollViewId="fixture">
-      <div style={{ height: contentHeight, flexShrink: 0 }} />
-    </ScrollContainer>,
+    <ScrollView id="fixture">
+      <View style={{ height: contentHeight }} />
+    </ScrollView>,
   );
   return () => {
     root.unmount();
@@ -32,7 +35,7 @@ function mountScrollContainer(height: number, contentHeight: number) {
   MenuController,
   SheetController,
   Toast,
-  mountScrollContainer,
+  mountScrollView,
 };
 
 AppRegistry.registerComponent('Harness', () => AppRoot);
