@@ -37,7 +37,7 @@ describe('header backgrounds', () => {
 describe('CanGoBack', () => {
   /** A screen of a stack whose first route is "First", with options the navigator keeps. */
   function screen(routeName: string) {
-    let options: { headerLeft?: (props: { canGoBack?: boolean }) => unknown } = {};
+    let options: { headerLeft?: (props: { canGoBack?: boolean }) => null } = {};
     const navigation = {
       getState: () => ({ routes: [{ name: 'First' }, { name: routeName }] }),
       setOptions: vi.fn((next: object) => {
