@@ -307,4 +307,26 @@ describe('the screen on the application with the Router reachable', () => {
     await page.getByText('保存成功').waitFor();
     expect(await storedText(page, chapterId)).toContain('saved over the bus');
   });
+
+  it('a long chapter scrolls in the overlay scrollbar the page wraps around the editor, starting at its end', async () => {
+    const page = await open(server);
+    await openFixtureBook(page);
+    const long = Array.from({ length: 400 }, (_, i) => `第${i}段`).join('\n');
+    await emit(page, 'resetText', long);
+    const container = page.locator('#ms-text-editor-container.ms-container');
+    const scroll = () =>
+      container.evaluate((element) => ({
+        atBottom: Math.abs(element.scrollTop - (element.scrollHeight - element.clientHeight)) < 2,
+        scrolls: element.scrollHeight > element.clientHeight * 5,
+        thumb: element.querySelector<HTMLElement>('.ms-track.ms-y .ms-thumb')?.style.transform ?? null,
+      }));
+    // The editor jumps to the end of the new text; the thumb sits at the bottom of its track.
+    await expect.poll(scroll).toMatchObject({ atBottom: true, scrolls: true, thumb: expect.stringMatching(/^translateY\([1-9]/) });
+
+    await container.hover();
+    await page.mouse.wheel(0, -100_000);
+    await expect.poll(scroll).toMatchObject({ atBottom: false, thumb: 'translateY(0px)' });
+    // While it scrolls the container carries the class that shows the thumb.
+    expect(await container.getAttribute('class')).toContain('ms-container-scrolling');
+  });
 });
