@@ -31,6 +31,7 @@ shell::WindowSettings main_window() {
   w.maximized = false;
   w.visible = true;
   w.decorations = false;
+  w.shadow = true;
   w.center = false;
   w.always_on_top = false;
   w.skip_taskbar = false;

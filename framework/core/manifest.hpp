@@ -22,6 +22,7 @@ struct WindowSettings {
   bool create = true;
   bool resizable = true, maximizable = true, minimizable = true, closable = true;
   bool decorations = true;
+  bool shadow = true;  // a window without decorations still casts the system's shadow
   bool transparent = false;
   bool focus = true;
   bool visible = true;

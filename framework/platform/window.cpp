@@ -1,23 +1,32 @@
 #include "platform/window.hpp"
 
+#ifdef GDK_WINDOWING_X11
+#include <gdk/gdkx.h>
+#endif
+
 namespace shell {
 
 Window::Window(const WindowSettings& s, WebKitWebContext* context, WebKitUserContentManager* scripts,
                const RgbaImage& icon)
-    : label_(s.label) {
+    : label_(s.label), shadow_(s.shadow) {
   window_ = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
   gtk_window_set_title(window_, s.title.c_str());
   gtk_window_set_default_size(window_, s.width, s.height);
   gtk_window_set_resizable(window_, s.resizable);
-  gtk_window_set_decorated(window_, s.decorations);
+  apply_decorations(s.decorations);
   gtk_window_set_keep_above(window_, s.always_on_top);
   gtk_window_set_skip_taskbar_hint(window_, s.skip_taskbar);
   gtk_window_set_accept_focus(window_, s.focus);
   if (s.center) gtk_window_set_position(window_, GTK_WIN_POS_CENTER);
 
-  if (s.transparent) {
+  // A window that draws its own frame paints it, shadow included, with its own background under
+  // the content; any other transparent window is ours to paint.
+  bool draws_own_frame = gtk_window_get_titlebar(window_) != nullptr;
+  if (s.transparent || draws_own_frame) {
     GdkScreen* screen = gtk_widget_get_screen(GTK_WIDGET(window_));
     if (GdkVisual* rgba = gdk_screen_get_rgba_visual(screen)) gtk_widget_set_visual(GTK_WIDGET(window_), rgba);
+  }
+  if (s.transparent && !draws_own_frame) {
     gtk_widget_set_app_paintable(GTK_WIDGET(window_), TRUE);
     g_signal_connect(window_, "draw", G_CALLBACK(on_draw_background), this);
   }
@@ -132,7 +141,30 @@ gboolean Window::on_draw_background(GtkWidget*, cairo_t* cr, Window* self) {
   return FALSE;
 }
 
-void Window::set_decorations(bool on) { gtk_window_set_decorated(window_, on); }
+void Window::set_decorations(bool on) { apply_decorations(on); }
+
+// Whether GTK can draw a window's shadow itself: the desktop composites, and on X11 its window
+// manager knows where a window's frame ends (otherwise GTK draws a solid border instead).
+bool Window::desktop_shows_client_shadows() const {
+  GdkScreen* screen = gtk_widget_get_screen(GTK_WIDGET(window_));
+  if (!gdk_screen_is_composited(screen)) return false;
+#ifdef GDK_WINDOWING_X11
+  if (GDK_IS_X11_SCREEN(screen))
+    return gdk_x11_screen_supports_net_wm_hint(screen, gdk_atom_intern_static_string("_GTK_FRAME_EXTENTS"));
+#endif
+  return true;
+}
+
+// Without decorations GTK draws no frame and no shadow. A frameless window that keeps its shadow
+// draws its own decorations around an empty title bar instead, where the desktop lets GTK draw
+// shadows: GTK then paints only the shadow (and resize edges) around the content. GTK fixes a
+// window's frame when it is realized, so the choice is made once, when the window is built.
+void Window::apply_decorations(bool on) {
+  if (!on && shadow_ && !gtk_widget_get_realized(GTK_WIDGET(window_)) && desktop_shows_client_shadows())
+    gtk_window_set_titlebar(window_, gtk_event_box_new());
+  gtk_window_set_decorated(window_, on || gtk_window_get_titlebar(window_) != nullptr);
+}
+
 void Window::minimize() { gtk_window_iconify(window_); }
 void Window::toggle_maximize() {
   if (is_maximized()) gtk_window_unmaximize(window_); else gtk_window_maximize(window_);

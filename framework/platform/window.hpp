@@ -54,12 +54,15 @@ class Window {
  private:
   static gboolean on_button_press(GtkWidget*, GdkEventButton* event, Window* self);
   static gboolean on_draw_background(GtkWidget* widget, cairo_t* cr, Window* self);
+  void apply_decorations(bool on);
+  bool desktop_shows_client_shadows() const;
 
   std::string label_;
   std::string top_frame_origin_;
   std::string last_navigation_;  // the address of the latest navigation decision, any frame
   GtkWindow* window_ = nullptr;
   WebKitWebView* view_ = nullptr;
+  bool shadow_ = false;
   GdkRGBA background_{1, 1, 1, 0};
   struct Press {
     int button = 0;

@@ -1,22 +1,13 @@
 // Chinese text must be readable on a fresh machine: the page's own font, as the host's web view
 // resolves it, draws each Chinese character with its own glyph, not the one empty box that stands
 // for a character no installed font has.
-import { afterAll, beforeAll, expect, it } from 'vitest';
-import { Host, isolatedHome } from './support/host.ts';
+import { expect, it } from 'vitest';
+import { hostForTests } from './support/host.ts';
 
-const home = isolatedHome();
-let host: Host;
-
-beforeAll(async () => {
-  host = await Host.start({ env: home.env });
-});
-afterAll(async () => {
-  await host.stop();
-  home.remove();
-});
+const running = hostForTests();
 
 it('draws different Chinese characters differently, and none as the missing-glyph box', async () => {
-  const drawings = await host.eval<Record<string, string>>(`
+  const drawings = await running.host.eval<Record<string, string>>(`
     const font = getComputedStyle(document.body).fontFamily;
     const canvas = document.createElement('canvas');
     canvas.width = canvas.height = 64;

@@ -1,17 +1,8 @@
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { Host, isolatedHome, sleep } from './support/host.ts';
+import { describe, expect, it } from 'vitest';
+import { hostForTests, sleep } from './support/host.ts';
 
 describe('the overlay title bar in the host', () => {
-  const home = isolatedHome();
-  let host: Host;
-
-  beforeAll(async () => {
-    host = await Host.start({ env: home.env });
-  });
-  afterAll(async () => {
-    await host.stop();
-    home.remove();
-  });
+  const running = hostForTests();
 
   const titlebarState = `
     await new Promise((r) => setTimeout(r, 200));
@@ -22,7 +13,7 @@ describe('the overlay title bar in the host', () => {
     };`;
 
   it('draws one bar with minimize, maximize and close into the loaded page', async () => {
-    expect(await host.eval(titlebarState)).toEqual({
+    expect(await running.host.eval(titlebarState)).toEqual({
       bars: 1,
       buttons: ['minimize', 'maximize', 'close'],
       dragRegions: 1,
@@ -30,7 +21,7 @@ describe('the overlay title bar in the host', () => {
   });
 
   it('fills a bar the page brings itself, once', async () => {
-    await host.eval(`
+    await running.host.eval(`
       document.querySelector('[data-titlebar]').remove();
       const own = document.createElement('div');
       own.setAttribute('data-titlebar', '');
@@ -38,18 +29,18 @@ describe('the overlay title bar in the host', () => {
       document.body.appendChild(own);
       document.body.appendChild(document.createElement('span'));
       return null;`);
-    const state = await host.eval<{ bars: number; buttons: string[] }>(titlebarState);
+    const state = await running.host.eval<{ bars: number; buttons: string[] }>(titlebarState);
     expect(state.bars).toBe(1);
     expect(state.buttons).toEqual(['minimize', 'maximize', 'close']);
-    expect(await host.eval(`return document.querySelectorAll('#own-bar button').length`)).toBe(3);
+    expect(await running.host.eval(`return document.querySelectorAll('#own-bar button').length`)).toBe(3);
   });
 
   it('draws it again after a reload, still once', async () => {
-    const loads = host.loadCount;
-    await host.eval('location.reload(); return null;');
-    await host.nextLoad(loads);
+    const loads = running.host.loadCount;
+    await running.host.eval('location.reload(); return null;');
+    await running.host.nextLoad(loads);
     await sleep(300);
-    expect(await host.eval(titlebarState)).toEqual({
+    expect(await running.host.eval(titlebarState)).toEqual({
       bars: 1,
       buttons: ['minimize', 'maximize', 'close'],
       dragRegions: 1,

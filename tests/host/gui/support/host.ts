@@ -4,6 +4,7 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
+import { afterAll, beforeAll } from 'vitest';
 import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
 
@@ -130,6 +131,29 @@ export class Host {
     this.pending.delete(message.id);
     settle?.(message);
   }
+}
+
+/**
+ * One program on a home of its own for the tests of a file or describe block: started before the
+ * first of them (after the hooks registered earlier) and stopped after the last.
+ */
+export function hostForTests(options: { env?: Record<string, string> } = {}): { readonly host: Host; readonly home: string } {
+  const home = isolatedHome();
+  let host: Host | undefined;
+  beforeAll(async () => {
+    host = await Host.start({ env: { ...home.env, ...options.env } });
+  });
+  afterAll(async () => {
+    await host?.stop();
+    home.remove();
+  });
+  return {
+    get host() {
+      if (!host) throw new Error('the host starts before the first test');
+      return host;
+    },
+    home: home.home,
+  };
 }
 
 const run = promisify(execFile);
