@@ -48,27 +48,29 @@ Window::Window(const WindowSettings& s, WebKitWebContext* context, WebKitUserCon
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
 
   g_signal_connect(view_, "button-press-event", G_CALLBACK(on_button_press), this);
-  g_signal_connect(view_, "load-changed", G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, Window* self) {
-                     if (event == WEBKIT_LOAD_STARTED && !self->top_frame_origin_.empty() &&
-                         !g_str_has_prefix(self->last_navigation_.c_str(), (self->top_frame_origin_ + "/").c_str()))
-                       webkit_web_view_stop_loading(self->view_);
-                     if (event == WEBKIT_LOAD_COMMITTED && self->on_page_committed) self->on_page_committed();
-                     if (event == WEBKIT_LOAD_FINISHED && self->on_page_loaded) self->on_page_loaded();
+  // The top frame is judged by its own address only, never by what frames inside the page are
+  // loading: the request of the page's main resource when it starts, then the web view's
+  // address, which follows the top frame's redirects and commit. A top frame headed outside
+  // the allowed origin is stopped at each of these steps.
+  g_signal_connect(view_, "resource-load-started",
+                   G_CALLBACK(+[](WebKitWebView* view, WebKitWebResource* resource, WebKitURIRequest* request,
+                                  Window* self) {
+                     if (resource == webkit_web_view_get_main_resource(view))
+                       self->keep_top_frame(webkit_uri_request_get_uri(request), false);
                    }),
                    this);
-  // WebKitGTK does not say which frame a navigation decision is for, and the top frame's
-  // address changes only once the new page commits. A provisional load of the top frame
-  // follows its decision, so the top frame's load is stopped when the latest decision was for
-  // another origin; frames inside the page still load what they like.
-  g_signal_connect(view_, "decide-policy",
-                   G_CALLBACK(+[](WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
-                                  Window* self) -> gboolean {
-                     if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
-                       auto* action = webkit_navigation_policy_decision_get_navigation_action(
-                           WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-                       self->last_navigation_ = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  g_signal_connect(view_, "notify::uri", G_CALLBACK(+[](WebKitWebView* view, GParamSpec*, Window* self) {
+                     self->keep_top_frame(webkit_web_view_get_uri(view), false);
+                   }),
+                   this);
+  g_signal_connect(view_, "load-changed", G_CALLBACK(+[](WebKitWebView* view, WebKitLoadEvent event, Window* self) {
+                     if (event == WEBKIT_LOAD_FINISHED) {
+                       if (self->on_page_loaded) self->on_page_loaded();
+                       return;
                      }
-                     return FALSE;
+                     const bool committed = event == WEBKIT_LOAD_COMMITTED;
+                     if (!self->keep_top_frame(webkit_web_view_get_uri(view), committed)) return;
+                     if (committed && self->on_page_committed) self->on_page_committed();
                    }),
                    this);
   // A top-frame load that fails (an unreachable address) would show WebKit's error page.
@@ -121,7 +123,18 @@ Window::~Window() {
 
 void Window::keep_top_frame_on(std::string origin) { top_frame_origin_ = std::move(origin); }
 
-void Window::load(const std::string& uri) { webkit_web_view_load_uri(view_, uri.c_str()); }
+void Window::load(const std::string& uri) {
+  start_uri_ = uri;
+  webkit_web_view_load_uri(view_, uri.c_str());
+}
+
+bool Window::keep_top_frame(const char* uri, bool committed) {
+  if (top_frame_origin_.empty() || (uri && g_str_has_prefix(uri, (top_frame_origin_ + "/").c_str()))) return true;
+  webkit_web_view_stop_loading(view_);
+  // Too late to stop: the application's page is gone, so it is shown again.
+  if (committed) webkit_web_view_load_uri(view_, start_uri_.c_str());
+  return false;
+}
 
 void Window::evaluate_script(const std::string& script) {
   if (view_) webkit_web_view_evaluate_javascript(view_, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr, nullptr);

@@ -22,6 +22,8 @@ class Window {
   WebKitWebView* web_view() const { return view_; }
   GtkWindow* gtk_window() const { return window_; }
 
+  // Loads `uri` into the top frame; it is also where the window goes back to when a page of
+  // another origin has replaced its own.
   void load(const std::string& uri);
   // The top frame never leaves this origin: a link, a script or a dropped file that would
   // replace the page is stopped before it loads. Frames inside the page are not affected.
@@ -53,13 +55,16 @@ class Window {
 
  private:
   static gboolean on_button_press(GtkWidget*, GdkEventButton* event, Window* self);
+  // Whether `uri`, the top frame's address, is on the allowed origin; when it is not, the load
+  // is stopped (and, once `committed`, the start page loaded again).
+  bool keep_top_frame(const char* uri, bool committed);
   static gboolean on_draw_background(GtkWidget* widget, cairo_t* cr, Window* self);
   void apply_decorations(bool on);
   bool desktop_shows_client_shadows() const;
 
   std::string label_;
   std::string top_frame_origin_;
-  std::string last_navigation_;  // the address of the latest navigation decision, any frame
+  std::string start_uri_;
   GtkWindow* window_ = nullptr;
   WebKitWebView* view_ = nullptr;
   bool shadow_ = false;

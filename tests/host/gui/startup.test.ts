@@ -106,4 +106,28 @@ describe('the host program', () => {
       server.close();
     }
   });
+
+  it('stops a top-frame navigation away even when a frame of the app origin starts loading right after it', async () => {
+    const server = createServer((_, res) => res.end('<title>outside</title>')).listen(0, '127.0.0.1');
+    await once(server, 'listening');
+    const outside = `http://127.0.0.1:${(server.address() as AddressInfo).port}/`;
+    try {
+      // The frames start loading while the top frame's navigation is under way.
+      for (const delay of [0, 1, 2, 5, 10, 20]) {
+        await host.eval(`
+          window.__stillHere = true;
+          location.href = ${JSON.stringify(outside)};
+          for (let i = 0; i < 5; i++) setTimeout(() => {
+            const frame = document.createElement('iframe');
+            frame.src = 'app://localhost/index.html?frame=' + i;
+            document.body.appendChild(frame);
+          }, ${delay});
+          return null;`);
+        await sleep(1000);
+        expect(await host.eval('return [location.href, window.__stillHere]'), `frames after ${delay} ms`).toEqual(['app://localhost/index.html', true]);
+      }
+    } finally {
+      server.close();
+    }
+  });
 });
