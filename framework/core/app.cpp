@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "acl/permission_table.hpp"
+#include "core/command_args.hpp"
 #include "core/core_commands.hpp"
 #include "core/percent_decode.hpp"
 #include "core/runtime.hpp"
@@ -230,17 +231,26 @@ void App::dispatch(Invoke& invoke, Window* window, bool local) {
     invoke.responder.reject(*refusal);
     return;
   }
+  if (auto error = argument_error(command, invoke.args)) {
+    invoke.responder.reject(*error);
+    return;
+  }
   std::string_view key(command);
   key.remove_prefix(std::string_view("plugin:").size());
   auto bar = key.find('|');
   std::string_view plugin_name = key.substr(0, bar);
   std::string_view name = bar == std::string_view::npos ? std::string_view() : key.substr(bar + 1);
 
-  bool handled = handle_core_command(*this, *window, plugin_name, name, invoke);
-  if (!handled) {
-    if (Plugin* plugin = this->plugin(plugin_name)) handled = plugin->handle_command(*this, *window, name, invoke);
+  // A command that fails unexpectedly answers with its failure; it never ends the program.
+  try {
+    bool handled = handle_core_command(*this, *window, plugin_name, name, invoke);
+    if (!handled) {
+      if (Plugin* plugin = this->plugin(plugin_name)) handled = plugin->handle_command(*this, *window, name, invoke);
+    }
+    if (!handled) invoke.responder.reject("command " + command + " not found");
+  } catch (const std::exception& e) {
+    invoke.responder.reject("command " + command + " failed: " + e.what());
   }
-  if (!handled) invoke.responder.reject("command " + command + " not found");
 }
 
 void App::run_callback(Window& window, std::uint64_t callback_id, const nlohmann::json& payload) {

@@ -21,19 +21,13 @@ bool app_command(App& app, std::string_view command, Invoke& invoke) {
 
 bool event_command(App& app, Window& window, std::string_view command, Invoke& invoke) {
   const auto& args = invoke.args;
+  // The command bridge has checked the members' types.
   if (command == "listen") {
-    if (!args.contains("event") || !args["event"].is_string() || !args.contains("handler") ||
-        !args["handler"].is_number_unsigned()) {
-      invoke.responder.reject("invalid args for command listen: expected event and handler");
-      return true;
-    }
     invoke.responder.resolve(app.listen(window, args["event"].get<std::string>(), args["handler"].get<std::uint64_t>()));
     return true;
   }
   if (command == "unlisten") {
-    if (args.contains("event") && args["event"].is_string() && args.contains("eventId") &&
-        args["eventId"].is_number_unsigned())
-      app.unlisten(args["event"].get<std::string>(), args["eventId"].get<std::uint64_t>());
+    app.unlisten(args["event"].get<std::string>(), args["eventId"].get<std::uint64_t>());
     invoke.responder.resolve(nullptr);
     return true;
   }

@@ -1,62 +1,114 @@
 #include "plugins/fs.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <thread>
 
+#include "core/main_thread.hpp"
 #include "core/percent_decode.hpp"
 #include "platform/user_folders.hpp"
 
 namespace shell {
+namespace {
 
-bool is_single_file_name(const std::string& name) {
-  if (name.empty() || name == "." || name == "..") return false;
-  return name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
-}
+// Past this many files of one name, the folder is full of them.
+constexpr unsigned kMaxNumber = 9999;
 
-std::optional<std::string> write_file_in(const std::string& folder, const std::string& name,
-                                         const std::vector<std::uint8_t>& bytes) {
-  auto failure = [&](int error) { return "failed to write " + name + ": " + std::strerror(error); };
-  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0) return failure(errno);
-  int fd = ::openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-  int open_error = errno;
-  ::close(dir);
-  if (fd < 0) return failure(open_error);
-
+bool write_all(int fd, const std::vector<std::uint8_t>& bytes) {
   const std::uint8_t* data = bytes.data();
   std::size_t left = bytes.size();
   while (left > 0) {
     ssize_t n = ::write(fd, data, left);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      int error = errno;
-      ::close(fd);
-      return failure(error);
-    }
+    if (n <= 0) return false;
     data += n;
     left -= static_cast<std::size_t>(n);
   }
-  if (::close(fd) != 0) return failure(errno);
-  return std::nullopt;
+  return true;
+}
+
+}  // namespace
+
+std::optional<int> base_dir_option(std::string_view options_header) {
+  auto options = nlohmann::json::parse(options_header, nullptr, false);
+  if (!options.is_object()) return std::nullopt;
+  auto base_dir = options.find("baseDir");
+  if (base_dir == options.end() || !base_dir->is_number_integer()) return std::nullopt;
+  return base_dir->get<int>();
+}
+
+bool is_download_file_name(const std::string& name) {
+  if (name.empty() || name.front() == '.') return false;
+  return name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
+
+std::string numbered_file_name(const std::string& name, unsigned n) {
+  auto dot = name.rfind('.');
+  if (dot == 0 || dot == std::string::npos) dot = name.size();
+  return name.substr(0, dot) + " (" + std::to_string(n) + ")" + name.substr(dot);
+}
+
+WrittenFile write_new_file_in(const std::string& folder, const std::string& name,
+                              const std::vector<std::uint8_t>& bytes) {
+  auto failure = [&](int error) { return WrittenFile{"", "failed to write " + name + ": " + std::strerror(error)}; };
+  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return failure(errno);
+
+  WrittenFile outcome;
+  for (unsigned n = 0; n <= kMaxNumber && outcome.name.empty() && outcome.error.empty(); ++n) {
+    const std::string candidate = n == 0 ? name : numbered_file_name(name, n);
+    int fd = ::openat(dir, candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) {
+      if (errno != EEXIST) outcome = failure(errno);
+      continue;
+    }
+    struct stat st {};
+    int error = ::fstat(fd, &st) != 0 ? errno : S_ISREG(st.st_mode) ? 0 : EINVAL;
+    if (error == 0 && !write_all(fd, bytes)) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) {
+      ::unlinkat(dir, candidate.c_str(), 0);
+      outcome = failure(error);
+    } else {
+      outcome.name = candidate;
+    }
+  }
+  ::close(dir);
+  if (outcome.name.empty() && outcome.error.empty()) outcome.error = "failed to write " + name + ": too many files of that name";
+  return outcome;
 }
 
 bool FsPlugin::handle_command(App&, Window&, std::string_view command, Invoke& invoke) {
   if (command != "write_file") return false;
   const std::string name = percent_decode(invoke.headers.count("path") ? invoke.headers["path"] : "");
-  auto options = nlohmann::json::parse(invoke.headers.count("options") ? invoke.headers["options"] : "{}", nullptr, false);
-  int base_dir = options.is_object() ? options.value("baseDir", 0) : 0;
-
+  auto base_dir = base_dir_option(invoke.headers.count("options") ? invoke.headers["options"] : "{}");
+  if (!base_dir) {
+    invoke.responder.reject("invalid options for command plugin:fs|write_file: expected a JSON object with an integer baseDir");
+    return true;
+  }
   // Only bare file names directly in Downloads: a name that holds a separator or ".." would
   // reach out of the folder the page is allowed to write.
-  if (base_dir != kDownloadBaseDir || !is_single_file_name(name)) {
+  if (*base_dir != kDownloadBaseDir || !is_download_file_name(name)) {
     invoke.responder.reject("forbidden path: " + name);
     return true;
   }
-  if (auto error = write_file_in(user_downloads_dir(), name, invoke.body)) invoke.responder.reject(*error);
-  else invoke.responder.resolve(nullptr);
+  // A slow or stuck disk must not stall the window: the file is written by a worker.
+  auto worker = [folder = user_downloads_dir(), name, bytes = std::move(invoke.body), responder = invoke.responder] {
+    WrittenFile written = write_new_file_in(folder, name, bytes);
+    on_main_thread([written = std::move(written), responder] {
+      if (written.name.empty()) responder.reject(written.error);
+      else responder.resolve(nullptr);
+    });
+  };
+  try {
+    std::thread(std::move(worker)).detach();
+  } catch (const std::system_error& e) {
+    invoke.responder.reject(std::string("cannot start writing ") + name + ": " + e.what());
+  }
   return true;
 }
 

@@ -23,12 +23,12 @@ std::vector<PageScript> OpenerPlugin::page_scripts() const {
 
 bool OpenerPlugin::handle_command(App& app, Window&, std::string_view command, Invoke& invoke) {
   if (command != "open_url") return false;
-  const auto& url = invoke.args.value("url", nlohmann::json());
-  if (!url.is_string() || !url_in_scope(global_scope(app.manifest().permissions, "opener"), url.get<std::string>())) {
-    invoke.responder.reject("Not allowed to open url " + (url.is_string() ? url.get<std::string>() : url.dump()));
+  const auto& url = invoke.args["url"].get_ref<const std::string&>();  // a string, checked by the bridge
+  if (!url_in_scope(global_scope(app.manifest().permissions, "opener"), url)) {
+    invoke.responder.reject("Not allowed to open url " + url);
     return true;
   }
-  if (auto error = open_with_system(url.get<std::string>())) invoke.responder.reject(*error);
+  if (auto error = open_with_system(url)) invoke.responder.reject(*error);
   else invoke.responder.resolve(nullptr);
   return true;
 }

@@ -16,12 +16,12 @@ std::vector<PageScript> ShellPlugin::page_scripts() const { return {{std::string
 
 bool ShellPlugin::handle_command(App&, Window&, std::string_view command, Invoke& invoke) {
   if (command != "open") return false;
-  const auto& path = invoke.args.value("path", nlohmann::json());
-  if (!path.is_string() || !shell_open_allowed(path.get<std::string>())) {
-    invoke.responder.reject("the address " + (path.is_string() ? path.get<std::string>() : path.dump()) + " may not be opened");
+  const auto& path = invoke.args["path"].get_ref<const std::string&>();  // a string, checked by the bridge
+  if (!shell_open_allowed(path)) {
+    invoke.responder.reject("the address " + path + " may not be opened");
     return true;
   }
-  if (auto error = open_with_system(path.get<std::string>())) invoke.responder.reject(*error);
+  if (auto error = open_with_system(path)) invoke.responder.reject(*error);
   else invoke.responder.resolve(nullptr);
   return true;
 }

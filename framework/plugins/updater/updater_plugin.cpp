@@ -14,6 +14,7 @@
 
 #include "core/app.hpp"
 #include "core/channel.hpp"
+#include "core/main_thread.hpp"
 #include "core/runtime.hpp"
 #include "plugins/updater/http_get.hpp"
 #include "plugins/updater/install.hpp"
@@ -30,17 +31,6 @@ constexpr long kCheckTimeoutS = 60;
 constexpr std::uint64_t kMaxManifestBytes = 1 << 20;
 // The package is verified in memory before anything touches the disk.
 constexpr std::uint64_t kMaxPackageBytes = std::uint64_t{512} << 20;
-
-// Runs `fn` on the main loop's thread (the default main context), from any thread.
-void on_main_thread(std::function<void()> fn) {
-  g_main_context_invoke_full(
-      nullptr, G_PRIORITY_DEFAULT,
-      [](gpointer data) -> gboolean {
-        (*static_cast<std::function<void()>*>(data))();
-        return G_SOURCE_REMOVE;
-      },
-      new std::function<void()>(std::move(fn)), [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
-}
 
 void log_failure(const std::string& what) { std::fprintf(stderr, "updater: %s\n", what.c_str()); }
 
@@ -210,15 +200,13 @@ void UpdaterPlugin::check(Invoke& invoke) {
 
 void UpdaterPlugin::download_and_install(Invoke& invoke) {
   State& s = *state_;
+  // The bridge has checked that onEvent is a string and rid a number.
   const auto& args = invoke.args;
-  auto on_event = args.find("onEvent");
-  auto channel = on_event == args.end() ? std::nullopt : Channel::from_arg(*s.app, invoke.window_label, *on_event);
+  auto channel = Channel::from_arg(*s.app, invoke.window_label, args["onEvent"]);
   if (!channel) return invoke.responder.reject("download_and_install needs an onEvent channel");
-  auto rid = args.find("rid");
-  if (rid == args.end() || !rid->is_number_unsigned())
-    return invoke.responder.reject("download_and_install needs the rid of a checked update");
-  auto found = s.updates.find(rid->get<std::uint64_t>());
-  if (found == s.updates.end()) return invoke.responder.reject("no update with rid " + rid->dump());
+  const auto rid = args["rid"].get<std::uint64_t>();
+  auto found = s.updates.find(rid);
+  if (found == s.updates.end()) return invoke.responder.reject("no update with rid " + std::to_string(rid));
   if (!s.key) return invoke.responder.reject(s.key_error);
   if (s.installing) return invoke.responder.reject("an update is already being installed");
 

@@ -46,6 +46,11 @@ export class Host {
 
   private constructor(private readonly child: ChildProcess) {
     this.exited = new Promise((resolve) => child.on('exit', (code) => resolve(code)));
+    // A request the program can no longer answer fails instead of waiting for the test's time-out.
+    void this.exited.then((code) => {
+      for (const settle of this.pending.values()) settle({ id: 0, error: `host exited (${code})` });
+      this.pending.clear();
+    });
     createInterface({ input: child.stdout! }).on('line', (line) => this.onLine(line));
     createInterface({ input: child.stderr! }).on('line', (line) => this.output.push(line));
   }
@@ -102,15 +107,21 @@ export class Host {
     return this.request({ geometry: true }) as Promise<{ x: number; y: number; width: number; height: number; xid: number }>;
   }
 
-  /** Ends the program and waits for it. */
+  /** Ends the program and waits for it; one that does not end within 10 s is killed. */
   async stop(): Promise<void> {
     if (this.child.exitCode === null) this.child.kill('SIGTERM');
+    const kill = setTimeout(() => this.child.kill('SIGKILL'), 10_000);
     await this.exited;
+    clearTimeout(kill);
   }
 
   private request(body: object): Promise<unknown> {
     const id = this.nextId++;
     return new Promise((resolve, reject) => {
+      if (this.child.exitCode !== null || this.child.signalCode !== null) {
+        reject(new Error(`host exited (${this.child.exitCode ?? this.child.signalCode})`));
+        return;
+      }
       this.pending.set(id, (reply) => (reply.error !== undefined ? reject(new Error(reply.error)) : resolve(reply.result)));
       this.child.stdin!.write(JSON.stringify({ id, ...body }) + '\n');
     });

@@ -1,0 +1,47 @@
+#include "core/command_args.hpp"
+
+#include <cstdint>
+
+namespace shell {
+namespace {
+
+enum class Type { String, Unsigned };
+
+// The members the host's commands read, one row each; every one is required.
+struct Member {
+  std::string_view command;
+  std::string_view name;
+  Type type;
+};
+constexpr Member kMembers[] = {
+    {"plugin:event|listen", "event", Type::String},
+    {"plugin:event|listen", "handler", Type::Unsigned},
+    {"plugin:event|unlisten", "event", Type::String},
+    {"plugin:event|unlisten", "eventId", Type::Unsigned},
+    {"plugin:opener|open_url", "url", Type::String},
+    {"plugin:shell|open", "path", Type::String},
+    {"plugin:updater|download_and_install", "onEvent", Type::String},
+    {"plugin:updater|download_and_install", "rid", Type::Unsigned},
+};
+
+bool fits(const nlohmann::json& value, Type type) {
+  if (type == Type::String) return value.is_string();
+  return value.is_number_unsigned() || (value.is_number_integer() && value.get<std::int64_t>() >= 0);
+}
+
+}  // namespace
+
+std::optional<std::string> argument_error(std::string_view command_key, const nlohmann::json& args) {
+  const std::string prefix = "invalid args for command " + std::string(command_key) + ": ";
+  if (!args.is_object()) return prefix + "expected a JSON object, got " + args.type_name();
+  for (const auto& member : kMembers) {
+    if (member.command != command_key) continue;
+    auto found = args.find(member.name);
+    if (found == args.end() || !fits(*found, member.type))
+      return prefix + std::string(member.name) +
+             (member.type == Type::String ? " must be a string" : " must be a non-negative integer");
+  }
+  return std::nullopt;
+}
+
+}  // namespace shell
