@@ -1,3 +1,6 @@
+#include <glib.h>
+
+#include <algorithm>
 #include <cstdio>
 
 #include "host.hpp"
@@ -8,11 +11,16 @@ namespace app_host {
 namespace {
 
 // Links of our schemes carry login codes and tokens in their query, which must not reach a
-// console or a log.
+// console or a log. The test is wider than what the deep-link plugin accepts as a link (it
+// ignores a scheme's case; a blank or anything else before the scheme does not hide it either),
+// so whatever might be such a link loses its query and fragment.
 std::string redacted(const std::string& arg, const std::vector<std::string>& schemes) {
+  std::string lower = arg;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return g_ascii_tolower(c); });
   for (const auto& scheme : schemes) {
-    if (arg.size() <= scheme.size() || arg.compare(0, scheme.size() + 1, scheme + ":") != 0) continue;
-    auto query = arg.find_first_of("?#");
+    auto at = lower.find(scheme + ":");
+    if (at == std::string::npos) continue;
+    auto query = arg.find_first_of("?#", at);
     return query == std::string::npos ? arg : arg.substr(0, query) + "?[redacted]";
   }
   return arg;

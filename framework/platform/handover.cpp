@@ -20,8 +20,16 @@ std::uint32_t get_u32(std::span<const std::uint8_t> in) {
 }  // namespace
 
 std::vector<std::uint8_t> encode_handover(const Handover& handover) {
-  std::string text = handover.cwd;
-  for (const auto& arg : handover.args) text += "|" + arg;
+  auto escaped = [](const std::string& piece) {
+    std::string out;
+    for (char c : piece) {
+      if (c == '\\' || c == '|') out += '\\';
+      out += c;
+    }
+    return out;
+  };
+  std::string text = escaped(handover.cwd);
+  for (const auto& arg : handover.args) text += "|" + escaped(arg);
   std::vector<std::uint8_t> frame;
   put_u32(frame, kHandoverTag);
   put_u32(frame, static_cast<std::uint32_t>(text.size() + 1));
@@ -41,12 +49,11 @@ Handover decode_handover_payload(std::span<const std::uint8_t> payload) {
   std::string text(valid);
   g_free(valid);
 
-  std::vector<std::string> pieces;
-  for (std::size_t start = 0;;) {
-    auto bar = text.find('|', start);
-    pieces.push_back(text.substr(start, bar - start));
-    if (bar == std::string::npos) break;
-    start = bar + 1;
+  std::vector<std::string> pieces(1);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '|') pieces.emplace_back();
+    else if (text[i] == '\\' && i + 1 < text.size()) pieces.back() += text[++i];
+    else pieces.back() += text[i];
   }
   Handover handover{pieces.front(), {}};
   handover.args.assign(pieces.begin() + 1, pieces.end());

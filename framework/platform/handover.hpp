@@ -20,7 +20,8 @@ inline constexpr std::uint32_t kHandoverTag = 1542;
 inline constexpr std::uint32_t kMaxHandoverPayload = 64 * 1024;
 
 // A frame: tag and payload length (both 32-bit little-endian), then the payload: UTF-8 text of
-// the working folder, "|", the arguments joined by "|", and one zero byte.
+// the working folder, "|", the arguments joined by "|", and one zero byte. Inside each piece a
+// "\" or "|" is written with a "\" before it, so an argument that holds a bar arrives whole.
 std::vector<std::uint8_t> encode_handover(const Handover& handover);
 
 struct HandoverHeader {
@@ -30,7 +31,8 @@ struct HandoverHeader {
 HandoverHeader decode_handover_header(std::span<const std::uint8_t, 8> header);
 
 // Reads the payload up to its first zero byte, replaces invalid UTF-8 and splits it at every
-// "|": the first piece is the working folder, the rest the arguments.
+// "|" without a "\" before it: the first piece is the working folder, the rest the arguments,
+// each with its escaping "\" removed.
 Handover decode_handover_payload(std::span<const std::uint8_t> payload);
 
 }  // namespace shell

@@ -52,6 +52,17 @@ describe('a second launch', () => {
     );
   });
 
+  it('delivers a link that holds a bar or an upper-case scheme whole, and never prints its token', async () => {
+    await host.eval('window.__links.length = 0; return null;');
+    const links = ['quarn://login?x=1|token=S3cret', 'QUARN://login?token=S3cret', ' quarn://login?token=S3cret'];
+    for (const link of links) expect((await launchAgain(home.env, [link])).code).toBe(0);
+    await sleep(200);
+    // The link with a leading blank is no link, but its query is still kept out of the console.
+    expect(await host.eval('return window.__links')).toEqual([[links[0]], [links[1]]]);
+    expect(host.output.join('\n')).toContain('"quarn://login?[redacted]"');
+    expect(host.output.join('\n')).not.toContain('S3cret');
+  });
+
   it.each([
     ['no argument', []],
     ['two arguments', ['quarn://a', 'quarn://b']],
