@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
+#include <list>
+#include <memory>
 #include <string>
 
-#include <gio/gio.h>
+#include <glib.h>
 
 #include "platform/handover.hpp"
 
@@ -11,12 +13,17 @@ namespace shell {
 // One instance per user: an exclusive lock on <runtime folder>/<identifier>-sim, held for the
 // life of the process, and a Unix socket <identifier>-sic on which the holder takes the
 // command lines of later launches. Only peers of the same user are heard.
+//
+// A later launch waits about five seconds at most, and hands its command line over at most
+// once: once the whole frame has been written it is never sent again, whether or not the
+// running instance acknowledges it.
 class SingleInstanceGuard {
  public:
   enum class Outcome {
-    Primary,     // this process holds the lock and listens
-    HandedOver,  // another instance took the command line; this process should end
-    Unguarded,   // the lock is held but nobody answered in time; start anyway
+    Primary,     // this process holds the lock; listen() to take later launches
+    HandedOver,  // the running instance took the command line and acknowledged it
+    Unanswered,  // the running instance got the command line but did not acknowledge it in time
+    Unguarded,   // the lock is held but nobody took the command line in time
   };
   using Receiver = std::function<void(Handover)>;
 
@@ -25,20 +32,27 @@ class SingleInstanceGuard {
   SingleInstanceGuard(const SingleInstanceGuard&) = delete;
   SingleInstanceGuard& operator=(const SingleInstanceGuard&) = delete;
 
-  // Becomes the one instance, or hands `handover` to the running one. A running instance
-  // that has taken the lock but does not listen yet is retried for a few seconds, because two
-  // instances on one database can lose writing.
-  Outcome start(const Handover& handover, Receiver receiver);
+  // Takes the lock, or hands `handover` to the instance that holds it. An instance that holds
+  // the lock but does not listen yet is retried until the wait is over.
+  Outcome start(const Handover& handover);
+  // Primary only: takes later launches' command lines on the main loop. False when the socket
+  // cannot be set up.
+  bool listen(Receiver receiver);
   // Stops listening, removes the socket and drops the lock (before the process is replaced).
   void release();
 
  private:
-  bool listen();
-  static void on_incoming(GSocketService*, GSocketConnection* connection, GObject*, gpointer self);
+  struct Connection;
+  static gboolean on_acceptable(int fd, GIOCondition, gpointer self);
+  void accept_pending();
+  void close_connection(Connection* connection);
 
-  std::string runtime_dir_, lock_path_, socket_path_;
+  std::string lock_path_, socket_path_;
   int lock_fd_ = -1;
-  GSocketService* service_ = nullptr;
+  int listen_fd_ = -1;
+  guint accept_source_ = 0;
+  guint backoff_source_ = 0;
+  std::list<std::unique_ptr<Connection>> connections_;
   Receiver receiver_;
 };
 

@@ -7,6 +7,8 @@
 #include <cctype>
 #include <memory>
 
+#include "platform/user_folders.hpp"
+
 namespace shell {
 namespace {
 
@@ -80,7 +82,7 @@ std::string app_folder(const char* base, const std::string& identifier) {
 
 WebContext::WebContext(const std::string& identifier, SchemeHandler assets, SchemeHandler ipc)
     : assets_(std::move(assets)), ipc_(std::move(ipc)) {
-  std::string data = app_folder(g_get_user_data_dir(), identifier);
+  std::string data = app_data_dir(identifier);
   std::string cache = app_folder(g_get_user_cache_dir(), identifier);
   WebKitWebsiteDataManager* manager = webkit_website_data_manager_new(
       "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr);

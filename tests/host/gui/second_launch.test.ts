@@ -1,19 +1,24 @@
 import { spawn } from 'node:child_process';
+import { connect } from 'node:net';
+import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { Host, hostProgram, isolatedHome, sleep } from './support/host.ts';
 
-type Launch = { code: number | null; stdout: string };
+type Launch = { code: number | null; stdout: string; stderr: string };
 
-// Starts the program again with the same home, as the desktop does for a link.
+// Starts the program again with the same home, as the desktop does for a link; one that has
+// not ended after 20 s is killed (its code is then null).
 function launchAgain(env: Record<string, string>, args: string[]): Promise<Launch> {
   return new Promise((resolve) => {
     const child = spawn(hostProgram, args, { env: { ...process.env, ...env } });
     let stdout = '';
+    let stderr = '';
     child.stdout.on('data', (chunk) => (stdout += chunk));
+    child.stderr.on('data', (chunk) => (stderr += chunk));
     const timer = setTimeout(() => child.kill('SIGKILL'), 20_000);
     child.on('exit', (code) => {
       clearTimeout(timer);
-      resolve({ code, stdout });
+      resolve({ code, stdout, stderr });
     });
   });
 }
@@ -43,7 +48,7 @@ describe('a second launch', () => {
 
   it('hands one link to the running instance, which delivers it once and keeps it', async () => {
     const second = await launchAgain(home.env, [link]);
-    expect(second).toEqual({ code: 0, stdout: '' });
+    expect(second).toMatchObject({ code: 0, stdout: '' });
     await sleep(200);
     expect(await host.eval('return window.__links')).toEqual([[link]]);
     expect(await host.eval(`return await window.__SHELL_INTERNALS__.invoke('plugin:deep-link|get_current')`)).toEqual([link]);
@@ -119,6 +124,75 @@ describe('the single-instance guard', () => {
       await host.nextLoad(loads);
       expect(await host.eval(`return localStorage.getItem('saved-before')`)).toBe('restart');
       await host.stop();
+    } finally {
+      home.remove();
+    }
+  });
+});
+
+describe('the hand-over socket', () => {
+  const home = isolatedHome();
+  const socketPath = join(home.env.XDG_RUNTIME_DIR, 'com.yanzhou.writer-sic');
+  const link = 'quarn://login?code=1';
+  let host: Host;
+
+  beforeAll(async () => {
+    host = await Host.start({ env: home.env });
+    await host.eval(listenForLinks);
+  });
+  afterAll(async () => {
+    await host.stop();
+    home.remove();
+  });
+
+  it('closes connections that send nothing, and still takes a launch while they are open', async () => {
+    // Each is closed by the host, or refused while the host's queue of new connections is full.
+    let connected = 0;
+    const closed = Promise.all(
+      Array.from({ length: 100 }, () => new Promise((resolve) => {
+        const socket = connect(socketPath, () => connected++);
+        socket.on('error', () => {});
+        socket.on('close', resolve);
+      })),
+    );
+    await sleep(200);
+    expect(connected).toBeGreaterThan(10);
+    expect((await launchAgain(home.env, [link])).code).toBe(0);
+    expect(await Promise.race([closed.then(() => 'all closed'), sleep(6000).then(() => 'still open')])).toBe('all closed');
+    expect(await host.eval('return window.__links')).toEqual([[link]]);
+  });
+
+  it('keeps a launch from waiting long on a stopped instance, which later delivers the link once', async () => {
+    await host.eval('window.__links.length = 0; return null;');
+    process.kill(host.pid, 'SIGSTOP');
+    let second: Launch;
+    try {
+      second = await launchAgain(home.env, [link]);
+    } finally {
+      process.kill(host.pid, 'SIGCONT');
+    }
+    // Neither handed over nor a second writer on the profile.
+    expect(second.code).toBe(1);
+    expect(second.stderr).toContain('is already running');
+    await sleep(500);
+    expect(await host.eval('return window.__links')).toEqual([[link]]);
+  });
+});
+
+describe('one profile', () => {
+  it('is never opened by a second instance, even one with a runtime folder of its own', async () => {
+    const home = isolatedHome();
+    try {
+      const first = await Host.start({ env: home.env });
+      const second = await launchAgain({ ...home.env, XDG_RUNTIME_DIR: join(home.home, 'other-run') }, ['quarn://x']);
+      expect(second.code).toBe(1);
+      expect(second.stderr).toMatch(/is already running: another instance holds .*com\.yanzhou\.writer\/instance\.lock/);
+      expect(await first.eval('return 1 + 1')).toBe(2);
+
+      // Once the first has ended, the profile is free again.
+      await first.stop();
+      const next = await Host.start({ env: { ...home.env, XDG_RUNTIME_DIR: join(home.home, 'other-run') } });
+      await next.stop();
     } finally {
       home.remove();
     }
