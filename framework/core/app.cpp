@@ -12,6 +12,7 @@
 #include "core/test_driver.hpp"
 #include "embedded/bridge_js.hpp"
 #include "embedded/drag_js.hpp"
+#include "platform/termination.hpp"
 #include "platform/web_context.hpp"
 #include "platform/window.hpp"
 
@@ -76,6 +77,10 @@ int App::run() {
       return 1;
     }
   }
+  // Asked from outside to end: as when the window is closed, the page saves first.
+  watch_termination_requests([this] {
+    for (const auto& window : windows_) window->close();
+  });
   for (const auto& window : windows_) {
     const auto& settings = *std::find_if(manifest_.windows.begin(), manifest_.windows.end(),
                                          [&](const WindowSettings& s) { return s.label == window->label(); });

@@ -184,7 +184,9 @@ void Window::toggle_maximize() {
 }
 bool Window::is_maximized() const { return window_ && gtk_window_is_maximized(window_); }
 void Window::set_focus() { gtk_window_present(window_); }
-void Window::close() { gtk_window_close(window_); }
+void Window::close() {
+  if (window_) gtk_window_close(window_);
+}
 
 gboolean Window::on_button_press(GtkWidget*, GdkEventButton* event, Window* self) {
   self->last_press_ = {static_cast<int>(event->button), static_cast<int>(event->x_root),
