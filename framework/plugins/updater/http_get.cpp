@@ -18,6 +18,8 @@ struct Transfer {
   bool started = false;
   bool too_large = false;
   bool callback_failed = false;
+  long limit_s = 0;
+  bool too_slow = false;
 };
 
 long status_of(CURL* curl) {
@@ -59,7 +61,24 @@ std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user)
   return length;
 }
 
+// libcurl's progress callback, about once a second: ends a transfer that has run out of time.
+int on_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  auto& t = *static_cast<Transfer*>(user);
+  curl_off_t elapsed_us = 0;
+  curl_easy_getinfo(t.curl, CURLINFO_TOTAL_TIME_T, &elapsed_us);
+  // The announced length is known once the answer's headers are in.
+  t.limit_s = transfer_limit_s(t.options, announced_length(t.curl));
+  t.too_slow = elapsed_us > curl_off_t{t.limit_s} * 1000000;
+  return t.too_slow ? 1 : 0;
+}
+
 }  // namespace
+
+long transfer_limit_s(const HttpGetOptions& options, std::optional<std::uint64_t> announced) {
+  if (options.min_bytes_per_s == 0) return options.total_timeout_s;
+  const std::uint64_t size = announced.value_or(options.max_bytes);
+  return options.total_timeout_s + static_cast<long>((size + options.min_bytes_per_s - 1) / options.min_bytes_per_s);
+}
 
 void http_init() {
   static const CURLcode ready = curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -91,7 +110,13 @@ HttpResponse http_get(const std::string& url, const HttpGetOptions& options) {
   // A transfer slower than 1 byte/s for a minute has stalled.
   curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 60L);
-  if (options.total_timeout_s > 0) curl_easy_setopt(curl, CURLOPT_TIMEOUT, options.total_timeout_s);
+  if (options.min_bytes_per_s > 0) {
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, on_progress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  } else if (options.total_timeout_s > 0) {
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, options.total_timeout_s);
+  }
   curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.max_bytes));
   if (!options.user_agent.empty()) curl_easy_setopt(curl, CURLOPT_USERAGENT, options.user_agent.c_str());
   if (headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
@@ -104,6 +129,8 @@ HttpResponse http_get(const std::string& url, const HttpGetOptions& options) {
   if (transfer.too_large || code == CURLE_FILESIZE_EXCEEDED)
     throw UpdateError("the update server's answer is larger than " + std::to_string(options.max_bytes) + " bytes");
   if (transfer.callback_failed) throw UpdateError("the update request was abandoned");
+  if (transfer.too_slow)
+    throw UpdateError("the update server's answer took longer than " + std::to_string(transfer.limit_s) + " s");
   if (code != CURLE_OK)
     throw UpdateError(std::string("update request failed: ") + (error[0] ? error : curl_easy_strerror(code)));
   // An empty package still starts (and at once finishes) its download.

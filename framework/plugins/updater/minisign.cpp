@@ -114,7 +114,7 @@ MinisignSignature parse_signature(std::string_view file_text) {
   return sig;
 }
 
-void verify(const MinisignKey& key, std::string_view signature_text, std::span<const std::uint8_t> data) {
+std::string verify(const MinisignKey& key, std::string_view signature_text, std::span<const std::uint8_t> data) {
   MinisignSignature sig = parse_signature(signature_text);
   if (sig.key_id != key.key_id)
     throw UpdateError("the update was signed with another key (" + key_id_hex(sig.key_id) + ", expected " +
@@ -135,6 +135,7 @@ void verify(const MinisignKey& key, std::string_view signature_text, std::span<c
   global.insert(global.end(), sig.trusted_comment.begin(), sig.trusted_comment.end());
   if (crypto_sign_verify_detached(sig.global_signature.data(), global.data(), global.size(), key.public_key.data()) != 0)
     throw UpdateError("the update signature's trusted comment does not verify");
+  return sig.trusted_comment;
 }
 
 }  // namespace shell::updater

@@ -40,7 +40,7 @@ struct MinisignSignature {
 MinisignSignature parse_signature(std::string_view file_text);
 
 // Checks that `signature_text` (a signature file) is a signature of `data` by `key`, including
-// its trusted comment. Returns normally when it is; throws UpdateError with the reason otherwise.
-void verify(const MinisignKey& key, std::string_view signature_text, std::span<const std::uint8_t> data);
+// its trusted comment, and returns that comment; throws UpdateError with the reason otherwise.
+std::string verify(const MinisignKey& key, std::string_view signature_text, std::span<const std::uint8_t> data);
 
 }  // namespace shell::updater

@@ -59,6 +59,21 @@ UpdateManifest parse_manifest(std::string_view json_text) {
   return manifest;
 }
 
+void check_signed_version(std::string_view trusted_comment, const Version& version) {
+  // npos + 1 is 0: an all-blank comment leaves nothing, a comment of one word is that word.
+  std::string_view text = trusted_comment.substr(0, trusted_comment.find_last_not_of(" \t") + 1);
+  std::string_view word = text.substr(text.find_last_of(" \t") + 1);
+  std::optional<Version> signed_version;
+  try {
+    signed_version = Version::parse(word);
+  } catch (const std::invalid_argument&) {
+    throw UpdateError("the update's signature names no version");
+  }
+  if (*signed_version != version)
+    throw UpdateError("the update's signature is for version " + signed_version->to_string() + ", not " +
+                      version.to_string());
+}
+
 std::string fill_endpoint(std::string_view url_template, std::string_view target, std::string_view arch) {
   return replace_all(replace_all(std::string(url_template), "{{target}}", target), "{{arch}}", arch);
 }

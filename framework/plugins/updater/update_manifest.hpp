@@ -24,6 +24,11 @@ struct UpdateManifest {
 // Throws UpdateError when the text is not a manifest of that form.
 UpdateManifest parse_manifest(std::string_view json_text);
 
+// The release step signs each package with its version as the trusted comment's last word
+// (minisign -t "yanzhou 1.2.0"). Throws UpdateError unless that word is `version`, so that an
+// older release's package, genuinely signed, cannot be passed off under a newer manifest.
+void check_signed_version(std::string_view trusted_comment, const Version& version);
+
 // The endpoint for this program: "{{target}}" and "{{arch}}" replaced wherever they appear.
 std::string fill_endpoint(std::string_view url_template, std::string_view target, std::string_view arch);
 

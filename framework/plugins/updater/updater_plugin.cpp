@@ -31,6 +31,10 @@ constexpr long kCheckTimeoutS = 60;
 constexpr std::uint64_t kMaxManifestBytes = 1 << 20;
 // The package is verified in memory before anything touches the disk.
 constexpr std::uint64_t kMaxPackageBytes = std::uint64_t{512} << 20;
+// A package download may take a minute plus its size at this rate, then it fails: a server
+// that drips bytes cannot keep it going for ever.
+constexpr long kDownloadAllowanceS = 60;
+constexpr std::uint64_t kMinDownloadBytesPerS = 32 * 1024;
 
 void log_failure(const std::string& what) { std::fprintf(stderr, "updater: %s\n", what.c_str()); }
 
@@ -256,7 +260,11 @@ void UpdaterPlugin::download_and_install(Invoke& invoke) {
   };
 
   const UpdateManifest& update = found->second;
-  HttpGetOptions options{.allow_insecure = s.allow_insecure, .max_bytes = kMaxPackageBytes, .user_agent = s.user_agent()};
+  HttpGetOptions options{.allow_insecure = s.allow_insecure,
+                         .total_timeout_s = kDownloadAllowanceS,
+                         .min_bytes_per_s = kMinDownloadBytesPerS,
+                         .max_bytes = kMaxPackageBytes,
+                         .user_agent = s.user_agent()};
   options.on_start = [download](std::optional<std::uint64_t> length) {
     download->push({Download::Kind::Started, length});
   };
@@ -264,14 +272,14 @@ void UpdaterPlugin::download_and_install(Invoke& invoke) {
     download->push({Download::Kind::Progress, std::nullopt, length});
   };
 
-  auto worker = [download, options, url = update.url, signature = update.signature, key = *s.key,
-                 executable = runtime_executable()] {
+  auto worker = [download, options, url = update.url, signature = update.signature, version = update.version,
+                 key = *s.key, executable = runtime_executable()] {
     try {
       HttpResponse response = http_get(url, options);
       if (response.status != 200)
         throw UpdateError("the update package request answered HTTP " + std::to_string(response.status));
       download->push({Download::Kind::Finished});
-      verify(key, signature, response.body);
+      check_signed_version(verify(key, signature, response.body), version);
       replace_executable(executable, response.body);
       download->push({Download::Kind::Installed});
     } catch (const std::exception& e) {

@@ -101,4 +101,33 @@ TEST(UpdateEndpoint, AcceptsPlainHttpOnlyWhenAllowed) {
   }
 }
 
+TEST(UpdateManifest, ThePackageMustBeSignedForTheManifestsVersion) {
+  const auto v120 = shell::Version::parse("1.2.0");
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
+      {"yanzhou 1.2.0", std::nullopt},
+      {"yanzhou\t1.2.0 \t", std::nullopt},
+      {"1.2.0", std::nullopt},
+      {"yanzhou 1.2.0+build.9", std::nullopt},  // build metadata does not make another version
+      {"yanzhou 1.1.0", "is for version 1.1.0, not 1.2.0"},  // an older release, replayed
+      {"yanzhou 1.2.0-beta.1", "is for version 1.2.0-beta.1, not 1.2.0"},
+      {"yanzhou 1.2.0 signed", "names no version"},
+      {"timestamp:1796000000\tfile:yanzhou\thashed", "names no version"},  // minisign's own comment
+      {"yanzhou v1.2.0", "names no version"},
+      {"", "names no version"},
+      {"   ", "names no version"},
+  };
+  for (const auto& [comment, error] : cases) {
+    if (!error) {
+      EXPECT_NO_THROW(shell::updater::check_signed_version(comment, v120)) << comment;
+      continue;
+    }
+    try {
+      shell::updater::check_signed_version(comment, v120);
+      ADD_FAILURE() << comment << ": accepted";
+    } catch (const UpdateError& e) {
+      EXPECT_NE(std::string(e.what()).find(*error), std::string::npos) << comment << ": " << e.what();
+    }
+  }
+}
+
 }  // namespace

@@ -115,6 +115,11 @@ TEST_F(Minisign, ReadsPublicKeysAsFilesAndAsTheSettingsBase64) {
     EXPECT_THROW(shell::updater::parse_public_key_base64(text), UpdateError) << what;
 }
 
+TEST_F(Minisign, HandsBackTheVerifiedTrustedComment) {
+  auto data = std::span(reinterpret_cast<const std::uint8_t*>(package.data()), package.size());
+  EXPECT_EQ(shell::updater::verify(our_key, signature("legacy.minisig"), data), "version 1.2.0");
+}
+
 TEST_F(Minisign, VerifiesOnlyUntouchedPackagesSignedByOurKey) {
   std::string flipped = package;
   flipped[20] ^= 0x01;
