@@ -36,6 +36,7 @@ describe('a second launch', () => {
   const home = isolatedHome();
   let host: Host;
   const link = 'quarn://social?redirectUrl=https%3A%2F%2Fexample.com%2Fcb%3Fcode%3D1';
+  const socketPath = join(home.env.XDG_RUNTIME_DIR, 'com.yanzhou.writer-sic');
 
   beforeAll(async () => {
     host = await Host.start({ env: home.env });
@@ -79,6 +80,40 @@ describe('a second launch', () => {
     expect(second.code).toBe(0);
     await sleep(200);
     expect(await host.eval('return window.__links')).toEqual([]);
+  });
+
+  it('closes connections that send nothing, and still takes a launch while they are open', async () => {
+    // Each is closed by the host, or refused while the host's queue of new connections is full.
+    let connected = 0;
+    const closed = Promise.all(
+      Array.from({ length: 100 }, () => new Promise((resolve) => {
+        const socket = connect(socketPath, () => connected++);
+        socket.on('error', () => {});
+        socket.on('close', resolve);
+      })),
+    );
+    await sleep(200);
+    expect(connected).toBeGreaterThan(10);
+    await host.eval('window.__links.length = 0; return null;');
+    expect((await launchAgain(home.env, [link])).code).toBe(0);
+    expect(await Promise.race([closed.then(() => 'all closed'), sleep(6000).then(() => 'still open')])).toBe('all closed');
+    expect(await host.eval('return window.__links')).toEqual([[link]]);
+  });
+
+  it('keeps a launch from waiting long on a stopped instance, which later delivers the link once', async () => {
+    await host.eval('window.__links.length = 0; return null;');
+    process.kill(host.pid, 'SIGSTOP');
+    let second: Launch;
+    try {
+      second = await launchAgain(home.env, [link]);
+    } finally {
+      process.kill(host.pid, 'SIGCONT');
+    }
+    // Neither handed over nor a second writer on the profile.
+    expect(second.code).toBe(1);
+    expect(second.stderr).toContain('is already running');
+    await sleep(500);
+    expect(await host.eval('return window.__links')).toEqual([[link]]);
   });
 });
 
@@ -127,55 +162,6 @@ describe('the single-instance guard', () => {
     } finally {
       home.remove();
     }
-  });
-});
-
-describe('the hand-over socket', () => {
-  const home = isolatedHome();
-  const socketPath = join(home.env.XDG_RUNTIME_DIR, 'com.yanzhou.writer-sic');
-  const link = 'quarn://login?code=1';
-  let host: Host;
-
-  beforeAll(async () => {
-    host = await Host.start({ env: home.env });
-    await host.eval(listenForLinks);
-  });
-  afterAll(async () => {
-    await host.stop();
-    home.remove();
-  });
-
-  it('closes connections that send nothing, and still takes a launch while they are open', async () => {
-    // Each is closed by the host, or refused while the host's queue of new connections is full.
-    let connected = 0;
-    const closed = Promise.all(
-      Array.from({ length: 100 }, () => new Promise((resolve) => {
-        const socket = connect(socketPath, () => connected++);
-        socket.on('error', () => {});
-        socket.on('close', resolve);
-      })),
-    );
-    await sleep(200);
-    expect(connected).toBeGreaterThan(10);
-    expect((await launchAgain(home.env, [link])).code).toBe(0);
-    expect(await Promise.race([closed.then(() => 'all closed'), sleep(6000).then(() => 'still open')])).toBe('all closed');
-    expect(await host.eval('return window.__links')).toEqual([[link]]);
-  });
-
-  it('keeps a launch from waiting long on a stopped instance, which later delivers the link once', async () => {
-    await host.eval('window.__links.length = 0; return null;');
-    process.kill(host.pid, 'SIGSTOP');
-    let second: Launch;
-    try {
-      second = await launchAgain(home.env, [link]);
-    } finally {
-      process.kill(host.pid, 'SIGCONT');
-    }
-    // Neither handed over nor a second writer on the profile.
-    expect(second.code).toBe(1);
-    expect(second.stderr).toContain('is already running');
-    await sleep(500);
-    expect(await host.eval('return window.__links')).toEqual([[link]]);
   });
 });
 
