@@ -129,7 +129,8 @@ void Window::load(const std::string& uri) {
 }
 
 bool Window::keep_top_frame(const char* uri, bool committed) {
-  if (top_frame_origin_.empty() || (uri && g_str_has_prefix(uri, (top_frame_origin_ + "/").c_str()))) return true;
+  if (!view_ || top_frame_origin_.empty() || (uri && g_str_has_prefix(uri, (top_frame_origin_ + "/").c_str())))
+    return true;
   webkit_web_view_stop_loading(view_);
   // Too late to stop: the application's page is gone, so it is shown again.
   if (committed) webkit_web_view_load_uri(view_, start_uri_.c_str());
