@@ -1,5 +1,6 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { getComputerName, invoke, isDesktopApp } from './host';
+import { getComputerName, invoke, isDesktopApp, openChannel } from './host';
+import { installFakeHost, removeFakeHost } from './testing/fakeHost';
 
 type Bridge = (command: string, args?: ShellInvokeArgs, options?: ShellInvokeOptions) => Promise<unknown>;
 
@@ -92,5 +93,37 @@ describe('getComputerName', () => {
       throw new Error('no name');
     });
     await expect(getComputerName()).rejects.toThrow('no name');
+  });
+});
+
+describe('openChannel', () => {
+  afterEach(removeFakeHost);
+
+  it('hands messages over in index order, holding back early ones, and closes at the end', () => {
+    const host = installFakeHost();
+    const received: string[] = [];
+    const channel = openChannel<string>((message) => received.push(message));
+    const id = Number(channel.arg.replace('__CHANNEL__:', ''));
+    expect(channel.arg).toBe(`__CHANNEL__:${id}`);
+
+    host.call(id, { index: 1, message: 'b' });
+    host.call(id, { index: 3, end: true });
+    expect(received).toEqual([]);
+    host.call(id, { index: 0, message: 'a' });
+    expect(received).toEqual(['a', 'b']);
+    host.call(id, { index: 2, message: 'c' });
+    expect(received).toEqual(['a', 'b', 'c']);
+    expect(host.registered()).not.toContain(id);
+  });
+
+  it('delivers nothing once closed', () => {
+    const host = installFakeHost();
+    const received: string[] = [];
+    const channel = openChannel<string>((message) => received.push(message));
+    const id = Number(channel.arg.replace('__CHANNEL__:', ''));
+    channel.close();
+    host.call(id, { index: 0, message: 'late' });
+    expect(received).toEqual([]);
+    expect(host.registered()).not.toContain(id);
   });
 });

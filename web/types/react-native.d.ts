@@ -127,6 +127,7 @@ declare module 'react-native' {
     };
   };
   export const Keyboard: { dismiss(): void };
+  export const Linking: { openURL(url: string): Promise<void> };
   export namespace Animated {
     const View: ComponentType<ViewProps>;
     class Value {
