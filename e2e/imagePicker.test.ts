@@ -1,0 +1,144 @@
+// The image picker in Chromium: the real file dialog (answered through the browser's file chooser),
+// decoding, the crop dialog and compression, and nothing fetched from elsewhere.
+import type { Page } from 'playwright-core';
+import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import type { PickerOutcome } from './fixtures/picker-harness/harness.tsx';
+import { pickerHarness } from './fixtures/picker-harness/vite.config.ts';
+import { serveHarness } from './support/harness.ts';
+import { collectPageErrors, openBrowser, requestsElsewhere, type BrowserSession, type StaticServer } from './support/index.ts';
+
+let server: StaticServer;
+let url: string;
+let browser: BrowserSession;
+let page: Page;
+let errors: string[];
+let requested: string[];
+
+beforeAll(async () => {
+  ({ server, url } = await serveHarness(pickerHarness));
+  browser = await openBrowser();
+  page = browser.page;
+}, 120_000);
+afterAll(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+beforeEach(async () => {
+  errors = collectPageErrors(page);
+  requested = [];
+  page.on('request', (request) => requested.push(request.url()));
+  await page.goto(url);
+  await page.waitForFunction(() => 'pickerHarness' in window);
+});
+afterEach(() => {
+  expect(errors).toEqual([]);
+  expect(requestsElsewhere(requested, new URL(url).origin)).toEqual([]);
+  page.removeAllListeners();
+});
+
+interface Chosen {
+  name: string;
+  mimeType: string;
+  buffer: Buffer;
+}
+
+/** A PNG of the given size, drawn by the browser. */
+async function png(width: number, height: number): Promise<Buffer> {
+  const data = await page.evaluate(
+    ([w, h]) => {
+      const canvas = document.createElement('canvas');
+      canvas.width = w;
+      canvas.height = h;
+      const context = canvas.getContext('2d')!;
+      context.fillStyle = '#c33';
+      context.fillRect(0, 0, w, h);
+      return canvas.toDataURL('image/png').split(',')[1];
+    },
+    [width, height],
+  );
+  return Buffer.from(data, 'base64');
+}
+
+/** Opens the picker with `options` and answers its file dialog with `file`. */
+async function pick(file: Chosen, options: object = {}): Promise<void> {
+  await page.evaluate((options) => (window.pickerHarness.options = options), options);
+  const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.getByText('选择图片').click()]);
+  expect(chooser.isMultiple()).toBe(false);
+  await chooser.setFiles(file);
+}
+
+const outcomes = () => page.evaluate(() => window.pickerHarness.outcomes);
+async function nextOutcome(): Promise<PickerOutcome> {
+  await page.waitForFunction(() => window.pickerHarness.outcomes.length > 0);
+  return (await outcomes())[0];
+}
+
+const notAPicture = '请选择 jpg、png 或 webp 格式的图片';
+const unreadable = '图片无法读取，请换一张图片';
+
+describe('refusing what is not a readable picture', () => {
+  it.each([
+    ['a text file', { name: '笔记.txt', mimeType: 'text/plain', buffer: Buffer.from('第一章') }, notAPicture],
+    ['a corrupt PNG', { name: '封面.png', mimeType: 'image/png', buffer: Buffer.from('\x89PNG\r\n\x1a\n this is not a picture') }, unreadable],
+    ['text named as a JPEG', { name: '封面.jpg', mimeType: 'image/jpeg', buffer: Buffer.from('第一章') }, unreadable],
+  ])('refuses %s with a toast and opens no crop dialog', async (_, file, message) => {
+    await pick(file, { crop: true, aspectRatio: 3 / 4 });
+    expect(await nextOutcome()).toEqual({ rejected: message });
+    await page.getByTestId('toast').getByText(message).waitFor();
+    expect(await page.getByText('确定').count()).toBe(0);
+  });
+});
+
+describe('picking', () => {
+  it('without crop returns the picture compressed at its own size, named like a JPEG', async () => {
+    await pick({ name: 'cover.png', mimeType: 'image/png', buffer: await png(40, 30) });
+    const outcome = await nextOutcome();
+    expect(outcome).toMatchObject({ resolved: { width: 40, height: 30 } });
+    const { name, path } = (outcome as { resolved: { name: string; path: string } }).resolved;
+    expect(name).toMatch(/^\d{13}\.jpg$/);
+    expect(path).toMatch(/^blob:/);
+  });
+
+  it('loads the crop dialog only once a picker that crops opens', async () => {
+    const cropChunks = () => requested.filter((address) => /CropDialog/.test(address));
+    await pick({ name: 'cover.png', mimeType: 'image/png', buffer: await png(40, 30) });
+    await nextOutcome();
+    expect(cropChunks()).toEqual([]);
+    await pick({ name: 'cover.png', mimeType: 'image/png', buffer: await png(400, 300) }, { crop: true, aspectRatio: 3 / 4 });
+    await page.getByText('确定').waitFor();
+    expect(cropChunks()).toHaveLength(1);
+  });
+
+  const doublePress = () => page.getByText('确定').dblclick();
+  const heldEnter = async () => {
+    await page.getByText('确定').focus();
+    for (let i = 0; i < 3; i++) await page.keyboard.down('Enter');
+    await page.keyboard.up('Enter');
+  };
+  it.each([
+    ['a book cover', 'a double press', { crop: true, aspectRatio: 3 / 4 }, { width: 225, height: 300 }, doublePress],
+    ['an avatar, round and square whatever the aspect ratio says,', 'a held Enter', { crop: true, cropCircleMask: true, aspectRatio: 3 / 4 }, { width: 300, height: 300 }, heldEnter],
+  ])('crops %s to the chosen area in pixels of the picture, once under %s', async (_, __, options, size, confirm) => {
+    await pick({ name: 'photo.png', mimeType: 'image/png', buffer: await png(400, 300) }, options);
+    await page.locator('.reactEasyCrop_CropArea').waitFor();
+    expect(await page.locator('.reactEasyCrop_CropAreaRound').count()).toBe('cropCircleMask' in options ? 1 : 0);
+    await confirm();
+    expect(await nextOutcome()).toMatchObject({ resolved: { ...size, type: 'image/jpeg' } });
+    await page.waitForTimeout(300);
+    expect(await outcomes()).toHaveLength(1);
+    expect(await page.locator('.ReactModal__Overlay').count()).toBe(0);
+  });
+
+  it.each([
+    ['取消', () => page.getByText('取消').click()],
+    ['Escape', () => page.keyboard.press('Escape')],
+  ])('closes the crop dialog on %s without settling', async (_, close) => {
+    await pick({ name: 'photo.png', mimeType: 'image/png', buffer: await png(400, 300) }, { crop: true, aspectRatio: 3 / 4 });
+    await page.getByText('确定').waitFor();
+    await close();
+    await page.locator('.ReactModal__Overlay').waitFor({ state: 'detached' });
+    await page.waitForTimeout(300);
+    expect(await outcomes()).toEqual([]);
+  });
+});

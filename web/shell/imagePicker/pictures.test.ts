@@ -1,0 +1,15 @@
+import { describe, expect, it } from 'vitest';
+import { clampArea } from './pictures';
+
+describe('clampArea', () => {
+  const picture = { width: 400, height: 300 };
+  it.each([
+    ['an area inside the picture', { x: 10, y: 20, width: 200, height: 150 }, { x: 10, y: 20, width: 200, height: 150 }],
+    ['fractions of a pixel', { x: 10.4, y: 19.6, width: 199.5, height: 150.2 }, { x: 10, y: 20, width: 200, height: 150 }],
+    ['an area reaching past the right and bottom', { x: 300, y: 200, width: 300, height: 300 }, { x: 300, y: 200, width: 100, height: 100 }],
+    ['an area starting before the picture', { x: -50, y: -10, width: 500, height: 400 }, { x: 0, y: 0, width: 400, height: 300 }],
+    ['an empty area', { x: 399, y: 299, width: 0, height: 0 }, { x: 399, y: 299, width: 1, height: 1 }],
+  ])('keeps %s within the picture in whole pixels', (_, area, clamped) => {
+    expect(clampArea(area, picture)).toEqual(clamped);
+  });
+});
