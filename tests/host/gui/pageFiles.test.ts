@@ -4,32 +4,16 @@
 // bridge exactly as the app's bundle does.
 import { existsSync, readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { build, type Rolldown } from 'vite';
 import { beforeAll, describe, expect, it } from 'vitest';
-import { sharedConfig } from '../../../vite.config.ts';
 import { hostForTests } from './support/host.ts';
-
-const filesModule = fileURLToPath(new URL('../../../web/shell/files.ts', import.meta.url));
-
-/** The module as one script that puts its exports on `window.pageFiles`. */
-async function bundledFiles(): Promise<string> {
-  const output = (await build({
-    ...sharedConfig,
-    configFile: false,
-    logLevel: 'error',
-    build: { write: false, minify: false, lib: { entry: filesModule, formats: ['iife'], name: 'pageFiles' } },
-  })) as Rolldown.RolldownOutput[];
-  return output[0].output[0].code;
-}
+import { pageModuleScript } from './support/pageModule.ts';
 
 describe('saving through Files in the desktop host', () => {
   const running = hostForTests();
   const downloads = () => join(running.home, 'Downloads');
 
   beforeAll(async () => {
-    const script = await bundledFiles();
-    await running.host.eval(`${script}; window.pageFiles = pageFiles; return null;`);
+    await running.host.eval(await pageModuleScript('shell/files.ts', 'pageFiles'));
   }, 60_000);
 
   /** Runs a save in the page; its outcome, and whether the file was there the moment it resolved. */

@@ -8,6 +8,7 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { Host, command, hostProgram, isolatedHome, sleep } from './support/host.ts';
+import { pageModuleScript } from './support/pageModule.ts';
 
 const ENDPOINT = '/basic/version/updaterEndpoint/com.yanzhou.writer/linux/x86_64';
 const PACKAGE = '/packages/yanzhou-linux-x86_64';
@@ -263,6 +264,44 @@ describe('installing an update', () => {
       await host.nextLoad(loads);
       expect(statSync(`/proc/${host.pid}/exe`).size).toBe(pkg.length);
       expect(await host.eval(`return await window.__SHELL_INTERNALS__.invoke('plugin:app|version')`)).toBe('1.1.1');
+    } finally {
+      await host.stop();
+      home.remove();
+    }
+  }, 120_000);
+
+  it("through the page's Updater: a package sent without its length reports the bytes and no percentage, then 100", async () => {
+    const home = isolatedHome();
+    const copy = installedCopy();
+    const host = await Host.start({ env: home.env, program: copy.program });
+    try {
+      answerManifest = (res) => json(200, release('1.2.0'))(res);
+      // Sent in two writes without a Content-Length, so the length is known only at the end.
+      answerPackage = (res) => {
+        res.writeHead(200, { 'Content-Type': 'application/octet-stream' });
+        res.write(pkg.subarray(0, pkg.length >> 1), () => res.end(pkg.subarray(pkg.length >> 1)));
+      };
+      await host.eval(await pageModuleScript('shell/updater.ts', 'pageUpdater'));
+      const loads = host.loadCount;
+      // As above, the save request is held so that the old program's page can still report.
+      const reports = await host.eval<[number | null, number, number | null][]>(`
+        const realFetch = window.fetch;
+        window.fetch = (url, init) =>
+          String(url).endsWith(encodeURIComponent('plugin:app|exit_ready')) ? new Promise(() => {}) : realFetch(url, init);
+        const reports = [];
+        window.pageUpdater.Updater.start('', (...report) => reports.push(report));
+        for (let n = 0; n < 1200 && reports.at(-1)?.[0] !== 100; n++) await new Promise((r) => setTimeout(r, 50));
+        return reports;`);
+      expect(reports[0]).toEqual([null, 0, null]);
+      expect(reports.at(-1)).toEqual([100, pkg.length, null]);
+      for (const [percent, received, total] of reports.slice(1, -1)) {
+        expect([percent, total]).toEqual([null, null]);
+        expect(received).toBeGreaterThan(0);
+      }
+      expect(reports.slice(1, -1).at(-1)?.[1]).toBe(pkg.length);
+      // Installed and running: the page's restart request, or the host's own, started it.
+      await host.nextLoad(loads);
+      expect(readFileSync(copy.program).equals(pkg)).toBe(true);
     } finally {
       await host.stop();
       home.remove();
