@@ -118,7 +118,13 @@ describe('picking', () => {
   };
   it.each([
     ['a book cover', 'a double press', { crop: true, aspectRatio: 3 / 4 }, { width: 225, height: 300 }, doublePress],
-    ['an avatar, round and square whatever the aspect ratio says,', 'a held Enter', { crop: true, cropCircleMask: true, aspectRatio: 3 / 4 }, { width: 300, height: 300 }, heldEnter],
+    [
+      'an avatar, round and square whatever the aspect ratio says,',
+      'a held Enter',
+      { crop: true, cropCircleMask: true, aspectRatio: 3 / 4 },
+      { width: 300, height: 300 },
+      heldEnter,
+    ],
   ])('crops %s to the chosen area in pixels of the picture, once under %s', async (_, __, options, size, confirm) => {
     await pick({ name: 'photo.png', mimeType: 'image/png', buffer: await png(400, 300) }, options);
     await page.locator('.reactEasyCrop_CropArea').waitFor();

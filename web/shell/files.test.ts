@@ -24,7 +24,12 @@ const settledYet = async (promise: Promise<unknown>) => {
 
 describe('saving inside the desktop host', () => {
   it.each([
-    ['exportTextFile', () => Files.exportTextFile('第一章\n正文', '第一卷_第一章'), '第一卷_第一章.txt', [...new TextEncoder().encode('第一章\n正文')]],
+    [
+      'exportTextFile',
+      () => Files.exportTextFile('第一章\n正文', '第一卷_第一章'),
+      '第一卷_第一章.txt',
+      [...new TextEncoder().encode('第一章\n正文')],
+    ],
     ['exportZipFile', () => Files.exportZipFile(new Uint8Array([80, 75, 3, 4]), '我的书'), '我的书.zip', [80, 75, 3, 4]],
   ])('%s sends the bytes, the encoded name and Downloads to write_file', async (_, save, name, bytes) => {
     const host = installFakeHost();

@@ -10,7 +10,11 @@ const finished: UpdateDownloadEvent = { event: 'Finished' };
 
 describe('progress of the download', () => {
   it.each<[string, UpdateDownloadEvent[], [number | null, number, number | null][]]>([
-    ['a known length', [started(1000), chunk(400), chunk(400), chunk(200), finished], [[0, 0, 1000], [40, 400, 1000], [80, 800, 1000], [100, 1000, 1000], [100, 1000, 1000]]],
+    [
+      'a known length',
+      [started(1000), chunk(400), chunk(400), chunk(200), finished],
+      [[0, 0, 1000], [40, 400, 1000], [80, 800, 1000], [100, 1000, 1000], [100, 1000, 1000]],
+    ],
     ['no length', [started(null), chunk(400), chunk(600), finished], [[null, 0, null], [null, 400, null], [null, 1000, null], [100, 1000, null]]],
     ['a length of 0', [started(0), chunk(10), finished], [[null, 0, null], [null, 10, null], [100, 10, null]]],
     ['more bytes than announced', [started(100), chunk(150)], [[0, 0, 100], [100, 150, 100]]],

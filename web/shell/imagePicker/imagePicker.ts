@@ -45,7 +45,12 @@ function result(image: Blob, uploadName: string): ImagePickerResult {
 }
 
 /** Shows the crop dialog: the cropped and compressed area on "确定", nothing when it closes otherwise. */
-async function cropped(file: File, picture: Picture, options: ImagePickerOptions, dialog: Promise<CropDialogModule>): Promise<Blob | undefined> {
+async function cropped(
+  file: File,
+  picture: Picture,
+  options: ImagePickerOptions,
+  dialog: Promise<CropDialogModule>,
+): Promise<Blob | undefined> {
   const { showCropDialog } = await dialog;
   return new Promise((resolve, reject) => {
     let confirmed = false;
@@ -66,7 +71,11 @@ async function cropped(file: File, picture: Picture, options: ImagePickerOptions
   });
 }
 
-async function process(file: File, options: ImagePickerOptions, dialog?: Promise<CropDialogModule>): Promise<Blob | undefined> {
+async function process(
+  file: File,
+  options: ImagePickerOptions,
+  dialog?: Promise<CropDialogModule>,
+): Promise<Blob | undefined> {
   if (!pictureTypes.has(file.type)) throw new PickerError(pickerErrors.notAPicture);
   const picture = await decodePicture(file).catch(() => {
     throw new PickerError(pickerErrors.unreadable);
