@@ -29,9 +29,9 @@ const BACKUPS = option('backups', 30);
 const TEXT = option('text', 4000);
 const RUNS = option('runs', 3);
 
-execFileSync('npx', ['vite', 'build', '--config', 'e2e/fixtures/vite.config.ts'], { cwd: root, stdio: 'inherit' });
+execFileSync('npx', ['vite', 'build', '--config', 'e2e/fixtures/data-harness/vite.config.ts'], { cwd: root, stdio: 'inherit' });
 
-const { url, server } = await servePage(pageDir, 'data-harness.html');
+const { url, server } = await servePage(pageDir, 'index.html');
 
 const profile = mkdtempSync(join(tmpdir(), 'yanzhou-bench-data-'));
 const launch = () =>

@@ -2,7 +2,7 @@
 // browser restarts and changes of user.
 import type { Page } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
-import { dataHarness } from './fixtures/vite.config.ts';
+import { dataHarness } from './fixtures/data-harness/vite.config.ts';
 import { serveHarness } from './support/harness.ts';
 import { makeUserDataDir, openBrowser, type BrowserSession, type StaticServer } from './support/index.ts';
 
