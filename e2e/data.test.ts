@@ -130,30 +130,45 @@ describe('the local database in Chromium', () => {
     expect(await readTexts(await open(profile), 'u1')).toEqual(['刚写下的一行']);
   });
 
-  it('reports a stored database that cannot be opened, and writes neither into it nor in its place', async () => {
+  it.each([
+    ['at a version this store does not know', 5, null],
+    ["without the store's own object store", 1, 'notes'],
+  ])('reports a stored database %s, and neither deletes it nor writes into it or in its place', async (_, version, store) => {
     const page = await open(await makeUserDataDir());
-    const seen = await page.evaluate(async () => {
-      // A database of that name at a version this store does not know refuses to open.
-      await new Promise((resolve, reject) => {
-        const request = indexedDB.open('quarn_db_broken', 5);
-        request.onsuccess = () => resolve(request.result.close());
-        request.onerror = () => reject(request.error);
-      });
-      const { DBManager, DatabaseHealth, BookRepository, saveBookWithFirstChapter } = window.data;
-      const states: string[] = [];
-      DatabaseHealth.subscribe((status) => states.push(status.state));
-      DBManager.init('broken');
-      await BookRepository.findBooks().catch(() => undefined);
-      const saved = await saveBookWithFirstChapter('新书').then(
-        () => 'saved',
-        () => 'refused',
-      );
-      await DBManager.flush().catch(() => undefined);
-      return { states, saved, databases: await indexedDB.databases() };
-    });
+    const seen = await page.evaluate(
+      async ({ version, store }) => {
+        const request = <T>(r: IDBRequest<T>) =>
+          new Promise<T>((resolve, reject) => {
+            r.onsuccess = () => resolve(r.result);
+            r.onerror = () => reject(r.error);
+          });
+        const opening = indexedDB.open('quarn_db_broken', version);
+        opening.onupgradeneeded = () => store && opening.result.createObjectStore(store).put('一条笔记', 1);
+        (await request(opening)).close();
+
+        const { DBManager, DatabaseHealth, BookRepository, saveBookWithFirstChapter } = window.data;
+        const states: string[] = [];
+        DatabaseHealth.subscribe((status) => states.push(status.state));
+        DBManager.init('broken');
+        await BookRepository.findBooks().catch(() => undefined);
+        const saved = await saveBookWithFirstChapter('新书').then(
+          () => 'saved',
+          () => 'refused',
+        );
+        await DBManager.flush().catch(() => undefined);
+        await new Promise((resolve) => setTimeout(resolve, 500));
+        const databases = await indexedDB.databases();
+        const db = await request(indexedDB.open('quarn_db_broken'));
+        const kept = store ? await request(db.transaction(store).objectStore(store).getAll()) : [];
+        db.close();
+        return { states, saved, databases, kept };
+      },
+      { version, store },
+    );
     expect(seen.states).toEqual(['opening', 'openFailed']);
     expect(seen.saved).toBe('refused');
-    expect(seen.databases).toEqual([{ name: 'quarn_db_broken', version: 5 }]);
+    expect(seen.databases).toEqual([{ name: 'quarn_db_broken', version }]);
+    expect(seen.kept).toEqual(store ? ['一条笔记'] : []);
   });
 
   it('a save stores only the texts it changed, and every chapter reopens with its 30 newest backups', async () => {
