@@ -12,7 +12,7 @@
 //   delete      the permanent delete of a book of 2,000 chapters.
 //
 //   node bench/data.mjs [--chapters 1000] [--backups 30] [--text 4000] [--runs 3]
-// Builds the data-store test page (e2e/fixtures) first.
+// Builds the data-store test page (e2e/fixtures/data-harness) first.
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
