@@ -12,7 +12,7 @@
 //   delete      the permanent delete of a book of 2,000 chapters.
 //
 //   node bench/data.mjs [--chapters 1000] [--backups 30] [--text 4000] [--runs 3]
-// Builds the data-store test page (e2e/fixtures) first.
+// Builds the data-store test page (e2e/fixtures/data-harness) first.
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -29,9 +29,9 @@ const BACKUPS = option('backups', 30);
 const TEXT = option('text', 4000);
 const RUNS = option('runs', 3);
 
-execFileSync('npx', ['vite', 'build', '--config', 'e2e/fixtures/vite.config.ts'], { cwd: root, stdio: 'inherit' });
+execFileSync('npx', ['vite', 'build', '--config', 'e2e/fixtures/data-harness/vite.config.ts'], { cwd: root, stdio: 'inherit' });
 
-const { url, server } = await servePage(pageDir, 'data-harness.html');
+const { url, server } = await servePage(pageDir, 'index.html');
 
 const profile = mkdtempSync(join(tmpdir(), 'yanzhou-bench-data-'));
 const launch = () =>

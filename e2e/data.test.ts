@@ -2,7 +2,7 @@
 // browser restarts and changes of user.
 import type { Page } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
-import { dataHarness } from './fixtures/vite.config.ts';
+import { dataHarness } from './fixtures/data-harness/vite.config.ts';
 import { serveHarness } from './support/harness.ts';
 import { makeUserDataDir, openBrowser, type BrowserSession, type StaticServer } from './support/index.ts';
 
@@ -57,6 +57,54 @@ const readTexts = (page: Page, user: string | undefined) =>
 
 const status = (page: Page) => page.evaluate(() => window.data.DatabaseHealth.status.state);
 
+type StoredRecord = { key: string; value: string };
+
+/** The records of one of the page's IndexedDB databases, as LokiJS's store keeps them. */
+const records = (page: Page, dbName: string) =>
+  page.evaluate(
+    (dbName) =>
+      new Promise<StoredRecord[]>((resolve, reject) => {
+        const request = indexedDB.open(dbName);
+        request.onerror = () => reject(request.error);
+        request.onsuccess = () => {
+          const all = request.result.transaction('LokiIncrementalData').objectStore('LokiIncrementalData').getAll();
+          all.onerror = () => reject(all.error);
+          all.onsuccess = () => {
+            request.result.close();
+            resolve(all.result);
+          };
+        };
+      }),
+    dbName,
+  );
+
+/** Stores `changed` (null deletes the record) in one of the page's databases. */
+const damage = (page: Page, dbName: string, changed: [string, string | null][]) =>
+  page.evaluate(
+    ({ dbName, changed }) =>
+      new Promise<void>((resolve, reject) => {
+        const request = indexedDB.open(dbName);
+        request.onerror = () => reject(request.error);
+        request.onsuccess = () => {
+          const tx = request.result.transaction('LokiIncrementalData', 'readwrite');
+          const store = tx.objectStore('LokiIncrementalData');
+          for (const [key, value] of changed) {
+            if (value === null) store.delete(key);
+            else store.put({ key, value });
+          }
+          tx.oncomplete = () => {
+            request.result.close();
+            resolve();
+          };
+          tx.onabort = () => reject(tx.error);
+        };
+      }),
+    { dbName, changed },
+  );
+
+const databaseNames = (page: Page) =>
+  page.evaluate(async () => (await indexedDB.databases()).map((database) => database.name!).sort());
+
 describe('the local database in Chromium', () => {
   it('keeps what was written across a reload, and reports it as stored', async () => {
     const page = await open(await makeUserDataDir());
@@ -82,23 +130,45 @@ describe('the local database in Chromium', () => {
     expect(await readTexts(await open(profile), 'u1')).toEqual(['刚写下的一行']);
   });
 
-  it('reports a stored database that cannot be opened instead of working on in memory', async () => {
+  it.each([
+    ['at a version this store does not know', 5, null],
+    ["without the store's own object store", 1, 'notes'],
+  ])('reports a stored database %s, and neither deletes it nor writes into it or in its place', async (_, version, store) => {
     const page = await open(await makeUserDataDir());
-    const seen = await page.evaluate(async () => {
-      // A database of that name at a version this store does not know refuses to open.
-      await new Promise((resolve, reject) => {
-        const request = indexedDB.open('quarn_db_broken', 5);
-        request.onsuccess = () => resolve(request.result.close());
-        request.onerror = () => reject(request.error);
-      });
-      const { DBManager, DatabaseHealth, BookRepository } = window.data;
-      const states: string[] = [];
-      DatabaseHealth.subscribe((status) => states.push(status.state));
-      DBManager.init('broken');
-      await BookRepository.findBooks().catch(() => undefined);
-      return states;
-    });
-    expect(seen).toEqual(['opening', 'openFailed']);
+    const seen = await page.evaluate(
+      async ({ version, store }) => {
+        const request = <T>(r: IDBRequest<T>) =>
+          new Promise<T>((resolve, reject) => {
+            r.onsuccess = () => resolve(r.result);
+            r.onerror = () => reject(r.error);
+          });
+        const opening = indexedDB.open('quarn_db_broken', version);
+        opening.onupgradeneeded = () => store && opening.result.createObjectStore(store).put('一条笔记', 1);
+        (await request(opening)).close();
+
+        const { DBManager, DatabaseHealth, BookRepository, saveBookWithFirstChapter } = window.data;
+        const states: string[] = [];
+        DatabaseHealth.subscribe((status) => states.push(status.state));
+        DBManager.init('broken');
+        await BookRepository.findBooks().catch(() => undefined);
+        const saved = await saveBookWithFirstChapter('新书').then(
+          () => 'saved',
+          () => 'refused',
+        );
+        await DBManager.flush().catch(() => undefined);
+        await new Promise((resolve) => setTimeout(resolve, 500));
+        const databases = await indexedDB.databases();
+        const db = await request(indexedDB.open('quarn_db_broken'));
+        const kept = store ? await request(db.transaction(store).objectStore(store).getAll()) : [];
+        db.close();
+        return { states, saved, databases, kept };
+      },
+      { version, store },
+    );
+    expect(seen.states).toEqual(['opening', 'openFailed']);
+    expect(seen.saved).toBe('refused');
+    expect(seen.databases).toEqual([{ name: 'quarn_db_broken', version }]);
+    expect(seen.kept).toEqual(store ? ['一条笔记'] : []);
   });
 
   it('a save stores only the texts it changed, and every chapter reopens with its 30 newest backups', async () => {
@@ -189,5 +259,54 @@ describe('the local database in Chromium', () => {
     expect(await readTexts(reopened, 'a')).toEqual(['甲一', '甲三', '甲二']);
     expect(await readTexts(reopened, 'b')).toEqual(['乙一']);
     expect(await readTexts(reopened, undefined)).toEqual(['未登录']);
+  });
+
+  describe('a damaged stored database', () => {
+    const textChunk = (stored: StoredRecord[], text: string) =>
+      stored.find((record) => record.key.startsWith('t_content.') && record.value.includes(text))!;
+    it.each<[string, (stored: StoredRecord[]) => [string, string | null][], string[]]>([
+      [
+        'a truncated text chunk costs only that text',
+        (stored) => {
+          const chunk = textChunk(stored, '甲的正文');
+          return [[chunk.key, chunk.value.slice(0, chunk.value.length / 2)]];
+        },
+        ['', '乙的正文'],
+      ],
+      [
+        'an invalid record costs only itself',
+        (stored) => {
+          const books = stored.find((record) => record.key === 't_book.chunk.0')!;
+          return [[books.key, JSON.stringify([null, ...JSON.parse(books.value), { $loki: 1, id: 'x' }])]];
+        },
+        ['乙的正文', '甲的正文'],
+      ],
+      ["the library's own database record removed", () => [['loki', null]], ['乙的正文', '甲的正文']],
+      ["a table's metadata removed", () => [['t_chapter.metadata', null]], ['乙的正文', '甲的正文']],
+      ['the schema version removed', () => [['local_storage.chunk.0', null]], ['乙的正文', '甲的正文']],
+    ])('%s: the original is kept aside, the rest opens, and it is said', async (_, change, texts) => {
+      const profile = await makeUserDataDir();
+      let page = await open(profile);
+      await writeChapter(page, 'u1', '甲的正文');
+      await writeChapter(page, 'u1', '乙的正文');
+      await page.evaluate(() => window.data.DBManager.flush());
+      await page.reload();
+      await page.waitForFunction(() => 'data' in window);
+      await damage(page, 'quarn_db_u1', change(await records(page, 'quarn_db_u1')));
+      const damaged = await records(page, 'quarn_db_u1');
+
+      expect(await readTexts(page, 'u1')).toEqual(texts);
+      expect(await status(page)).toBe('repaired');
+      const names = await databaseNames(page);
+      expect(names).toEqual(['quarn_db_u1', expect.stringMatching(/^quarn_db_u1-damaged-\d{4}-/)]);
+      expect(await records(page, names[1])).toEqual(damaged);
+
+      // What was read is stored again whole: the next start finds nothing damaged.
+      await closeAll();
+      page = await open(profile);
+      expect(await readTexts(page, 'u1')).toEqual(texts);
+      expect(await status(page)).toBe('stored');
+      expect(await databaseNames(page)).toEqual(names);
+    });
   });
 });

@@ -9,7 +9,7 @@ import { DataProvider } from './account/sync/DataProvider';
 import type { SyncHandle } from './account/sync/SyncController';
 import { syncPull, syncPush } from './account/sync/syncTransport';
 import { UiKit } from './design';
-import { useDatabaseStatusToasts } from './shell/databaseStatusToasts';
+import { DatabaseStatusToasts } from './shell/databaseStatusToasts';
 import { deployment } from './shell/deployment';
 import { DeviceInfo, type DeviceInfoRecord } from './shell/deviceInfo';
 import { queryStore } from './shell/keyValueStore';
@@ -52,7 +52,6 @@ export function AppRoot() {
 
 /** Everything below the API provider; `ref` reaches the data provider's synchronisation. */
 export function AppContent({ ref }: { ref: Ref<SyncHandle> }) {
-  useDatabaseStatusToasts();
   const userInfo = useCurrentUserInfo();
   return (
     <DataProvider
@@ -64,6 +63,7 @@ export function AppContent({ ref }: { ref: Ref<SyncHandle> }) {
       setGenerator={Utils.uuid}
     >
       <UiKit.Provider>
+        <DatabaseStatusToasts />
         <NavigationRoot />
       </UiKit.Provider>
     </DataProvider>

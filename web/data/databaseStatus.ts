@@ -9,6 +9,11 @@ export type DatabaseStatus =
   | { state: 'stored'; dbName: string }
   /** This browser offers no IndexedDB: everything lives in memory until the page goes away. */
   | { state: 'memoryOnly'; dbName: string }
+  /**
+   * The stored database was damaged: what could be read is open and stored again, and the damaged
+   * original was kept, unchanged, in the database named `keptAs`. Later writes keep this state.
+   */
+  | { state: 'repaired'; dbName: string; keptAs: string }
   /** The stored database could not be opened; nothing can be read or written. */
   | { state: 'openFailed'; dbName: string; error: Error }
   /** The device's storage is full: the latest changes are held in memory and retried. */

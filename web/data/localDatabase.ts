@@ -5,10 +5,11 @@
 import { Database } from '@nozbe/watermelondb';
 import LokiJSAdapterExport from '@nozbe/watermelondb/adapters/lokijs';
 import Loki from 'lokijs';
-import { asError, reportDatabaseStatus, statusAfterWrite } from './databaseStatus';
+import { asError, DatabaseHealth, reportDatabaseStatus, statusAfterWrite } from './databaseStatus';
+import { IndexedDbStore } from './indexedDbStore';
 import { modelClasses } from './models';
 import { migrations, schema } from './schema';
-import { chunkTextRows, TextChunkIndexedDBAdapter } from './textChunks';
+import { chunkTextRows } from './textChunks';
 
 // The package is CommonJS marked as transpiled ESM. Under this repository's "type": "module" the
 // bundle hands a default import the whole module object; the tests hand over the class.
@@ -42,7 +43,8 @@ export class LocalDatabase {
   readonly database: Database;
   private readonly adapter: LokiJSAdapter;
   private readonly storage: LokiStorage;
-  private readonly indexedDb: TextChunkIndexedDBAdapter | null;
+  private readonly indexedDb: IndexedDbStore | null;
+  private keptAs: string | null = null;
   private readonly loaded: Promise<LokiHandle | null>;
   private closing: Promise<void> | null = null;
   private readonly inFlight = new Set<Promise<unknown>>();
@@ -54,7 +56,8 @@ export class LocalDatabase {
     previousClosed: Promise<void>,
   ) {
     reportDatabaseStatus({ state: 'opening', dbName });
-    this.indexedDb = typeof indexedDB === 'undefined' ? null : new TextChunkIndexedDBAdapter();
+    this.indexedDb =
+      typeof indexedDB === 'undefined' ? null : new IndexedDbStore(schema, (keptAs) => (this.keptAs = keptAs));
     // Without IndexedDB (tests in Node, a browser that refuses it) the data lives in memory,
     // and the status says so.
     this.storage = this.gatedStorage(
@@ -76,7 +79,8 @@ export class LocalDatabase {
       // Adapter calls run in order after its set-up; this one answers once the set-up is over.
       this.adapter.getLocal('__loaded', (result) => {
         if ('error' in result && result.error) return resolve(null);
-        if (this.indexedDb) reportDatabaseStatus({ state: 'stored', dbName });
+        if (this.keptAs) reportDatabaseStatus({ state: 'repaired', dbName, keptAs: this.keptAs });
+        else if (this.indexedDb) reportDatabaseStatus({ state: 'stored', dbName });
         else reportDatabaseStatus({ state: 'memoryOnly', dbName });
         const loki = this.adapter._driver.loki as LokiHandle;
         // Runs before any write: the adapter answers calls in order, and this one came first.
@@ -127,7 +131,7 @@ export class LocalDatabase {
   }
 
   /** Reads only after `previousClosed`; reports every write to IndexedDB. */
-  private gatedStorage(inner: LokiStorage | TextChunkIndexedDBAdapter, previousClosed: Promise<void>): LokiStorage {
+  private gatedStorage(inner: LokiStorage | IndexedDbStore, previousClosed: Promise<void>): LokiStorage {
     const { indexedDb } = this;
     return {
       mode: inner === indexedDb ? 'incremental' : 'normal',
@@ -149,6 +153,11 @@ export class LocalDatabase {
 
   private reportWrite(result: unknown): void {
     const status = statusAfterWrite(this.dbName, result);
-    if (status.state !== 'stored' || !this.replaced) reportDatabaseStatus(status);
+    // Once replaced, only a failure to store this object's last writes is worth telling; and a
+    // repaired database stays reported as repaired while its writes succeed.
+    const current = DatabaseHealth.status;
+    const repairedShown = current.state === 'repaired' && current.dbName === this.dbName;
+    if (status.state === 'stored' && (this.replaced || repairedShown)) return;
+    reportDatabaseStatus(status);
   }
 }

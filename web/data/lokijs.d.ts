@@ -12,11 +12,16 @@ declare module 'lokijs' {
     data: LokiRow[];
     add(row: object): unknown;
     insert(row: object): LokiRow;
+    /** Rebuilds the binary indexes; `force` rebuilds those not marked out of date too. */
+    ensureAllIndexes(force?: boolean): void;
   }
   export default class Loki {
     static LokiMemoryAdapter: typeof LokiMemoryAdapter;
-    constructor(filename: string);
-    addCollection(name: string): LokiCollection;
+    constructor(filename: string, options?: { env?: string });
+    addCollection(name: string, options?: object): LokiCollection;
+    /** Fills this database from a serialised one. */
+    loadJSONObject(database: object, options?: object): void;
+    serialize(): string;
     getCollection(name: string): LokiCollection | null;
   }
 }
@@ -34,6 +39,16 @@ declare module 'lokijs/src/incremental-indexeddb-adapter' {
     loadDatabase(dbName: string, callback: (result: unknown) => void): void;
     saveDatabase(dbName: string, getLokiCopy: () => unknown, callback: (error?: unknown) => void): void;
     deleteDatabase(dbName: string, callback?: (result: unknown) => void): void;
-    _putInChunks(store: IdbChunkStore, ...rest: unknown[]): unknown;
+    /** Set while a load, save or delete runs; a second one throws. */
+    operationInProgress: boolean;
+    /** The version ids of the "loki" and "<table>.metadata" records this object wrote last. */
+    _prevLokiVersionId: string | null;
+    _prevCollectionVersionIds: Record<string, string | null>;
+    _initializeIDB(dbName: string, onError: (error: unknown) => void, onSuccess: () => void): void;
+    _putInChunks(store: IdbChunkStore, ...rest: unknown[]): PutInChunksResult;
+  }
+  export interface PutInChunksResult {
+    lokiVersionId: string;
+    collectionVersionIds: { name: string; versionId: string }[];
   }
 }

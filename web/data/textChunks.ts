@@ -8,7 +8,7 @@
 // write leaves empty is deleted instead of being kept as an empty record. Every chunk costs a
 // record to read when the database opens, which is why small backups still share theirs.
 import type { default as Loki, LokiCollection } from 'lokijs';
-import IncrementalIndexedDBAdapter, { type IdbChunkStore } from 'lokijs/src/incremental-indexeddb-adapter';
+import IncrementalIndexedDBAdapter, { type IdbChunkStore, type PutInChunksResult } from 'lokijs/src/incremental-indexeddb-adapter';
 import { Tables } from './schema';
 
 /** Rows per chunk of LokiJS's IndexedDB store. */
@@ -56,7 +56,7 @@ export function chunkTextRows(loki: Pick<Loki, 'getCollection'>): void {
 
 /** LokiJS's incremental IndexedDB store, deleting the chunks that a write leaves empty. */
 export class TextChunkIndexedDBAdapter extends IncrementalIndexedDBAdapter {
-  override _putInChunks(store: IdbChunkStore, ...rest: unknown[]): unknown {
+  override _putInChunks(store: IdbChunkStore, ...rest: unknown[]): PutInChunksResult {
     const pruning: IdbChunkStore = {
       // A data chunk without rows serialises to "[]"; loading treats a missing chunk the same.
       put: (record) => (record.value === '[]' ? store.delete(record.key) : store.put(record)),

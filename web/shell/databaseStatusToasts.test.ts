@@ -6,6 +6,7 @@ describe('showDatabaseStatus', () => {
   const error = new Error('x');
   it.each<[DatabaseStatus, string | null]>([
     [{ state: 'openFailed', dbName: 'quarn_db', error }, 'error: 本地数据库无法打开，写作内容无法保存！'],
+    [{ state: 'repaired', dbName: 'quarn_db', keptAs: 'quarn_db-damaged-2026-01-01T00:00:00.000Z' }, 'warning: 本地数据库有损坏，已恢复可读取的内容！'],
     [{ state: 'memoryOnly', dbName: 'quarn_db' }, 'warning: 当前环境无法保存本地数据，关闭窗口后内容将丢失！'],
     [{ state: 'quotaExceeded', dbName: 'quarn_db', error }, 'error: 存储空间已满，最新内容尚未保存！'],
     [{ state: 'saveFailed', dbName: 'quarn_db', error }, 'error: 本地数据保存失败，正在重试！'],

@@ -6,6 +6,7 @@ import { Toast } from '../design/overlays/Toast';
 
 const texts: Partial<Record<DatabaseStatus['state'], { kind: 'error' | 'warning'; text: string }>> = {
   openFailed: { kind: 'error', text: '本地数据库无法打开，写作内容无法保存！' },
+  repaired: { kind: 'warning', text: '本地数据库有损坏，已恢复可读取的内容！' },
   memoryOnly: { kind: 'warning', text: '当前环境无法保存本地数据，关闭窗口后内容将丢失！' },
   quotaExceeded: { kind: 'error', text: '存储空间已满，最新内容尚未保存！' },
   saveFailed: { kind: 'error', text: '本地数据保存失败，正在重试！' },
@@ -29,6 +30,14 @@ export function showStorageProblemAgain(): boolean {
   return true;
 }
 
-export function useDatabaseStatusToasts(): void {
-  useEffect(() => DatabaseHealth.subscribe((status) => showDatabaseStatus(status, Toast)), []);
+/**
+ * Shows the open database's storage problems while mounted. Mounted inside the toast layer, so that
+ * a status reported before the layer existed, or while it was being replaced, is shown on arrival.
+ */
+export function DatabaseStatusToasts(): null {
+  useEffect(() => {
+    showDatabaseStatus(DatabaseHealth.status, Toast);
+    return DatabaseHealth.subscribe((status) => showDatabaseStatus(status, Toast));
+  }, []);
+  return null;
 }

@@ -1,0 +1,167 @@
+// Reads what LokiJS's incremental IndexedDB store left behind, one record at a time.
+//
+// The store keeps a record "loki" (the database and the names of its tables), a record
+// "<table>.metadata" per table (its settings and highest internal id) and the rows themselves in
+// "<table>.chunk.<n>" (internal ids n*100 to n*100+99). LokiJS gives up on the whole database when
+// any record is missing or unreadable, and WatermelonDB then deletes a database whose schema version
+// it cannot find. Here each record stands on its own: an unreadable chunk costs its own rows, an
+// invalid row costs itself, a lost metadata record is rebuilt from the rows, and the result says
+// which records were damaged so that the caller can keep the original aside before repairing it.
+import type { AppSchema } from '@nozbe/watermelondb';
+import Loki from 'lokijs';
+
+export interface StoredRecord {
+  key: IDBValidKey;
+  value: unknown;
+}
+
+interface StoredRow {
+  $loki: number;
+  [column: string]: unknown;
+}
+
+interface StoredCollection {
+  name: string;
+  data: StoredRow[];
+  maxId: number;
+  [setting: string]: unknown;
+}
+
+/** A serialised LokiJS database, as LokiJS's own IndexedDB store hands it to LokiJS. */
+export interface StoredLoki {
+  collections: StoredCollection[];
+  [setting: string]: unknown;
+}
+
+export interface AssembledDatabase {
+  /** What could be read; null when nothing is stored yet. */
+  loki: StoredLoki | null;
+  /** Records that were unreadable, held invalid rows, or had to be rebuilt; empty when all was sound. */
+  damaged: string[];
+}
+
+/** WatermelonDB's own table of settings, which holds the schema version. */
+const LOCAL_STORAGE = 'local_storage';
+const SCHEMA_VERSION_KEY = '_loki_schema_version';
+const CHUNK_SIZE = 100;
+
+const isObject = (value: unknown): value is Record<string, unknown> =>
+  typeof value === 'object' && value !== null && !Array.isArray(value);
+
+function parse(value: unknown): unknown {
+  if (typeof value !== 'string') return undefined;
+  try {
+    return JSON.parse(value);
+  } catch {
+    return undefined;
+  }
+}
+
+/** The settings WatermelonDB gives each table when it creates the database. */
+function collectionOptions(name: string, schema: AppSchema): object {
+  if (name === LOCAL_STORAGE) return { unique: ['key'], indices: [], disableMeta: true };
+  const table = schema.tables[name];
+  const indexed = table ? table.columnArray.filter((column) => column.isIndexed).map((column) => column.name) : [];
+  return { unique: ['id'], indices: ['_status', ...indexed], disableMeta: true };
+}
+
+/** An empty database, or an empty table, serialised as LokiJS serialises it. */
+function emptyLoki(dbName: string, collections: [string, object][] = []): StoredLoki {
+  const loki = new Loki(dbName, { env: 'NA' });
+  for (const [name, options] of collections) loki.addCollection(name, options);
+  return JSON.parse(loki.serialize()) as StoredLoki;
+}
+
+/** The table with its binary indexes rebuilt: stored ones point at positions in the rows as they were. */
+function withRebuiltIndexes(collection: StoredCollection): StoredCollection {
+  const loki = new Loki('scratch', { env: 'NA' });
+  loki.loadJSONObject({ collections: [collection] }, {});
+  loki.getCollection(collection.name)!.ensureAllIndexes(true);
+  return (JSON.parse(loki.serialize()) as StoredLoki).collections[0];
+}
+
+/** The column whose value identifies a row of that table. */
+const uniqueColumn = (name: string) => (name === LOCAL_STORAGE ? 'key' : 'id');
+
+/** Whether `row` is a row LokiJS and WatermelonDB can hold, stored in chunk `chunk`. */
+function isValidRow(row: unknown, chunk: number, unique: string): row is StoredRow {
+  if (!isObject(row)) return false;
+  const id = row.$loki;
+  return (
+    typeof id === 'number' &&
+    Number.isInteger(id) &&
+    Math.floor(id / CHUNK_SIZE) === chunk &&
+    typeof row[unique] === 'string'
+  );
+}
+
+export function assembleStoredDatabase(dbName: string, records: StoredRecord[], schema: AppSchema): AssembledDatabase {
+  if (records.length === 0) return { loki: null, damaged: [] };
+  const damaged: string[] = [];
+  let stub: StoredLoki | null = null;
+  const metadata = new Map<string, StoredCollection | null>();
+  /** Rows by table and chunk number; null for a chunk that is not a list of rows. */
+  const chunks = new Map<string, Map<number, unknown[] | null>>();
+
+  for (const { key, value } of records) {
+    const parsed = parse(value);
+    const parts = String(key).split('.');
+    if (key === 'loki' && isObject(parsed) && Array.isArray(parsed.collections)) {
+      stub = parsed as StoredLoki;
+    } else if (parts.length === 2 && parts[1] === 'metadata') {
+      metadata.set(parts[0], isObject(parsed) && parsed.name === parts[0] ? (parsed as StoredCollection) : null);
+    } else if (parts.length === 3 && parts[1] === 'chunk' && /^\d+$/.test(parts[2])) {
+      if (!chunks.has(parts[0])) chunks.set(parts[0], new Map());
+      chunks.get(parts[0])!.set(Number(parts[2]), Array.isArray(parsed) ? parsed : null);
+    } else {
+      damaged.push(String(key));
+    }
+  }
+  if (!stub) {
+    if (!damaged.includes('loki')) damaged.push('loki');
+    stub = emptyLoki(dbName);
+  }
+
+  const listed = stub.collections.filter(isObject).map((collection) => String(collection.name));
+  const names = [...new Set([...listed, ...metadata.keys(), ...chunks.keys(), ...Object.keys(schema.tables), LOCAL_STORAGE])];
+  const collections = names.map((name) => {
+    let damagedHere = false;
+    let collection = metadata.get(name);
+    if (!collection) {
+      damaged.push(`${name}.metadata`);
+      damagedHere = true;
+      collection = emptyLoki(dbName, [[name, collectionOptions(name, schema)]]).collections[0];
+    }
+    const storedMaxId = typeof collection.maxId === 'number' ? collection.maxId : 0;
+    const unique = uniqueColumn(name);
+    const seen = new Set<unknown>();
+    const data: StoredRow[] = [];
+    for (const [chunk, rows] of [...(chunks.get(name) ?? [])].sort(([a], [b]) => a - b)) {
+      let dropped = rows ? 0 : 1;
+      // LokiJS stores rows in ascending internal id; one out of order is as invalid as a broken one.
+      for (const row of rows ?? []) {
+        const last = data.at(-1);
+        if (!isValidRow(row, chunk, unique) || seen.has(row[unique]) || (last && last.$loki >= row.$loki)) {
+          dropped += 1;
+          continue;
+        }
+        seen.add(row[unique]);
+        data.push(row);
+      }
+      if (dropped > 0) {
+        damaged.push(`${name}.chunk.${chunk}`);
+        damagedHere = true;
+      }
+    }
+    if (name === LOCAL_STORAGE && !data.some((row) => row.key === SCHEMA_VERSION_KEY)) {
+      // Without it WatermelonDB takes the database for a new one and deletes it.
+      damaged.push(`${name}.${SCHEMA_VERSION_KEY}`);
+      damagedHere = true;
+      data.push({ $loki: Math.max(storedMaxId, data.at(-1)?.$loki ?? 0) + 1, key: SCHEMA_VERSION_KEY, value: String(schema.version) });
+    }
+    const maxId = Math.max(storedMaxId, data.at(-1)?.$loki ?? 0);
+    const assembled = { ...collection, data, maxId };
+    return damagedHere ? withRebuiltIndexes(assembled) : assembled;
+  });
+  return { loki: { ...stub, collections }, damaged };
+}
