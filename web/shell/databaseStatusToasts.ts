@@ -19,13 +19,16 @@ export function showDatabaseStatus(status: DatabaseStatus, toast: Pick<typeof To
   else if (status.state === 'stored') toast.dismiss();
 }
 
+/** The states in which the storage itself fails to take writes. */
+const failingStates = new Set<DatabaseStatus['state']>(['openFailed', 'quotaExceeded', 'saveFailed']);
+
 /**
- * Shows the lasting notice of the open database's storage problem again, if it has one; returns
- * whether it did. A failure told in its place would otherwise replace the lasting notice.
+ * Shows the lasting notice of a storage that fails to take writes again, if the open database has
+ * one; returns whether it did. A failure told in its place would otherwise replace the notice.
  */
 export function showStorageProblemAgain(): boolean {
   const status = DatabaseHealth.status;
-  if (!texts[status.state]) return false;
+  if (!failingStates.has(status.state)) return false;
   showDatabaseStatus(status, Toast);
   return true;
 }
