@@ -1,6 +1,7 @@
 import { describe, expect, it, vi } from 'vitest';
-import type { DatabaseStatus } from '../data/databaseStatus';
-import { showDatabaseStatus } from './databaseStatusToasts';
+import { reportDatabaseStatus, type DatabaseStatus } from '../data/databaseStatus';
+import { Toast } from '../design/overlays/Toast';
+import { showDatabaseStatus, showStorageProblemAgain } from './databaseStatusToasts';
 
 describe('showDatabaseStatus', () => {
   const error = new Error('x');
@@ -21,5 +22,27 @@ describe('showDatabaseStatus', () => {
     };
     showDatabaseStatus(status, toast);
     expect(shown).toEqual(expected ? [expected] : []);
+  });
+});
+
+describe('showStorageProblemAgain', () => {
+  const error = new Error('x');
+  it.each<[DatabaseStatus, boolean]>([
+    [{ state: 'quotaExceeded', dbName: 'quarn_db', error }, true],
+    [{ state: 'saveFailed', dbName: 'quarn_db', error }, true],
+    [{ state: 'openFailed', dbName: 'quarn_db', error }, true],
+    [{ state: 'stored', dbName: 'quarn_db' }, false],
+    [{ state: 'repaired', dbName: 'quarn_db', keptAs: 'quarn_db-damaged-2026-12-14T00:00:00.000Z' }, false],
+  ])('after %o shows the lasting notice again: %s', (status, shown) => {
+    const warn = vi.spyOn(Toast, 'warning').mockImplementation(() => undefined);
+    const fail = vi.spyOn(Toast, 'error').mockImplementation(() => undefined);
+    try {
+      reportDatabaseStatus(status);
+      expect(showStorageProblemAgain()).toBe(shown);
+      expect(fail.mock.calls.length + warn.mock.calls.length).toBe(shown ? 1 : 0);
+    } finally {
+      warn.mockRestore();
+      fail.mockRestore();
+    }
   });
 });
