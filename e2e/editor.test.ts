@@ -170,6 +170,36 @@ describe('loading a text', () => {
   });
 });
 
+describe('typing after a long text arrives in the focused editor', () => {
+  // 151 lines, the last one not empty: the caret ends in the second block of paragraphs, which
+  // was not laid out when the text arrived.
+  const long = Array.from({ length: 151 }, (_, i) => `第${i + 1}行`).join('\n');
+  const paste = async (text: string) => {
+    await page.evaluate((text) => {
+      const copy = (event: ClipboardEvent) => {
+        event.clipboardData!.setData('text/plain', text);
+        event.preventDefault();
+        event.stopImmediatePropagation();
+      };
+      window.addEventListener('copy', copy, { capture: true, once: true });
+    }, text);
+    await page.keyboard.press('Control+c');
+    await page.keyboard.press('Control+v');
+  };
+
+  it.each([
+    ['setText', setText],
+    ['a paste', paste],
+  ])('after %s lands at its end, in order', async (_, arrive) => {
+    await open();
+    await page.evaluate(() => window.editorHarness.editor.focus());
+    await arrive(long);
+    await expect.poll(lastText).toBe(long);
+    await page.keyboard.type('QRS');
+    await expect.poll(lastText).toBe(`${long}QRS`);
+  });
+});
+
 describe('Enter', () => {
   it.each([
     [{ insertBreakCount: 1, insertSpaceCount: 8 }, `ab\n\n${' '.repeat(8)}cd`, ['ab', '', `${' '.repeat(8)}cd`]],

@@ -3,7 +3,7 @@
 import { createEditor, Editor, Range, Transforms, type Descendant } from 'slate';
 import { withHistory } from 'slate-history';
 import { ReactEditor, withReact } from 'slate-react';
-import { linesOf, paragraphsOf } from './textDocument';
+import { linesOf, paragraphsOf, type CaretRange } from './textDocument';
 
 /** The document of a new editor: one empty paragraph. */
 export const initialDocument = (): Descendant[] => paragraphsOf('');
@@ -86,6 +86,17 @@ export function insertBreaks(editor: Editor, count: number, spaces: number) {
     for (let index = 0; index < count; index++) Editor.insertBreak(editor);
     if (spaces > 0) insertAtSelection(editor, ' '.repeat(spaces));
   });
+}
+
+/**
+ * Marks (with `caret`) the whole text of the paragraphs holding the selection's ends, so that the
+ * view can keep them laid out.
+ */
+export function caretDecorations(editor: Editor): CaretRange[] {
+  const { selection } = editor;
+  if (!selection) return [];
+  const blocks = new Set([selection.anchor.path[0], selection.focus.path[0]]);
+  return [...blocks].filter((index) => index < editor.children.length).map((index) => ({ ...Editor.range(editor, [index]), caret: true }));
 }
 
 export function clearHistory(editor: Editor) {
