@@ -314,7 +314,7 @@ describe('insertText', () => {
 });
 
 describe('read-only', () => {
-  it('refuses typing, insertText and undo while setText still loads a text; once editable, typing goes on from it', async () => {
+  it('refuses typing, pasting, insertText and undo while setText still loads a text; once editable, typing goes on from it', async () => {
     await open();
     await setText('旧');
     await page.evaluate((props) => window.editorHarness.setProps(props), { readOnly: true });
@@ -324,6 +324,11 @@ describe('read-only', () => {
 
     await editable().click();
     await page.keyboard.type('typed');
+    await page.evaluate(() =>
+      window.addEventListener('copy', (event) => (event.clipboardData!.setData('text/plain', '粘贴'), event.preventDefault()), { once: true }),
+    );
+    await page.keyboard.press('Control+c');
+    await page.keyboard.press('Control+v');
     await page.evaluate(() => {
       window.editorHarness.editor.insertText('。', false);
       window.editorHarness.editor.undo();

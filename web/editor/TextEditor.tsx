@@ -15,11 +15,11 @@
 //   right after the composition ends; a `clearUndoHistory` called while a text is held back runs
 //   after that text is applied, so undo never reaches back across a load.
 // - A composition that ends without committing text still reports, with composition length 0.
-import { useCallback, useEffect, useImperativeHandle, useLayoutEffect, useRef, useState, type CompositionEvent, type CSSProperties, type KeyboardEvent, type Ref } from 'react';
+import { useCallback, useEffect, useImperativeHandle, useLayoutEffect, useRef, useState, type ClipboardEvent, type CompositionEvent, type CSSProperties, type KeyboardEvent, type Ref } from 'react';
 import type { NodeEntry } from 'slate';
 import { ScrollView, View, type StyleProp, type ViewStyle } from 'react-native';
 import { Editable, ReactEditor, Slate, type RenderChunkProps, type RenderLeafProps, type RenderPlaceholderProps } from 'slate-react';
-import { caretDecorations, clearHistory, createTextEditor, initialDocument, insertAtSelection, insertBreaks, replaceText, takeSelectionFromPage, undoStatusOf } from './textEditing';
+import { caretDecorations, clearHistory, createTextEditor, initialDocument, insertAtSelection, insertBreaks, insertPastedText, replaceText, takeSelectionFromPage, undoStatusOf } from './textEditing';
 import { isEmptyText, plainTextOf } from './textDocument';
 import { jumpToBottomHidingThumb, scrollToBottom, scrollToTop, scrollViewId } from './textEditorScroll';
 
@@ -272,6 +272,14 @@ export function TextEditor(props: TextEditorProps) {
     }
   };
 
+  // The library reads a pasted text from the clipboard twice (once only to see that there is one);
+  // each read of a long text is a copy of it, in WebKit from another process. Read once here.
+  const onPaste = (event: ClipboardEvent) => {
+    event.preventDefault();
+    if (latest.current.readOnly) return;
+    insertPastedText(editor, event.clipboardData.getData('text/plain'));
+  };
+
   const onFocus = () => {
     const { insertSpaceCount = 0, onFocus } = latest.current;
     onFocus?.();
@@ -311,6 +319,7 @@ export function TextEditor(props: TextEditorProps) {
               onCompositionEnd={onCompositionEnd}
               onDOMBeforeInput={onDOMBeforeInput}
               onKeyDown={onKeyDown}
+              onPaste={onPaste}
               onFocus={onFocus}
               onBlur={() => latest.current.onBlur?.()}
               style={{

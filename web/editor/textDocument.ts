@@ -66,7 +66,11 @@ export function reportedFormOf(text: string): string {
 
 /** One paragraph per line of `text`, split at "\n" only, so the plain text gives `text` back. */
 export function paragraphsOf(text: string): ParagraphElement[] {
-  return text.split('\n').map((line) => ({ type: 'paragraph', children: [{ text: line }] }));
+  return paragraphsOfLines(text.split('\n'));
+}
+
+export function paragraphsOfLines(lines: readonly string[]): ParagraphElement[] {
+  return lines.map((line) => ({ type: 'paragraph', children: [{ text: line }] }));
 }
 
 /** The lines of typed or pasted text, where CRLF, CR and LF all end a line. */

@@ -3,7 +3,7 @@
 import { createEditor, Editor, Range, Transforms, type Descendant } from 'slate';
 import { withHistory } from 'slate-history';
 import { ReactEditor, withReact } from 'slate-react';
-import { linesOf, paragraphsOf, type CaretRange } from './textDocument';
+import { linesOf, paragraphsOf, paragraphsOfLines, type CaretRange } from './textDocument';
 
 /** The document of a new editor: one empty paragraph. */
 export const initialDocument = (): Descendant[] => paragraphsOf('');
@@ -78,6 +78,17 @@ export function insertAtSelection(editor: Editor, text: string, moveCaretBack = 
   if (moveCaretBack && editor.selection && Range.isCollapsed(editor.selection)) {
     Transforms.move(editor, { distance: 1, unit: 'character', reverse: true });
   }
+}
+
+/**
+ * Inserts a pasted or dropped plain text at the selection as the library does: one line as text,
+ * several lines as paragraphs.
+ */
+export function insertPastedText(editor: Editor, text: string) {
+  if (text === '') return;
+  const lines = linesOf(text);
+  if (lines.length === 1) editor.insertText(text);
+  else editor.insertFragment(paragraphsOfLines(lines));
 }
 
 /** `count` paragraph breaks at the caret (a selected range is deleted first), then `spaces` spaces. */
