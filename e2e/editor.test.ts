@@ -171,7 +171,7 @@ describe('loading a text', () => {
 });
 
 describe('typing after a long text arrives in the focused editor', () => {
-  // 151 lines, the last one not empty: the caret ends in the second block of paragraphs, which
+  // 151 lines, the last one not empty: the caret ends in a block of paragraphs far below the first, which
   // was not laid out when the text arrived.
   const long = Array.from({ length: 151 }, (_, i) => `第${i + 1}行`).join('\n');
   const paste = async (text: string) => {

@@ -8,7 +8,12 @@ import { linesOf, paragraphsOf, paragraphsOfLines, type CaretRange } from './tex
 /** The document of a new editor: one empty paragraph. */
 export const initialDocument = (): Descendant[] => paragraphsOf('');
 
-const paragraphsPerChunk = 100;
+/**
+ * A block that comes into view is laid out whole: 20 paragraphs keep that short even when every
+ * paragraph is a long line (a pasted text of 1,000-character lines makes a block of 20,000
+ * characters, which WebKit lays out in well under a fifth of a second).
+ */
+const paragraphsPerChunk = 20;
 
 /**
  * A Slate editor with history whose document stays a flat list of paragraphs whose leaves never

@@ -14,7 +14,7 @@ beforeAll(async () => {
 
 afterAll(() => harness?.stop());
 
-/** 151 lines, the last one not empty: the caret ends in the second block of paragraphs. */
+/** 151 lines, the last one not empty: the caret ends in a block of paragraphs far below the first. */
 const long = Array.from({ length: 151 }, (_, index) => `第${index + 1}行`).join('\n');
 
 const lastReport = () => harness.host.eval<string | null>(`return window.editorHarness.texts.at(-1)?.[0] ?? null;`);
