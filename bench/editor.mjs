@@ -5,12 +5,19 @@
 //                        letters typed at the end and in the middle of chapters of 5,000, 50,000
 //                        and 200,000 characters; the floor is a plain textarea holding the same
 //                        text. Goal: p50 within 2× of the textarea at every size.
+//   large text           a paste of 2,000,000 characters in 2,000 lines into an empty stored
+//                        chapter, with a letter typed right after it, and the opening of such a
+//                        stored chapter: the time until the text is painted, until the letter
+//                        is, and the longest main-thread stall in the 10 s from the start (the
+//                        autosave included); the floor is a textarea given the same text. Goal:
+//                        within 5× of the textarea, and the letter shown within 2 s of the paste.
 //   autosave stall       the longest main-thread stall from a keystroke in a stored chapter of
 //                        200,000 characters, through the chapter session's autosave, until the
 //                        database has written to storage. Goal: none over 50 ms.
 //
 //   xvfb-run -a -s "-screen 0 1600x1200x24" node bench/editor.mjs
 //       [--keys 60] [--warmup 10] [--saves 3] [--sizes 5000,50000,200000] [--engines chromium,host]
+//       [--parts keystrokes,large,autosave]
 // Without an X display it measures Chromium only.
 //
 // Builds the editor's test page (e2e/fixtures/editor-harness) and, for the host, the benchmark's
@@ -24,7 +31,7 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
 import { chromium } from 'playwright-core';
-import { autosaveStall, chapter, harnessReady, installProbe, latenciesReach, loadEditor, mountTextarea, putCaretInTheMiddle, watchStalls } from './editorPage.mjs';
+import { armPaste, autosaveStall, chapter, harnessReady, installProbe, installTextMeasure, latenciesReach, loadEditor, mountTextarea, numberedLines, offerOnCopy, putCaretInTheMiddle, timeOpening, watchStalls } from './editorPage.mjs';
 import { startHost } from './hostDriver.mjs';
 import { fail, option, servePage } from './support.mjs';
 
@@ -36,6 +43,9 @@ const harnessHost = join(hostBuild, 'bench/editor_harness_host');
 /** The database writes to storage on a 500 ms timer after a save. */
 const storageDelayMs = 1_000;
 const autosaveSize = 200_000;
+const largeSize = 2_000_000;
+const largeLines = 2_000;
+const largeWatchMs = 10_000;
 
 function listOption(name, fallback) {
   const at = process.argv.indexOf(`--${name}`);
@@ -49,6 +59,8 @@ if (!SIZES.every((size) => Number.isInteger(size) && size > 0)) fail('--sizes ne
 const ENGINES = listOption('engines', process.env.DISPLAY ? ['chromium', 'host'] : ['chromium']);
 if (!ENGINES.every((engine) => engine === 'chromium' || engine === 'host')) fail('--engines takes chromium, host or both');
 if (ENGINES.includes('host') && !process.env.DISPLAY) fail('the host needs an X display: run under xvfb-run');
+const PARTS = listOption('parts', ['keystrokes', 'large', 'autosave']);
+if (!PARTS.every((part) => ['keystrokes', 'large', 'autosave'].includes(part))) fail('--parts takes keystrokes, large and autosave');
 if (!ENGINES.includes('host')) console.log('The host is left out: it needs an X display (run under xvfb-run).');
 
 execFileSync('npx', ['vite', 'build', '--config', 'e2e/fixtures/editor-harness/vite.config.ts'], { cwd: root, stdio: 'inherit' });
@@ -80,6 +92,7 @@ async function openChromium() {
     },
     call: (fn, arg) => page.evaluate(fn, arg),
     press: (key) => page.keyboard.press(key),
+    keys: { copy: 'Control+c', paste: 'Control+v' },
     async close() {
       await context.close();
       rmSync(profile, { recursive: true, force: true });
@@ -100,6 +113,7 @@ async function openHost() {
     },
     call: host.call,
     press: (key) => execFileAsync('xdotool', ['key', key]),
+    keys: { copy: 'ctrl+c', paste: 'ctrl+v' },
     close: host.stop,
   };
 }
@@ -139,9 +153,37 @@ async function autosaves(engine) {
   return rounds;
 }
 
+/** A paste of `text` into the focused, empty surface with the letter "q" typed right after it. */
+async function pasting(engine, surface, text) {
+  await engine.fresh();
+  if (surface === 'textarea') await engine.call(mountTextarea, '');
+  else await engine.call(loadEditor, { text: '', stored: true });
+  await engine.call(installTextMeasure);
+  await engine.call(offerOnCopy, text);
+  await engine.press(engine.keys.copy);
+  await engine.call(armPaste, { tail: text.slice(text.lastIndexOf('\n') + 1), letter: 'q', watchMs: largeWatchMs });
+  await engine.press(engine.keys.paste);
+  await engine.press('q');
+  return engine.call(() => window.pasteResult);
+}
+
+/** The opening of `text` as a stored chapter in the focused editor, or as the textarea's value. */
+async function opening(engine, surface, text) {
+  await engine.fresh();
+  await engine.call(surface === 'textarea' ? mountTextarea : loadEditor, surface === 'textarea' ? '' : { text: '' });
+  await engine.call(installTextMeasure);
+  return engine.call(timeOpening, { surface, text, tail: text.slice(text.lastIndexOf('\n') + 1), watchMs: largeWatchMs });
+}
+
 const ms = (value) => `${value.toFixed(1)} ms`.padStart(9);
 
 async function report(engine) {
+  if (PARTS.includes('keystrokes')) await reportKeystrokes(engine);
+  if (PARTS.includes('large')) await reportLarge(engine);
+  if (PARTS.includes('autosave')) await reportAutosave(engine);
+}
+
+async function reportKeystrokes(engine) {
   console.log(`\n${engine.name}: keystroke to paint, ${KEYS} letters after ${WARMUP} unmeasured (p50 / p90)`);
   console.log('size        where    editor p50 / p90        textarea p50 / p90      p50 ratio (goal ≤ 2)');
   for (const size of SIZES) {
@@ -154,6 +196,24 @@ async function report(engine) {
       );
     }
   }
+}
+
+async function reportLarge(engine) {
+  const large = numberedLines(largeSize, largeLines);
+  console.log(
+    `\n${engine.name}: ${largeSize.toLocaleString('en')} characters in ${largeLines.toLocaleString('en')} lines, shown / a letter typed after it shown / longest stall in ${largeWatchMs / 1000} s`,
+  );
+  console.log('           editor                                  textarea                                shown ratio (goal ≤ 5)');
+  for (const [name, run] of [['paste', pasting], ['opening', opening]]) {
+    const editor = await run(engine, 'editor', large);
+    const floor = await run(engine, 'textarea', large);
+    const figures = ({ shownMs, letterMs, longestStall }) => `${ms(shownMs)} / ${letterMs === undefined ? '        -' : ms(letterMs)} / ${ms(longestStall)}`;
+    console.log(`${name.padEnd(11)}${figures(editor)}   ${figures(floor)}   ${(editor.shownMs / floor.shownMs).toFixed(2)}`);
+  }
+  console.log(`${engine.name}: goal for the paste: the letter typed after it shown within 2,000 ms`);
+}
+
+async function reportAutosave(engine) {
   const rounds = await autosaves(engine);
   const worst = (...keys) => ms(Math.max(...rounds.flatMap((round) => keys.map((key) => round[key])))).trim();
   console.log(

@@ -7,10 +7,10 @@ export function chapter(size) {
   return `${line}\n`.repeat(Math.ceil(size / 100)).slice(0, size);
 }
 
-/** Resolves once the test page has mounted its editor. */
+/** Resolves once the test page has mounted its editor (a page whose editor gave way to a textarea is not ready). */
 export function harnessReady() {
   return new Promise((resolve) => {
-    const check = () => ('editorHarness' in window ? resolve(true) : setTimeout(check, 20));
+    const check = () => ('editorHarness' in window && document.querySelector('[data-slate-editor]') ? resolve(true) : setTimeout(check, 20));
     check();
   });
 }
@@ -47,10 +47,17 @@ export function latenciesReach(count) {
 export async function loadEditor({ text, stored = false }) {
   if (stored) await window.editorHarness.openChapter(text);
   else window.editorHarness.editor.setText(text);
-  await new Promise((resolve) => setTimeout(resolve, 300));
-  window.editorHarness.editor.focus();
+  // The view draws a long text in slices; the editor can take the focus once it has drawn it.
+  for (let tries = 0; !document.activeElement?.hasAttribute('data-slate-editor'); tries++) {
+    if (tries === 100) throw new Error('the editor did not take the focus');
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    try {
+      window.editorHarness.editor.focus();
+    } catch {
+      // not drawn yet
+    }
+  }
   await new Promise((resolve) => setTimeout(resolve, 100));
-  if (!document.activeElement?.hasAttribute('data-slate-editor')) throw new Error('the editor did not take the focus');
 }
 
 /** Replaces the page by a textarea as large as the editor's body, holding `text`. */
@@ -112,4 +119,101 @@ export async function autosaveStall(storageDelayMs) {
   const { started, ended } = saves[saves.length - 1];
   const longest = (from, to) => Math.max(0, ...window.stalls.gaps.filter((gap) => gap.end > from && gap.end <= to).map((gap) => gap.end - gap.start));
   return { saveMs: ended - started, keystrokeMs: longest(0, started), savingMs: longest(started, ended), storingMs: longest(ended, Infinity) };
+}
+
+/**
+ * `lines` numbered lines that make `size` characters in all, the last one not empty: its text,
+ * unique in the whole, tells the page that the text is shown.
+ */
+export function numberedLines(size, lines) {
+  const filler = '雨'.repeat(Math.ceil(size / lines));
+  return Array.from({ length: lines }, (_, index) => `第${index + 1}行${filler}`.slice(0, Math.ceil(size / lines) - 1))
+    .join('\n')
+    .slice(0, size);
+}
+
+/** Puts `text` on the clipboard at the next copy, as a copy from another program would. */
+export function offerOnCopy(text) {
+  window.addEventListener(
+    'copy',
+    (event) => {
+      event.clipboardData.setData('text/plain', text);
+      event.preventDefault();
+      event.stopImmediatePropagation();
+    },
+    { capture: true, once: true },
+  );
+}
+
+/**
+ * Installs `window.measureText(start, tail, letter, watchMs)`, which resolves to the milliseconds
+ * from `start` until the page shows a text ending in `tail` (in the textarea, or in the editor's
+ * last paragraph), after the frame that paints it; then, when `letter` is given, until it shows
+ * `tail` + `letter`; and the longest main-thread stall in the `watchMs` from `start`, seen by a
+ * chain of 0 ms timers as in `watchStalls`.
+ */
+export function installTextMeasure() {
+  const shows = (suffix) => {
+    const area = document.querySelector('textarea');
+    if (area) return area.value.endsWith(suffix);
+    const paragraphs = document.querySelectorAll('[data-slate-node="element"]');
+    return paragraphs.length > 0 && paragraphs[paragraphs.length - 1].textContent.endsWith(suffix);
+  };
+  const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
+  const paintedSince = (start) =>
+    new Promise((resolve) =>
+      requestAnimationFrame(() => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => resolve(performance.now() - start);
+        channel.port2.postMessage(null);
+      }),
+    );
+  window.measureText = async (start, tail, letter, watchMs) => {
+    let longestStall = 0;
+    let last = performance.now();
+    const watched = new Promise((resolve) => {
+      const turn = () => {
+        const now = performance.now();
+        longestStall = Math.max(longestStall, now - last);
+        last = now;
+        if (now - start < watchMs) setTimeout(turn, 0);
+        else resolve();
+      };
+      setTimeout(turn, 0);
+    });
+    while (!shows(tail)) await frame();
+    const shownMs = await paintedSince(start);
+    let letterMs;
+    if (letter) {
+      while (!shows(tail + letter)) await frame();
+      letterMs = await paintedSince(start);
+    }
+    await watched;
+    return { shownMs, letterMs, longestStall };
+  };
+}
+
+/** From the next paste on, `window.pasteResult` resolves to what `measureText` finds, counted from the paste event. */
+export function armPaste({ tail, letter, watchMs }) {
+  window.pasteResult = new Promise((resolve) => {
+    document.addEventListener('paste', () => resolve(window.measureText(performance.now(), tail, letter, watchMs)), { capture: true, once: true });
+  });
+}
+
+/**
+ * Opens `text`: as a stored chapter through the chapter session (stored first, untimed), or as
+ * the textarea's new value. Resolves to what `measureText` finds, counted from the opening.
+ */
+export async function timeOpening({ surface, text, tail, watchMs }) {
+  if (surface === 'textarea') {
+    const start = performance.now();
+    const area = document.querySelector('textarea');
+    area.value = text;
+    area.setSelectionRange(text.length, text.length);
+    return window.measureText(start, tail, '', watchMs);
+  }
+  const chapterId = await window.editorHarness.storeChapter(text);
+  const start = performance.now();
+  const [result] = await Promise.all([window.measureText(start, tail, '', watchMs), window.editorHarness.openStoredChapter(chapterId)]);
+  return result;
 }

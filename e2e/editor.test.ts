@@ -54,6 +54,20 @@ const setText = async (text?: string) => {
   await settle();
 };
 
+/** A real copy, whose clipboard data the test chooses, and a real paste. */
+async function copyAndPaste(data: Record<string, string>) {
+  await page.evaluate((data) => {
+    const copy = (event: ClipboardEvent) => {
+      for (const [type, value] of Object.entries(data)) event.clipboardData!.setData(type, value);
+      event.preventDefault();
+      event.stopImmediatePropagation();
+    };
+    window.addEventListener('copy', copy, { capture: true, once: true });
+  }, data);
+  await page.keyboard.press('Control+c');
+  await page.keyboard.press('Control+v');
+}
+
 /** The text of each paragraph element as the page shows it (zero-width fillers removed). */
 const shownParagraphs = () =>
   page.evaluate(() =>
@@ -167,6 +181,25 @@ describe('loading a text', () => {
       return caret.height > 0 && caret.top >= view.top && caret.bottom <= view.bottom;
     });
     expect(caretInView).toBe(true);
+  });
+});
+
+describe('typing after a long text arrives in the focused editor', () => {
+  // 151 lines, the last one not empty: the caret ends in a block of paragraphs far below the first, which
+  // was not laid out when the text arrived.
+  const long = Array.from({ length: 151 }, (_, i) => `第${i + 1}行`).join('\n');
+  const paste = (text: string) => copyAndPaste({ 'text/plain': text });
+
+  it.each([
+    ['setText', setText],
+    ['a paste', paste],
+  ])('after %s lands at its end, in order', async (_, arrive) => {
+    await open();
+    await page.evaluate(() => window.editorHarness.editor.focus());
+    await arrive(long);
+    await expect.poll(lastText).toBe(long);
+    await page.keyboard.type('QRS');
+    await expect.poll(lastText).toBe(`${long}QRS`);
   });
 });
 
@@ -284,7 +317,7 @@ describe('insertText', () => {
 });
 
 describe('read-only', () => {
-  it('refuses typing, insertText and undo while setText still loads a text; once editable, typing goes on from it', async () => {
+  it('refuses typing, pasting, insertText and undo while setText still loads a text; once editable, typing goes on from it', async () => {
     await open();
     await setText('旧');
     await page.evaluate((props) => window.editorHarness.setProps(props), { readOnly: true });
@@ -294,6 +327,7 @@ describe('read-only', () => {
 
     await editable().click();
     await page.keyboard.type('typed');
+    await copyAndPaste({ 'text/plain': '粘贴' });
     await page.evaluate(() => {
       window.editorHarness.editor.insertText('。', false);
       window.editorHarness.editor.undo();
@@ -339,17 +373,7 @@ describe('pasting', () => {
     await open();
     await setText('abcd');
     await page.evaluate(() => window.editorHarness.editor.focus());
-    // A real copy (whose data the test chooses) and a real paste.
-    await page.evaluate((pasted) => {
-      const copy = (event: ClipboardEvent) => {
-        for (const [type, value] of Object.entries(pasted)) event.clipboardData!.setData(type, value);
-        event.preventDefault();
-        event.stopImmediatePropagation();
-      };
-      window.addEventListener('copy', copy, { capture: true, once: true });
-    }, pasted);
-    await page.keyboard.press('Control+c');
-    await page.keyboard.press('Control+v');
+    await copyAndPaste(pasted);
     await settle();
     expect(await lastText()).toBe(reported);
     expect(await shownParagraphs()).toEqual(paragraphs);

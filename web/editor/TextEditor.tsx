@@ -15,10 +15,11 @@
 //   right after the composition ends; a `clearUndoHistory` called while a text is held back runs
 //   after that text is applied, so undo never reaches back across a load.
 // - A composition that ends without committing text still reports, with composition length 0.
-import { useCallback, useEffect, useImperativeHandle, useLayoutEffect, useRef, useState, type CompositionEvent, type CSSProperties, type KeyboardEvent, type Ref } from 'react';
+import { useCallback, useEffect, useImperativeHandle, useLayoutEffect, useRef, useState, type ClipboardEvent, type CompositionEvent, type CSSProperties, type KeyboardEvent, type Ref } from 'react';
+import type { NodeEntry } from 'slate';
 import { ScrollView, View, type StyleProp, type ViewStyle } from 'react-native';
-import { Editable, ReactEditor, Slate, type RenderChunkProps, type RenderPlaceholderProps } from 'slate-react';
-import { clearHistory, createTextEditor, initialDocument, insertAtSelection, insertBreaks, replaceText, takeSelectionFromPage, undoStatusOf } from './textEditing';
+import { Editable, ReactEditor, Slate, type RenderChunkProps, type RenderLeafProps, type RenderPlaceholderProps } from 'slate-react';
+import { caretDecorations, clearHistory, createTextEditor, initialDocument, insertAtSelection, insertBreaks, insertPastedText, replaceText, takeSelectionFromPage, undoStatusOf } from './textEditing';
 import { isEmptyText, plainTextOf } from './textDocument';
 import { jumpToBottomHidingThumb, scrollToBottom, scrollToTop, scrollViewId } from './textEditorScroll';
 
@@ -131,19 +132,29 @@ interface HeldText {
 }
 
 /**
- * A block of paragraphs out of view is neither laid out nor painted, so a keystroke in a long
- * chapter costs the browser only the block it lands in; a block keeps its last measured height.
+ * Blocks of paragraphs render as "text-editor-chunk" elements, which the style sheet lets skip
+ * layout and paint while out of view, so a keystroke in a long chapter costs the browser only the
+ * block it lands in. The block holding an end of the selection is never skipped: WebKit places a
+ * selection set inside a skipped block at the nearest laid-out position instead (the start of
+ * that block), and typing would land there. The paragraphs at the selection's ends carry
+ * `data-caret`, decided while rendering, so the block is laid out before the library sets the
+ * page's selection into it.
  */
-const offscreenChunkStyle: CSSProperties = { contentVisibility: 'auto', containIntrinsicSize: 'auto 4000px' };
-
 function renderChunk({ attributes, children, lowest }: RenderChunkProps) {
   return (
-    <div {...attributes} style={lowest ? offscreenChunkStyle : undefined}>
+    <div {...attributes} className={lowest ? 'text-editor-chunk' : undefined}>
       {children}
     </div>
   );
 }
 
+function renderLeaf({ attributes, children, leaf }: RenderLeafProps) {
+  return (
+    <span {...attributes} data-caret={leaf.caret ? '' : undefined}>
+      {children}
+    </span>
+  );
+}
 export function TextEditor(props: TextEditorProps) {
   const { ref, style, title, titleTextStyle, titleContentInset, textStyle, textColor, placeholder, placeholderTextColor, cursorColor, dividerColor, contentInset, readOnly = false } = props;
   const [editor] = useState(createTextEditor);
@@ -261,6 +272,14 @@ export function TextEditor(props: TextEditorProps) {
     }
   };
 
+  // The library reads a pasted text from the clipboard twice (once only to see that there is one);
+  // each read of a long text is a copy of it, in WebKit from another process. Read once here.
+  const onPaste = (event: ClipboardEvent) => {
+    event.preventDefault();
+    if (latest.current.readOnly) return;
+    insertPastedText(editor, event.clipboardData.getData('text/plain'));
+  };
+
   const onFocus = () => {
     const { insertSpaceCount = 0, onFocus } = latest.current;
     onFocus?.();
@@ -275,6 +294,8 @@ export function TextEditor(props: TextEditorProps) {
     ),
     [placeholderTextColor],
   );
+
+  const decorate = useCallback(([, path]: NodeEntry) => (path.length === 0 ? caretDecorations(editor) : []), [editor]);
 
   const bodyText = { ...textStyle, fontSize: textStyle?.fontSize ?? defaultFontSize, lineHeight: textStyle?.lineHeight ?? defaultLineHeight };
 
@@ -291,11 +312,14 @@ export function TextEditor(props: TextEditorProps) {
               placeholder={placeholder}
               renderPlaceholder={renderPlaceholder}
               renderChunk={renderChunk}
+              renderLeaf={renderLeaf}
+              decorate={decorate}
               onCompositionStart={onCompositionStart}
               onCompositionUpdate={onCompositionUpdate}
               onCompositionEnd={onCompositionEnd}
               onDOMBeforeInput={onDOMBeforeInput}
               onKeyDown={onKeyDown}
+              onPaste={onPaste}
               onFocus={onFocus}
               onBlur={() => latest.current.onBlur?.()}
               style={{

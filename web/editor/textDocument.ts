@@ -1,13 +1,18 @@
 // The chapter document: a list of paragraphs, each holding text leaves, and the plain text it
 // stands for. One paragraph per line keeps every edit local: a whole chapter in one leaf makes
 // each keystroke re-render and re-measure the entire chapter.
-import type { BaseEditor, Descendant } from 'slate';
+import type { BaseEditor, BaseRange, Descendant } from 'slate';
 import type { HistoryEditor } from 'slate-history';
 import type { ReactEditor } from 'slate-react';
 
 export interface TextLeaf {
   text: string;
+  /** Set on the rendered leaves of the paragraphs at the selection's ends, never stored. */
+  caret?: boolean;
 }
+
+/** The range of a paragraph at one end of the selection, marked for the view. */
+export type CaretRange = BaseRange & { caret: true };
 
 export interface ParagraphElement {
   type: 'paragraph';
@@ -61,7 +66,11 @@ export function reportedFormOf(text: string): string {
 
 /** One paragraph per line of `text`, split at "\n" only, so the plain text gives `text` back. */
 export function paragraphsOf(text: string): ParagraphElement[] {
-  return text.split('\n').map((line) => ({ type: 'paragraph', children: [{ text: line }] }));
+  return paragraphsOfLines(text.split('\n'));
+}
+
+export function paragraphsOfLines(lines: readonly string[]): ParagraphElement[] {
+  return lines.map((line) => ({ type: 'paragraph', children: [{ text: line }] }));
 }
 
 /** The lines of typed or pasted text, where CRLF, CR and LF all end a line. */

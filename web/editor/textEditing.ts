@@ -3,12 +3,17 @@
 import { createEditor, Editor, Range, Transforms, type Descendant } from 'slate';
 import { withHistory } from 'slate-history';
 import { ReactEditor, withReact } from 'slate-react';
-import { linesOf, paragraphsOf } from './textDocument';
+import { linesOf, paragraphsOf, paragraphsOfLines, type CaretRange } from './textDocument';
 
 /** The document of a new editor: one empty paragraph. */
 export const initialDocument = (): Descendant[] => paragraphsOf('');
 
-const paragraphsPerChunk = 100;
+/**
+ * A block that comes into view is laid out whole: 20 paragraphs keep that short even when every
+ * paragraph is a long line (a pasted text of 1,000-character lines makes a block of 20,000
+ * characters, which WebKit lays out in well under a fifth of a second).
+ */
+const paragraphsPerChunk = 20;
 
 /**
  * A Slate editor with history whose document stays a flat list of paragraphs whose leaves never
@@ -80,12 +85,34 @@ export function insertAtSelection(editor: Editor, text: string, moveCaretBack = 
   }
 }
 
+/**
+ * Inserts a pasted or dropped plain text at the selection as the library does: one line as text,
+ * several lines as paragraphs.
+ */
+export function insertPastedText(editor: Editor, text: string) {
+  if (text === '') return;
+  const lines = linesOf(text);
+  if (lines.length === 1) editor.insertText(text);
+  else editor.insertFragment(paragraphsOfLines(lines));
+}
+
 /** `count` paragraph breaks at the caret (a selected range is deleted first), then `spaces` spaces. */
 export function insertBreaks(editor: Editor, count: number, spaces: number) {
   Editor.withoutNormalizing(editor, () => {
     for (let index = 0; index < count; index++) Editor.insertBreak(editor);
     if (spaces > 0) insertAtSelection(editor, ' '.repeat(spaces));
   });
+}
+
+/**
+ * Marks (with `caret`) the whole text of the paragraphs holding the selection's ends, so that the
+ * view can keep them laid out.
+ */
+export function caretDecorations(editor: Editor): CaretRange[] {
+  const { selection } = editor;
+  if (!selection) return [];
+  const blocks = new Set([selection.anchor.path[0], selection.focus.path[0]]);
+  return [...blocks].filter((index) => index < editor.children.length).map((index) => ({ ...Editor.range(editor, [index]), caret: true }));
 }
 
 export function clearHistory(editor: Editor) {

@@ -1,39 +1,23 @@
 // IME composition in the real web view (WebKitGTK), which orders composition events unlike
 // Chromium: the driver's input method composes into the editor's test page as an input method
 // does, and the editor's reports, the document and the chapter session's autosave follow it.
-import { execFileSync } from 'node:child_process';
-import { fileURLToPath } from 'node:url';
-import { build, type InlineConfig } from 'vite';
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { editorHarness } from '../../../e2e/fixtures/editor-harness/vite.config.ts';
-import { Host, isolatedHome, sleep, xdotool } from './support/host.ts';
+import { startEditorHarnessHost, type EditorHarnessHost } from './support/editorHarnessHost.ts';
+import { sleep, xdotool, type Host } from './support/host.ts';
 
-const repoRoot = fileURLToPath(new URL('../../..', import.meta.url));
-/** The application's host serving the editor's test page in place of the app (test and benchmark only). */
-const harnessHost = `${repoRoot}.build/host/bench/editor_harness_host`;
-
+let harness: EditorHarnessHost;
 let host: Host;
-let home: ReturnType<typeof isolatedHome>;
 
 beforeAll(async () => {
-  await build({ ...(editorHarness.config as InlineConfig), configFile: false });
-  execFileSync('cmake', ['--build', '.build/host', '--target', 'editor_harness_host'], { cwd: repoRoot, stdio: 'ignore' });
-  home = isolatedHome();
-  host = await Host.start({ program: harnessHost, env: home.env });
-  await xdotool('windowfocus', '--sync', String((await host.geometry()).xid));
+  harness = await startEditorHarnessHost();
+  ({ host } = harness);
 }, 300_000);
 
-afterAll(async () => {
-  await host?.stop();
-  home?.remove();
-});
+afterAll(() => harness?.stop());
 
 /** A fresh page with the stored chapter "开头" open through a running chapter session, focused, its reports so far forgotten. */
 beforeEach(async () => {
-  const seen = host.loadCount;
-  await host.eval(`setTimeout(() => location.reload(), 0); return null;`);
-  await host.nextLoad(seen);
-  await until(`return 'editorHarness' in window;`);
+  await harness.reload();
   const focused = await host.eval(`
     await window.editorHarness.openChapter('开头');
     await new Promise((resolve) => setTimeout(resolve, 300));
@@ -42,15 +26,6 @@ beforeEach(async () => {
     return document.activeElement?.hasAttribute('data-slate-editor') ?? false;`);
   expect(focused).toBe(true);
 });
-
-/** Evaluates `body` in the page until it returns something truthy, and returns that. */
-async function until<T>(body: string): Promise<T> {
-  for (;;) {
-    const result = await host.eval<T>(body);
-    if (result) return result;
-    await sleep(50);
-  }
-}
 
 /** Every [text, composition length] the editor reported since the chapter was opened. */
 const reports = () => host.eval<[string, number][]>(`return window.editorHarness.texts;`);

@@ -1,0 +1,50 @@
+// The application's host serving the editor's test page (e2e/fixtures/editor-harness) in place of
+// the app, for tests that need the real web view's editing with real keys and input methods.
+import { execFileSync } from 'node:child_process';
+import { fileURLToPath } from 'node:url';
+import { build, type InlineConfig } from 'vite';
+import { editorHarness } from '../../../../e2e/fixtures/editor-harness/vite.config.ts';
+import { Host, isolatedHome, sleep, xdotool } from './host.ts';
+
+const repoRoot = fileURLToPath(new URL('../../../..', import.meta.url));
+const harnessHost = `${repoRoot}.build/host/bench/editor_harness_host`;
+
+export interface EditorHarnessHost {
+  host: Host;
+  /** Reloads the test page and waits until its editor is mounted. */
+  reload(): Promise<void>;
+  /** Evaluates `body` in the page until it returns something truthy, and returns that. */
+  until<T>(body: string): Promise<T>;
+  stop(): Promise<void>;
+}
+
+/** Builds the test page and the host program that serves it, starts it and gives its window the keyboard. */
+export async function startEditorHarnessHost(): Promise<EditorHarnessHost> {
+  await build({ ...(editorHarness.config as InlineConfig), configFile: false });
+  execFileSync('cmake', ['--build', '.build/host', '--target', 'editor_harness_host'], { cwd: repoRoot, stdio: 'ignore' });
+  const home = isolatedHome();
+  const host = await Host.start({ program: harnessHost, env: home.env });
+  await xdotool('windowfocus', '--sync', String((await host.geometry()).xid));
+
+  async function until<T>(body: string): Promise<T> {
+    for (;;) {
+      const result = await host.eval<T>(body);
+      if (result) return result;
+      await sleep(50);
+    }
+  }
+  return {
+    host,
+    until,
+    async reload() {
+      const seen = host.loadCount;
+      await host.eval(`setTimeout(() => location.reload(), 0); return null;`);
+      await host.nextLoad(seen);
+      await until(`return 'editorHarness' in window;`);
+    },
+    async stop() {
+      await host.stop();
+      home.remove();
+    },
+  };
+}
