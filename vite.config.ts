@@ -52,11 +52,12 @@ export default defineConfig({
   build: {
     outDir: `${repoRoot}.build/web`,
     emptyOutDir: true,
-    // One script and one style sheet: the page names exactly these two, and the bundle is one module.
+    // The page names one script and one style sheet; what only some screens need (charts, the
+    // screenshot library, the animation player, …) is imported dynamically and becomes a chunk of
+    // its own, fetched from the asset table when a screen first needs it.
     // WebKitGTK and Chromium support module preload natively, so no polyfill is bundled.
     modulePreload: { polyfill: false },
     rolldownOptions: {
-      output: { codeSplitting: false },
       // React Native libraries import native-only names from `react-native` (TurboModuleRegistry, …)
       // on code paths that never run on the web; react-native-web does not export them.
       shimMissingExports: true,

@@ -18,8 +18,7 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
-import { option, servePage } from './support.mjs';
+import { launchChromium, option, servePage } from './support.mjs';
 
 const root = fileURLToPath(new URL('..', import.meta.url));
 const pageDir = join(root, '.build/e2e/data-harness');
@@ -34,12 +33,7 @@ execFileSync('npx', ['vite', 'build', '--config', 'e2e/fixtures/data-harness/vit
 const { url, server } = await servePage(pageDir, 'index.html');
 
 const profile = mkdtempSync(join(tmpdir(), 'yanzhou-bench-data-'));
-const launch = () =>
-  chromium.launchPersistentContext(profile, {
-    executablePath: process.env.CHROMIUM_PATH ?? '/usr/bin/chromium',
-    headless: true,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
+const launch = () => launchChromium(profile);
 
 async function openPage(context) {
   const page = context.pages()[0] ?? (await context.newPage());

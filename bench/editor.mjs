@@ -30,10 +30,9 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
-import { chromium } from 'playwright-core';
 import { armPaste, autosaveStall, chapter, harnessReady, installProbe, installTextMeasure, latenciesReach, loadEditor, mountTextarea, numberedLines, offerOnCopy, putCaretInTheMiddle, timeOpening, watchStalls } from './editorPage.mjs';
 import { startHost } from './hostDriver.mjs';
-import { fail, option, servePage } from './support.mjs';
+import { fail, launchChromium, option, servePage } from './support.mjs';
 
 const root = fileURLToPath(new URL('..', import.meta.url));
 const execFileAsync = promisify(execFile);
@@ -76,12 +75,7 @@ if (ENGINES.includes('host')) {
 async function openChromium() {
   const { url, server } = await servePage(pageDir, 'index.html');
   const profile = mkdtempSync(join(tmpdir(), 'yanzhou-bench-editor-'));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: process.env.CHROMIUM_PATH ?? '/usr/bin/chromium',
-    headless: true,
-    viewport: { width: 1280, height: 800 },
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
+  const context = await launchChromium(profile, { viewport: { width: 1280, height: 800 } });
   const page = context.pages()[0] ?? (await context.newPage());
   page.on('pageerror', (error) => console.error('page error:', error.message));
   return {

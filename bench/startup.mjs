@@ -9,14 +9,21 @@
 // when a program does not start or load, or when the host serves another build of the bundle
 // than the one on disk.
 //
+// Beside them, the page code a start loads: the JavaScript and CSS files the page requests before
+// its first screen paints (its first contentful paint), in bytes as built, against every JavaScript
+// and CSS file of the build; what only some screens need is split off and loaded on first use.
+// WebKitGTK keeps no resource timing for the app's own scheme, so this is read in Chromium on the
+// same built page, served over loopback.
+//
 //   node bench/startup.mjs [--runs N] [--settle MS] [--warmup N] [--verbose]
 // Needs an X display (the Makefile's `make bench` wraps it in xvfb-run) and a built tree.
 import { spawn } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { loadavg, tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { setTimeout as sleep } from 'node:timers/promises';
+import { launchChromium, servePage } from './support.mjs';
 
 const root = fileURLToPath(new URL('..', import.meta.url));
 const GOAL = 1.1;
@@ -244,6 +251,66 @@ async function sameBundle(evaluate) {
   return undefined;
 }
 
+/** Every JavaScript and CSS file of the build: path → bytes. */
+function builtPageCode() {
+  const assets = join(bare.args[0], 'assets');
+  return new Map(
+    readdirSync(assets)
+      .filter((name) => /\.(js|css)$/.test(name))
+      .map((name) => [`/assets/${name}`, statSync(join(assets, name)).size]),
+  );
+}
+
+/**
+ * The page's JavaScript and CSS in Chromium: the paths requested before the first contentful paint,
+ * and those requested in the second after the first screen was on the page (a first screen that
+ * pulls code just after painting would show there).
+ */
+async function pageCodeAtStart() {
+  const { url, server } = await servePage(bare.args[0], 'index.html');
+  const profile = mkdtempSync(join(tmpdir(), 'yanzhou-bench-startup-'));
+  const context = await launchChromium(profile);
+  try {
+    const page = context.pages()[0] ?? (await context.newPage());
+    await page.goto(url);
+    await page.waitForSelector('[data-testid^="screen-"]');
+    await page.waitForTimeout(1000);
+    const { paint, entries } = await page.evaluate(() => ({
+      paint: performance.getEntriesByName('first-contentful-paint')[0]?.startTime,
+      entries: performance.getEntriesByType('resource').map((entry) => [new URL(entry.name).pathname, entry.startTime]),
+    }));
+    if (paint === undefined) throw new Error('Chromium reported no first contentful paint');
+    const code = entries.filter(([path]) => /\.(js|css)$/.test(path));
+    return {
+      beforePaint: code.filter(([, at]) => at <= paint).map(([path]) => path),
+      afterPaint: code.filter(([, at]) => at > paint).map(([path]) => path),
+    };
+  } finally {
+    await context.close();
+    rmSync(profile, { recursive: true, force: true });
+    server.close();
+  }
+}
+
+function printPageCode({ beforePaint, afterPaint }) {
+  const built = builtPageCode();
+  const unknown = [...beforePaint, ...afterPaint].filter((path) => !built.has(path));
+  if (unknown.length) throw new Error(`the page loaded code that is not in the build: ${unknown.join(', ')}`);
+  const number = (value) => value.toLocaleString('en-US');
+  const bytes = (paths) => paths.reduce((total, path) => total + built.get(path), 0);
+  const list = (paths) => paths.map((path) => `${path.slice('/assets/'.length)} ${number(built.get(path))}`).join(', ');
+  const all = [...built.keys()].sort((a, b) => built.get(b) - built.get(a));
+  const atStart = bytes(beforePaint);
+  const whole = bytes(all);
+  console.log();
+  console.log('page code, JavaScript and CSS in bytes as built (uncompressed), read in Chromium:');
+  console.log(`  before the first screen paints  ${number(atStart).padStart(10)}  ${beforePaint.length} files: ${list(beforePaint)}`);
+  console.log(`  whole bundle                    ${number(whole).padStart(10)}  ${all.length} files; the start-up load is ${((100 * atStart) / whole).toFixed(0)}% of it`);
+  console.log(`  in the second after the paint   ${number(bytes(afterPaint)).padStart(10)}  ${afterPaint.length} files${afterPaint.length ? `: ${list(afterPaint)}` : ''}`);
+  const later = all.filter((path) => !beforePaint.includes(path) && !afterPaint.includes(path));
+  console.log(`  not loaded at start             ${number(bytes(later)).padStart(10)}  ${later.length} files: ${list(later)}`);
+}
+
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
   const middle = sorted.length >> 1;
@@ -329,6 +396,7 @@ async function main() {
   console.log();
   console.log(`goal: host within ${GOAL}× of the bare window (medians)`);
   console.log(`      load ${loadRatio.toFixed(2)}× ${verdict(loadRatio)}, memory ${pssRatio.toFixed(2)}× ${verdict(pssRatio)}`);
+  printPageCode(await pageCodeAtStart());
 }
 
 await main();

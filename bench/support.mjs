@@ -1,8 +1,9 @@
-// What the browser benchmarks share: their command-line numbers and a loopback server for the
-// test page they measure.
+// What the browser benchmarks share: their command-line numbers, Chromium's launch and a loopback
+// server for the test page they measure.
 import { createReadStream, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join } from 'node:path';
+import { chromium } from 'playwright-core';
 
 /** Stops the benchmark because it cannot measure: a bad option or a missing build. */
 export function fail(message) {
@@ -17,6 +18,16 @@ export function option(name, fallback) {
   const value = Number(process.argv[at + 1]);
   if (!Number.isInteger(value) || value <= 0) fail(`--${name} needs a positive whole number`);
   return value;
+}
+
+/** Debian's Chromium (or CHROMIUM_PATH), headless and quiet, on the profile folder `profile`. */
+export function launchChromium(profile, options = {}) {
+  return chromium.launchPersistentContext(profile, {
+    executablePath: process.env.CHROMIUM_PATH ?? '/usr/bin/chromium',
+    headless: true,
+    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+    ...options,
+  });
 }
 
 const contentTypes = { '.js': 'text/javascript', '.css': 'text/css', '.html': 'text/html; charset=utf-8' };

@@ -95,6 +95,18 @@ describe('page start-up in a browser', () => {
     expect(prevented).toEqual([true, true]);
   });
 
+  it('starts with only the script and style sheet the page names; lazily loaded pieces wait for a screen', async () => {
+    await browser.page.getByTestId('screen-BookShelf').waitFor({ state: 'visible' });
+    const html = await (await fetch(server.url('/index.html'))).text();
+    const named = [...html.matchAll(/(?:src|href)=["'](\/assets\/[^"']+)["']/g)].map((match) => match[1]);
+    const loaded = requested
+      .map((address) => new URL(address))
+      .filter((address) => address.origin === server.origin && /\.(js|css|wasm)$/.test(address.pathname))
+      .map((address) => address.pathname);
+    expect(named).toHaveLength(2);
+    expect(loaded.sort()).toEqual(named.sort());
+  });
+
   it('loads nothing from anywhere but its own origin and the service, without errors', () => {
     expect(requested.length).toBeGreaterThan(0);
     expect(requestsElsewhere(requested, server.origin)).toEqual([]);

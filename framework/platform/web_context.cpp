@@ -58,6 +58,11 @@ void finish(WebKitURISchemeRequest* request, SchemeResponse response) {
   if (!response.content_type.empty()) webkit_uri_scheme_response_set_content_type(reply, response.content_type.c_str());
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
   for (const auto& [name, value] : response.headers) soup_message_headers_append(headers, name.c_str(), value.c_str());
+  // The content type above decides how WebKit loads a document or script, but a fetch() sees only
+  // these headers: without the header a page's fetch reads no type, and WebAssembly's streaming
+  // compile refuses the response.
+  if (!response.content_type.empty() && !soup_message_headers_get_one(headers, "Content-Type"))
+    soup_message_headers_replace(headers, "Content-Type", response.content_type.c_str());
   webkit_uri_scheme_response_set_http_headers(reply, headers);  // takes ownership
   webkit_uri_scheme_request_finish_with_response(request, reply);
   g_object_unref(reply);

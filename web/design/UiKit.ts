@@ -10,6 +10,8 @@ import { DashedLine, Divider, HorizontalGradient, InfoTitle, Space } from './kit
 import { Slider } from './kit/Slider';
 import { Switch } from './kit/Switch';
 import { ToggleButton } from './kit/ToggleButton';
+import { ShareViewFooter } from './share/ShareViewFooter';
+import { ShareViewShot } from './share/ShareViewShot';
 import * as constants from './theme/constants';
 import { Provider } from './theme/Provider';
 import { getRuntimeTheme, setAppColorScheme, useAppColorScheme, useDesktopStyle, useDeviceStyle, useRootViewDimensions, useTheme, useThemeColors } from './theme/theme';
@@ -56,4 +58,6 @@ export const UiKit = {
   Slider,
   ToggleButton,
   Icon,
+  ShareViewShot,
+  ShareViewFooter,
 };

@@ -100,7 +100,12 @@ declare module 'react-native' {
     horizontal?: boolean;
   }
 
+  export interface ImageProps extends ViewProps {
+    source?: { uri: string } | number;
+    resizeMode?: 'cover' | 'contain' | 'stretch' | 'repeat' | 'center';
+  }
   export const View: ComponentType<ViewProps>;
+  export const Image: ComponentType<ImageProps>;
   export const Text: ComponentType<TextProps>;
   export const Pressable: ComponentType<PressableProps>;
   export const TextInput: ComponentType<TextInputProps>;

@@ -17,8 +17,8 @@ type LiveMarkdownWebProps = Omit<TextInputProps, 'editable'> & {
 
 // Loaded on first use rather than imported: the library's web build reaches react-native-web's
 // style compiler through require(), which the page bundler resolves but the unit tests' module
-// loader cannot, and every screen imports the kit. The page is one bundle, so this costs no
-// request, only one microtask before the first field appears.
+// loader cannot, and every screen imports the kit. The library is a chunk of its own, fetched from
+// the asset table when the first field appears, so the start-up page does not carry it.
 const LiveMarkdown = lazy(async () => {
   const library = await import('@expensify/react-native-live-markdown');
   const Input = library.MarkdownTextInput as unknown as ComponentType<LiveMarkdownWebProps & { parser: typeof library.parseExpensiMark }>;

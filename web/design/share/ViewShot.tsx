@@ -1,0 +1,61 @@
+// The capture engine: a view whose rendered content becomes a PNG image at twice its size.
+import { useImperativeHandle, useRef, type Ref } from 'react';
+import { View, type ViewProps } from 'react-native';
+
+/**
+ * Receives a capture: `uri` is an object URL of the image, valid only during this call (it is
+ * revoked as soon as the callback returns); `image` is the PNG itself, for a consumer that saves or
+ * shares it after the call.
+ */
+export type CaptureCallback = (uri: string, image: Blob) => void;
+
+export interface ViewShotHandle {
+  /** Renders the view and hands the image to `onCapture`; a failed rendering calls nothing. */
+  capture(): Promise<void>;
+}
+
+export interface ViewShotProps extends ViewProps {
+  ref?: Ref<ViewShotHandle>;
+  onCapture?: CaptureCallback;
+}
+
+/** Renders `element` to a PNG at twice its offset size; undefined when the rendering fails. */
+async function renderTwiceSize(element: HTMLElement): Promise<Blob | undefined> {
+  const width = element.offsetWidth;
+  const height = element.offsetHeight;
+  try {
+    // The screenshot library is loaded on the first capture, not with the page.
+    const { domToBlob } = await import('modern-screenshot');
+    return await domToBlob(element, {
+      type: 'image/png',
+      width: width * 2,
+      height: height * 2,
+      style: { transform: 'scale(2)', transformOrigin: 'top left', width: `${width}px`, height: `${height}px` },
+    });
+  } catch {
+    return undefined;
+  }
+}
+
+export async function captureElement(element: HTMLElement | null, onCapture: CaptureCallback | undefined): Promise<void> {
+  if (!element) return;
+  const image = await renderTwiceSize(element);
+  if (!image || !onCapture) return;
+  const uri = URL.createObjectURL(image);
+  try {
+    onCapture(uri, image);
+  } finally {
+    URL.revokeObjectURL(uri);
+  }
+}
+
+export function ViewShot({ ref, onCapture, ...viewProps }: ViewShotProps) {
+  // On the page a view's instance is its DOM element.
+  const view = useRef<HTMLElement>(null);
+  useImperativeHandle(
+    ref,
+    () => ({ capture: () => captureElement(view.current, onCapture) }),
+    [onCapture],
+  );
+  return <View ref={view} {...viewProps} />;
+}
