@@ -1,40 +1,15 @@
 // The image picker in Chromium: the real file dialog (answered through the browser's file chooser),
 // decoding, the crop dialog and compression, and nothing fetched from elsewhere.
 import type { Page } from 'playwright-core';
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { beforeEach, describe, expect, it } from 'vitest';
 import type { PickerOutcome } from './fixtures/picker-harness/harness.tsx';
 import { pickerHarness } from './fixtures/picker-harness/vite.config.ts';
-import { serveHarness } from './support/harness.ts';
-import { collectPageErrors, openBrowser, requestsElsewhere, type BrowserSession, type StaticServer } from './support/index.ts';
+import { harnessPageForTests } from './support/harness.ts';
 
-let server: StaticServer;
-let url: string;
-let browser: BrowserSession;
+const harness = harnessPageForTests(pickerHarness, 'pickerHarness');
 let page: Page;
-let errors: string[];
-let requested: string[];
-
-beforeAll(async () => {
-  ({ server, url } = await serveHarness(pickerHarness));
-  browser = await openBrowser();
-  page = browser.page;
-}, 120_000);
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-beforeEach(async () => {
-  errors = collectPageErrors(page);
-  requested = [];
-  page.on('request', (request) => requested.push(request.url()));
-  await page.goto(url);
-  await page.waitForFunction(() => 'pickerHarness' in window);
-});
-afterEach(() => {
-  expect(errors).toEqual([]);
-  expect(requestsElsewhere(requested, new URL(url).origin)).toEqual([]);
-  page.removeAllListeners();
+beforeEach(() => {
+  page = harness.page;
 });
 
 interface Chosen {
@@ -101,7 +76,7 @@ describe('picking', () => {
   });
 
   it('loads the crop dialog only once a picker that crops opens', async () => {
-    const cropChunks = () => requested.filter((address) => /CropDialog/.test(address));
+    const cropChunks = () => harness.requested.filter((address) => /CropDialog/.test(address));
     await pick({ name: 'cover.png', mimeType: 'image/png', buffer: await png(40, 30) });
     await nextOutcome();
     expect(cropChunks()).toEqual([]);

@@ -2,43 +2,18 @@
 // a capture is a PNG at twice the view's size that its consumer can still read after the call,
 // the ripple animations play, and none of it reaches beyond the page's origin.
 import type { Page } from 'playwright-core';
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { beforeEach, describe, expect, it } from 'vitest';
 import { barColors } from './fixtures/kit-harness/barColors.ts';
 import type { ChartName } from './fixtures/kit-harness/harness.tsx';
 import { kitHarness } from './fixtures/kit-harness/vite.config.ts';
-import { serveHarness } from './support/harness.ts';
-import { collectPageErrors, openBrowser, type BrowserSession, type StaticServer } from './support/index.ts';
+import { harnessPageForTests } from './support/harness.ts';
 
-let server: StaticServer;
-let url: string;
-let browser: BrowserSession;
+// The chart library, the screenshot library, the animation player and its renderer all come from
+// the page's own origin.
+const harness = harnessPageForTests(kitHarness, 'pictureKit');
 let page: Page;
-let errors: string[];
-let requested: string[];
-
-beforeAll(async () => {
-  ({ server, url } = await serveHarness(kitHarness));
-  browser = await openBrowser();
-}, 120_000);
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-beforeEach(async () => {
-  page = browser.page;
-  errors = collectPageErrors(page);
-  requested = [];
-  page.on('request', (request) => requested.push(request.url()));
-  await page.goto(url);
-  await page.waitForFunction(() => 'pictureKit' in window);
-});
-afterEach(() => {
-  expect(errors).toEqual([]);
-  // The chart library, the screenshot library, the animation player and its renderer all come
-  // from the page's own origin (data URLs are the page's own bytes).
-  expect(requested.filter((address) => !address.startsWith('data:') && new URL(address).origin !== server.origin)).toEqual([]);
-  page.removeAllListeners();
+beforeEach(() => {
+  page = harness.page;
 });
 
 /** Colours within a small distance on every channel. */
@@ -157,5 +132,5 @@ it('the ripple animations play, drawn by the bundled renderer', async () => {
   await page.waitForTimeout(500);
   const later = await page.evaluate(() => window.pictureKit.animationFrames());
   expect(later.map((frame) => frame.alpha)).not.toEqual(first.map((frame) => frame.alpha));
-  expect(requested.filter((address) => address.endsWith('.wasm')).map((address) => new URL(address).origin)).toEqual([server.origin]);
+  expect(harness.requested.filter((address) => address.endsWith('.wasm')).map((address) => new URL(address).origin)).toEqual([harness.server.origin]);
 });

@@ -1,8 +1,11 @@
 // Test-only pages (never part of the app bundle), built with the page's own pipeline so that what
 // they mount compiles exactly as in the app, and served on loopback.
 import { fileURLToPath } from 'node:url';
+import type { Page } from 'playwright-core';
 import { build, type InlineConfig, type UserConfig } from 'vite';
+import { afterAll, afterEach, beforeAll, beforeEach, expect } from 'vitest';
 import appConfig, { sharedConfig } from '../../vite.config.ts';
+import { collectPageErrors, openBrowser, type BrowserSession } from './browser.ts';
 import { serveStatic, type StaticServer } from './server.ts';
 
 const repoRoot = fileURLToPath(new URL('../../', import.meta.url));
@@ -38,4 +41,52 @@ export async function serveHarness({ config, outDir, page }: Harness): Promise<{
   await build({ ...(config as InlineConfig), configFile: false });
   const server = await serveStatic(outDir);
   return { server, url: server.url(`/${page}`) };
+}
+
+/**
+ * The harness page, loaded afresh before each test of the file in one browser, once `readyGlobal`
+ * is on `window`. A page error, or a request beyond the page's own origin (data URLs are the page's
+ * own bytes), fails the test.
+ */
+export function harnessPageForTests(
+  built: Harness,
+  readyGlobal: string,
+): { readonly page: Page; readonly server: StaticServer; readonly requested: string[] } {
+  let server: StaticServer | undefined;
+  let browser: BrowserSession | undefined;
+  let errors: string[] = [];
+  let requested: string[] = [];
+  beforeAll(async () => {
+    ({ server } = await serveHarness(built));
+    browser = await openBrowser();
+  }, 120_000);
+  afterAll(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+  beforeEach(async () => {
+    const page = browser!.page;
+    errors = collectPageErrors(page);
+    requested = [];
+    page.on('request', (request) => requested.push(request.url()));
+    await page.goto(server!.url(`/${built.page}`));
+    await page.waitForFunction((name) => name in window, readyGlobal);
+  });
+  afterEach(() => {
+    expect(errors).toEqual([]);
+    expect(requested.filter((address) => !address.startsWith('data:') && new URL(address).origin !== server!.origin)).toEqual([]);
+    browser!.page.removeAllListeners();
+  });
+  return {
+    get page() {
+      return browser!.page;
+    },
+    get server() {
+      return server!;
+    },
+    /** The addresses the page has requested in the current test. */
+    get requested() {
+      return requested;
+    },
+  };
 }
