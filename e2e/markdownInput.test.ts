@@ -1,41 +1,22 @@
 // The content field in Chromium: the live-markdown editor marks up what is typed in place, while
 // the value it reports, and the screen stores, stays the plain text that was typed.
 import type { Page } from 'playwright-core';
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { normalPalette } from '../web/design/theme/palettes.ts';
 import type { HarnessState } from './fixtures/markdown-harness/harness.tsx';
 import { markdownHarness } from './fixtures/markdown-harness/vite.config.ts';
-import { serveHarness } from './support/harness.ts';
-import { collectPageErrors, openBrowser, type BrowserSession, type StaticServer } from './support/index.ts';
+import { harnessPageForTests } from './support/harness.ts';
 
-let server: StaticServer;
-let url: string;
-let browser: BrowserSession;
+const harness = harnessPageForTests(markdownHarness, 'harness');
 let page: Page;
-let errors: string[];
-
-beforeAll(async () => {
-  ({ server, url } = await serveHarness(markdownHarness));
-  browser = await openBrowser();
-}, 120_000);
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-beforeEach(async () => {
-  page = browser.page;
-  errors = collectPageErrors(page);
-  server.requests.length = 0;
-  await page.goto(url);
-  await page.waitForFunction(() => 'harness' in window);
+beforeEach(() => {
+  page = harness.page;
 });
 afterEach(() => {
-  expect(errors).toEqual([]);
   // Everything the field needs is in the bundle: the page asks for its own files and nothing else
   // (the browser's own favicon request aside).
-  expect(server.requests.filter((request) => !/^GET \/(index\.html|favicon\.ico|assets\/[\w.-]+)$/.test(request))).toEqual([]);
-  page.removeAllListeners();
+  const paths = harness.requested.filter((address) => !address.startsWith('data:')).map((address) => new URL(address).pathname);
+  expect(paths.filter((path) => !/^\/(index\.html|favicon\.ico|assets\/[\w.-]+)$/.test(path))).toEqual([]);
 });
 
 const field = () => page.locator('[role="textbox"]');
