@@ -220,26 +220,15 @@ describe('the local database in Chromium', () => {
           backups: (await BackupRepository.findBackupsByRecordId(id)).map((backup) => backup.content),
         };
       }
-      // Chunks that a write emptied are gone, not kept as empty records.
-      const emptyChunks = await new Promise<number>((resolve, reject) => {
-        const request = indexedDB.open('quarn_db_u1');
-        request.onerror = () => reject(request.error);
-        request.onsuccess = () => {
-          const all = request.result.transaction('LokiIncrementalData').objectStore('LokiIncrementalData').getAll();
-          all.onerror = () => reject(all.error);
-          all.onsuccess = () => {
-            request.result.close();
-            resolve(all.result.filter((record: { value: string }) => record.value === '[]').length);
-          };
-        };
-      });
-      return { chapters, emptyChunks };
+      return chapters;
     }, chapterIds);
-    expect(stored.chapters.long.content).toBe(long.at(-1));
-    expect(stored.chapters.long.backups).toEqual(long.slice(3).reverse());
-    expect(stored.chapters.short.content).toBe(short.at(-1));
-    expect(stored.chapters.short.backups).toEqual(short.slice(10).reverse());
-    expect(stored.emptyChunks).toBe(0);
+    // Chunks that a write emptied are gone, not kept as empty records.
+    const emptyChunks = (await records(page, 'quarn_db_u1')).filter((record) => record.value === '[]').length;
+    expect(stored.long.content).toBe(long.at(-1));
+    expect(stored.long.backups).toEqual(long.slice(3).reverse());
+    expect(stored.short.content).toBe(short.at(-1));
+    expect(stored.short.backups).toEqual(short.slice(10).reverse());
+    expect(emptyChunks).toBe(0);
   });
 
   it('switching users A, B, A loses nothing of either', async () => {
