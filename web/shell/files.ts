@@ -35,6 +35,18 @@ async function downloadFileByBlob(blob: Blob, fileName: string): Promise<void> {
 type ReadAs = 'text' | 'bytes';
 
 /**
+ * Opens the system file dialog for files of `accept`; `chosen` hears the first chosen file, or
+ * undefined for a choice without one. Closing the dialog without a choice calls nothing.
+ */
+export function openFileDialog(accept: string, chosen: (file: File | undefined) => void): void {
+  const input = document.createElement('input');
+  input.type = 'file';
+  input.accept = accept;
+  input.addEventListener('change', () => chosen(input.files?.[0]));
+  input.click();
+}
+
+/**
  * Opens the system file dialog and reads the chosen file. Rejects with `refusal` when the choice
  * holds no file or its name does not end in `extension` (case matters). Closing the dialog without
  * a choice settles nothing.
@@ -42,12 +54,8 @@ type ReadAs = 'text' | 'bytes';
 function chooseFile(extension: string, refusal: string, readAs: 'text'): Promise<string>;
 function chooseFile(extension: string, refusal: string, readAs: 'bytes'): Promise<ArrayBuffer>;
 function chooseFile(extension: string, refusal: string, readAs: ReadAs): Promise<string | ArrayBuffer> {
-  return new Promise((resolve, reject) => {
-    const input = document.createElement('input');
-    input.type = 'file';
-    input.accept = extension;
-    input.addEventListener('change', () => {
-      const file = input.files?.[0];
+  return new Promise((resolve, reject) =>
+    openFileDialog(extension, (file) => {
       if (!file || !file.name.endsWith(extension)) {
         reject(new Error(refusal));
         return;
@@ -57,9 +65,8 @@ function chooseFile(extension: string, refusal: string, readAs: ReadAs): Promise
       reader.onerror = (event) => reject(event);
       if (readAs === 'text') reader.readAsText(file, 'utf-8');
       else reader.readAsArrayBuffer(file);
-    });
-    input.click();
-  });
+    }),
+  );
 }
 
 async function importZipFile(): Promise<Uint8Array> {

@@ -2,6 +2,7 @@
 // compression, and a form ready for upload. Runs entirely in the page.
 import { Toast } from '../../design';
 import { clampArea, compress, cropToJpeg, decodePicture, pictureSize, type Picture } from './pictures';
+import { openFileDialog } from '../files';
 
 export interface ImagePickerOptions {
   /** Show the crop dialog. */
@@ -98,12 +99,8 @@ function openPicker(options: ImagePickerOptions = {}): Promise<ImagePickerResult
   // The crop dialog loads while the writer chooses; a failed load is reported once it is needed.
   const dialog = options.crop ? import('./CropDialog') : undefined;
   dialog?.catch(() => {});
-  return new Promise((resolve, reject) => {
-    const input = document.createElement('input');
-    input.type = 'file';
-    input.accept = acceptFilter;
-    input.addEventListener('change', () => {
-      const file = input.files?.[0];
+  return new Promise((resolve, reject) =>
+    openFileDialog(acceptFilter, (file) => {
       if (!file) {
         reject(NO_FILE_CHOSEN);
         return;
@@ -117,9 +114,8 @@ function openPicker(options: ImagePickerOptions = {}): Promise<ImagePickerResult
           reject(new Error(message, { cause: error }));
         },
       );
-    });
-    input.click();
-  });
+    }),
+  );
 }
 
 export const ImagePicker = { openPicker };
