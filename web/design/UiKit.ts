@@ -10,6 +10,7 @@ import { DashedLine, Divider, HorizontalGradient, InfoTitle, Space } from './kit
 import { Slider } from './kit/Slider';
 import { Switch } from './kit/Switch';
 import { ToggleButton } from './kit/ToggleButton';
+import { Wheely } from './pickers/Wheely';
 import { ShareViewFooter } from './share/ShareViewFooter';
 import { ShareViewShot } from './share/ShareViewShot';
 import * as constants from './theme/constants';
@@ -60,4 +61,5 @@ export const UiKit = {
   Icon,
   ShareViewShot,
   ShareViewFooter,
+  Wheely,
 };

@@ -18,3 +18,4 @@ export { StackedBarChart, type StackedBarChartProps } from './charts/StackedBarC
 export type { ChartDataPoint } from './charts/EChart';
 export { ViewShot, type CaptureCallback, type ViewShotHandle } from './share/ViewShot';
 export type { ImageSource } from './share/imageSource';
+export { WheelPickerAdapter, type WheelPickerAdapterProps } from './pickers/WheelPickerAdapter';

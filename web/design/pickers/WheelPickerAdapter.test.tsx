@@ -1,0 +1,38 @@
+import { act } from 'react';
+import { describe, expect, it, vi } from 'vitest';
+import { render } from '../../shell/testing/render';
+import { WheelPickerAdapter } from './WheelPickerAdapter';
+
+/**
+ * Turns the wheel one row with the keyboard and waits for its settle animation to finish. The wheel
+ * times its animation against `performance.now()`, whose origin differs from jsdom's frame times,
+ * so frames are fed that clock here.
+ */
+async function turnOneRowDown(container: HTMLElement) {
+  vi.stubGlobal('requestAnimationFrame', (step: FrameRequestCallback) => setTimeout(() => step(performance.now()), 16));
+  const wheel = container.querySelector<HTMLElement>('[data-rwp]')!;
+  act(() => {
+    wheel.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowDown', bubbles: true }));
+  });
+  await act(() => new Promise((resolve) => setTimeout(resolve, 1000)));
+}
+
+describe('WheelPickerAdapter', () => {
+  it('shows the option at the index with rows 48 high', () => {
+    const { container } = render(<WheelPickerAdapter index={1} options={['浅色', '深色', '自动']} />);
+    const highlight = container.querySelector<HTMLElement>('[data-rwp-highlight-wrapper]')!;
+    expect(highlight.style.height).toBe('48px');
+    const band = container.querySelector<HTMLElement>('[data-rwp-highlight-list]')!;
+    expect(band.style.transform).toBe('translateY(-48px)');
+  });
+
+  it.each([
+    { name: 'distinct texts', options: ['a', 'b', 'c'], index: 0, reported: 1 },
+    { name: 'a repeated text reports its first index', options: ['a', 'b', 'a'], index: 1, reported: 0 },
+  ])('turning reports the index: $name', async ({ options, index, reported }) => {
+    const onIndexChange = vi.fn();
+    const { container } = render(<WheelPickerAdapter index={index} options={options} onIndexChange={onIndexChange} />);
+    await turnOneRowDown(container);
+    expect(onIndexChange).toHaveBeenLastCalledWith(reported);
+  });
+});
