@@ -1,5 +1,17 @@
 // The one object through which screens reach the design system.
 import { Button, HeaderTextButton } from './kit/Button';
+import { CoverGrid } from './covers/CoverGrid';
+import { CoverGridHeader } from './covers/CoverGridHeader';
+import { CoverTile } from './covers/CoverTile';
+import { GridView } from './covers/GridView';
+import { FastImage } from './image/FastImage';
+import { ContextMenuPressable } from './lists/ContextMenuPressable';
+import { LargeList } from './lists/LargeList';
+import { ListItem } from './lists/ListItem';
+import { SectionRow } from './lists/SectionRow';
+import { SheetHeaderCard } from './lists/SheetHeaderCard';
+import { SortableList } from './lists/SortableList';
+import { SortRow } from './lists/SortRow';
 import { useAutoLocked, useClickLock } from './kit/clickLock';
 import { emptyHeaderButton, headerArrowDownButton, headerBackButton, headerCloseButton, headerMoreButton, placeholderHeaderButton } from './kit/headerButtons';
 import { Hoverable } from './kit/Hoverable';
@@ -62,4 +74,16 @@ export const UiKit = {
   ShareViewShot,
   ShareViewFooter,
   Wheely,
+  FastImage,
+  GridView,
+  CoverGrid,
+  CoverTile,
+  CoverGridHeader,
+  LargeList,
+  SortableList,
+  SectionRow,
+  SortRow,
+  ContextMenuPressable,
+  ListItem,
+  SheetHeaderCard,
 };

@@ -19,3 +19,7 @@ export type { ChartDataPoint } from './charts/EChart';
 export { ViewShot, type CaptureCallback, type ViewShotHandle } from './share/ViewShot';
 export type { ImageSource } from './share/imageSource';
 export { WheelPickerAdapter, type WheelPickerAdapterProps } from './pickers/WheelPickerAdapter';
+export type { CoverItem, CoverGridColors } from './covers/coverTypes';
+export type { HeaderInfo } from './covers/coverGeometry';
+export type { ListItemData, ListColors, ListIcons } from './lists/listTypes';
+export type { SortableListHandle } from './lists/SortableList';

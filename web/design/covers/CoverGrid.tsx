@@ -1,0 +1,128 @@
+// The grid of book covers: an optional header card, then the covers in a CSS grid whose column
+// count follows its width, dragged into a new order when dragging is enabled. The grid keeps its
+// own copy of `data`, reorders that copy on a drop and tells the caller, whose next `data` replaces it.
+import { rectSortingStrategy } from '@dnd-kit/sortable';
+import { useEffect, useState, type CSSProperties, type MouseEvent } from 'react';
+import { restrictToFirstScrollableAncestor, centreOnPointer } from '../drag/modifiers';
+import { pointerCentredIntersection } from '../drag/pointerCentredIntersection';
+import { SortableArea } from '../drag/SortableArea';
+import { useReorderableCopy } from '../drag/useReorderableCopy';
+import { emptyContent, type ListEmptyComponent } from '../lists/emptyContent';
+import { ScrollContainer } from '../scrollbar/ScrollContainer';
+import { columnCount, fillerCount, headerBlockHeight, type HeaderInfo, type Insets, type Size } from './coverGeometry';
+import { CoverGridHeader } from './CoverGridHeader';
+import { CoverTile, DraggedCover } from './CoverTile';
+import type { CoverGridColors, CoverItem } from './coverTypes';
+
+export interface CoverGridProps {
+  data?: CoverItem[];
+  itemSize: Size;
+  minimumLineSpacing: number;
+  minimumInteritemSpacing: number;
+  contentInset: Insets;
+  dragEnabled?: boolean;
+  colors: CoverGridColors;
+  headerInfo?: HeaderInfo;
+  placeholder?: string;
+  ListEmptyComponent?: ListEmptyComponent;
+  onPress?: (index: number) => void;
+  onHeaderPress?: () => void;
+  onContextMenu?: (index: number, x: number, y: number) => void;
+  onDragStarted?: (index: number) => void;
+  onDragCompleted?: (from: number, to: number) => void;
+  style?: CSSProperties;
+}
+
+/** The content width of an element, followed as it resizes. */
+function useContentWidth(element: HTMLElement | null): number {
+  const [width, setWidth] = useState(0);
+  useEffect(() => {
+    if (!element) return;
+    setWidth(element.clientWidth);
+    const observer = new ResizeObserver(() => setWidth(element.clientWidth));
+    observer.observe(element);
+    return () => observer.disconnect();
+  }, [element]);
+  return width;
+}
+
+export function CoverGrid(props: CoverGridProps) {
+  const { itemSize, minimumLineSpacing: lineSpacing, minimumInteritemSpacing: interitemSpacing, contentInset, colors, headerInfo } = props;
+  const dragEnabled = props.dragEnabled ?? false;
+  const [items, move] = useReorderableCopy(props.data);
+  const [grid, setGrid] = useState<HTMLDivElement | null>(null);
+  const columns = columnCount(useContentWidth(grid), itemSize.width, lineSpacing);
+
+  if (!items) return null;
+  if (items.length === 0 && props.ListEmptyComponent) return emptyContent(props.ListEmptyComponent);
+
+  const openBackgroundMenu = (event: MouseEvent) => {
+    event.preventDefault();
+    props.onContextMenu?.(-1, event.pageX, event.pageY);
+  };
+  const face = { itemSize, colors, placeholder: props.placeholder };
+
+  return (
+    <ScrollContainer
+      suppressScrollX
+      style={{
+        display: 'flex',
+        flexDirection: 'column',
+        flex: 1,
+        minHeight: 0,
+        overflowY: 'auto',
+        overflowX: 'hidden',
+        paddingTop: contentInset.top,
+        paddingBottom: contentInset.bottom,
+        paddingLeft: contentInset.left,
+        paddingRight: contentInset.right,
+        ...props.style,
+      }}
+      onContextMenu={openBackgroundMenu}
+    >
+      {headerBlockHeight(headerInfo) > 0 && (
+        <CoverGridHeader info={headerInfo!} colors={colors} placeholder={props.placeholder} onHeaderPress={props.onHeaderPress} />
+      )}
+      <SortableArea
+        ids={items.map((item) => item.uuid)}
+        strategy={rectSortingStrategy}
+        collisionDetection={pointerCentredIntersection}
+        modifiers={[restrictToFirstScrollableAncestor]}
+        overlayModifiers={[centreOnPointer]}
+        onDragStarted={props.onDragStarted}
+        onMove={(from, to) => {
+          move(from, to);
+          props.onDragCompleted?.(from, to);
+        }}
+        renderOverlay={(index) => <DraggedCover item={items[index]} {...face} />}
+      >
+        <div
+          ref={setGrid}
+          data-cover-grid=""
+          style={{
+            display: 'grid',
+            gridTemplateColumns: `repeat(${columns}, ${itemSize.width}px)`,
+            justifyContent: 'space-between',
+            columnGap: lineSpacing / 2,
+            rowGap: interitemSpacing,
+          }}
+        >
+          {items.map((item, index) => (
+            <CoverTile
+              key={item.uuid}
+              item={item}
+              index={index}
+              dragEnabled={dragEnabled}
+              onPress={props.onPress}
+              onContextMenu={props.onContextMenu}
+              {...face}
+            />
+          ))}
+          {Array.from({ length: fillerCount(items.length, columns) }, (_, index) => (
+            <div key={`filler-${index}`} data-filler="" style={{ width: itemSize.width, height: 0, visibility: 'hidden' }} />
+          ))}
+        </div>
+      </SortableArea>
+    </ScrollContainer>
+  );
+}
