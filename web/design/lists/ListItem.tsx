@@ -36,6 +36,7 @@ export function ListItem({ text, message, icon, right, onPress, isSelected, hove
             styles.row,
             { borderBottomColor: colors.border.primary, borderRadius: desktop ? 5 : 0, backgroundColor: fill(hovered) },
             style,
+            inert && styles.inert,
           ]}
         >
           {icon && <Icon icon={icon} size={30} color={colors.text.primary} style={styles.icon} />}

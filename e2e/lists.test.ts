@@ -1,0 +1,211 @@
+// The cover grid and the sortable lists in Chromium: a press becomes a drag only after a 500 ms
+// hold within 5 pixels, a drop over another item reorders and reports the move, a drop on itself
+// reports nothing; a long list mounts only the rows near the visible area; lazy images wait until
+// they come near it; a list row without an action ignores the pointer.
+import type { Locator, Page } from 'playwright-core';
+import { beforeEach, describe, expect, it } from 'vitest';
+import type { ListEvent, Scene } from './fixtures/lists-harness/harness.tsx';
+import { listsHarness } from './fixtures/lists-harness/vite.config.ts';
+import { harnessPageForTests } from './support/harness.ts';
+
+const harness = harnessPageForTests(listsHarness, 'listsHarness');
+let page: Page;
+beforeEach(() => {
+  page = harness.page;
+});
+
+const show = (scene: Scene) => page.evaluate((scene) => window.listsHarness.show(scene), scene);
+const events = () => page.evaluate(() => window.listsHarness.events);
+
+async function centreOf(locator: Locator): Promise<[number, number]> {
+  const box = (await locator.boundingBox())!;
+  return [Math.round(box.x + box.width / 2), Math.round(box.y + box.height / 2)];
+}
+
+/** Presses at `at` and holds still for `ms`. */
+async function hold(at: [number, number], ms: number) {
+  await page.mouse.move(...at);
+  await page.mouse.down();
+  await page.waitForTimeout(ms);
+}
+
+const engines: { name: string; scene: Scene; item: (index: number) => Locator; order: () => Promise<string[]>; press: (index: number) => ListEvent[] }[] = [
+  {
+    name: 'cover grid',
+    scene: 'grid',
+    item: (index) => page.locator(`[data-cover="book-${index}"]`),
+    order: () => page.evaluate(() => Array.from(document.querySelectorAll('[data-cover]'), (cover) => cover.getAttribute('data-cover')!)),
+    press: (index) => [['press', index]],
+  },
+  {
+    name: 'sort list',
+    scene: 'sort',
+    item: (index) => page.locator(`[data-row="volume-${index}"]`),
+    order: () => page.evaluate(() => Array.from(document.querySelectorAll('[data-row]'), (row) => row.getAttribute('data-row')!)),
+    // Sort rows have no press action.
+    press: () => [],
+  },
+];
+
+describe.each(engines)('dragging in the $name', ({ scene, item, order, press }) => {
+  beforeEach(async () => {
+    await show(scene);
+    await item(0).waitFor();
+  });
+
+  it('a press held 400 ms and released is a press, never a drag', async () => {
+    await hold(await centreOf(item(1)), 400);
+    await page.mouse.up();
+    await page.waitForTimeout(300);
+    expect(await events()).toEqual(press(1));
+  });
+
+  it('a press that moves 20 px within the first 500 ms never becomes a drag', async () => {
+    const [x, y] = await centreOf(item(1));
+    await hold([x, y], 200);
+    await page.mouse.move(x + 20, y, { steps: 4 });
+    await page.waitForTimeout(500);
+    await page.mouse.move(x + 120, y + 65, { steps: 10 });
+    await page.mouse.up();
+    expect((await events()).filter(([name]) => name.startsWith('drag'))).toEqual([]);
+    expect((await order()).slice(0, 3)).toEqual([0, 1, 2].map((index) => (scene === 'grid' ? `book-${index}` : `volume-${index}`)));
+  });
+
+  it('a 600 ms hold then a move drags a copy at the top level of the page and reorders on the drop', async () => {
+    const before = await order();
+    await hold(await centreOf(item(0)), 600);
+    await page.mouse.move(...(await centreOf(item(2))), { steps: 15 });
+    await page.waitForTimeout(200);
+    const name = scene === 'grid' ? '书0' : '第0卷';
+    const copyOutsideRoot = await page.evaluate(
+      (name) => Array.from(document.body.children).some((child) => child.id !== 'root' && child.textContent?.includes(name)),
+      name,
+    );
+    expect(copyOutsideRoot).toBe(true);
+    await page.mouse.up();
+    await page.waitForTimeout(300);
+    expect(await events()).toEqual([
+      ['dragStarted', 0],
+      ['dragCompleted', 0, 2],
+    ]);
+    expect((await order()).slice(0, 3)).toEqual([before[1], before[2], before[0]]);
+  });
+
+  it('a drop on itself calls nothing after the start, not even a press', async () => {
+    const [x, y] = await centreOf(item(1));
+    await hold([x, y], 600);
+    await page.mouse.move(x + 3, y + 2, { steps: 3 });
+    await page.mouse.up();
+    await page.waitForTimeout(300);
+    expect(await events()).toEqual([['dragStarted', 1]]);
+  });
+});
+
+describe('cover grid', () => {
+  it('a right-click on a cover reports its index, between covers −1, with the page coordinates', async () => {
+    await show('grid');
+    const cover = page.locator('[data-cover="book-1"]');
+    const [x, y] = await centreOf(cover);
+    await page.mouse.click(x, y, { button: 'right' });
+    // Right of the last cover in the second row: the grid's empty space.
+    const [lastX, lastY] = await centreOf(page.locator('[data-cover="book-6"]'));
+    await page.mouse.click(lastX + 120, lastY, { button: 'right' });
+    expect(await events()).toEqual([
+      ['contextMenu', 1, x, y],
+      ['contextMenu', -1, lastX + 120, lastY],
+    ]);
+  });
+
+  it('lays 7 covers in 4 columns with one hidden filler, the last row in column', async () => {
+    await show('grid');
+    await page.locator('[data-cover="book-0"]').waitFor();
+    const lefts = await page.evaluate(() =>
+      Array.from(document.querySelectorAll('[data-cover]'), (cover) => Math.round(cover.getBoundingClientRect().left)),
+    );
+    expect(lefts.slice(4)).toEqual(lefts.slice(0, 3));
+    expect(await page.locator('[data-filler]').count()).toBe(1);
+  });
+});
+
+describe('large list', () => {
+  beforeEach(async () => {
+    await show('large');
+    await page.locator('[data-index="0"]').waitFor();
+  });
+
+  const scroller = () => page.locator('[data-index]').first().evaluate((row) => row.closest('.ms-container')!.getBoundingClientRect().toJSON() as DOMRect);
+  const rowBox = (index: number) => page.locator(`[data-index="${index}"]`).boundingBox();
+
+  it('of 5,000 rows mounts only those near the visible area; scrollToIndex brings a row to the top', async () => {
+    const mounted = await page.locator('[data-index]').count();
+    expect(mounted).toBeGreaterThan(5);
+    expect(mounted).toBeLessThan(40);
+
+    await page.evaluate(() => window.listsHarness.list!.scrollToIndex(2500));
+    await page.locator('[data-index="2500"]').waitFor();
+    await page.waitForTimeout(200);
+    expect((await rowBox(2500))!.y).toBeCloseTo((await scroller()).top, 0);
+    expect(await page.locator('[data-index]').count()).toBeLessThan(40);
+
+    await page.evaluate(() => window.listsHarness.list!.scrollToBottom());
+    await page.locator('[data-index="4999"]').waitFor();
+    await page.waitForTimeout(200);
+    const last = (await rowBox(4999))!;
+    expect(last.y + last.height).toBeCloseTo((await scroller()).bottom, 0);
+  });
+
+  it('draws the selected row in brand colours, its bottom line too, and the others in the palette', async () => {
+    const look = (index: number) =>
+      page.locator(`[data-index="${index}"] > div`).evaluate((row) => {
+        const name = Array.from(row.querySelectorAll('div')).find((element) => element.textContent?.startsWith('第') && element.children.length === 0)!;
+        const style = getComputedStyle(row);
+        return { fill: style.backgroundColor, line: style.borderBottomColor, name: getComputedStyle(name).color };
+      });
+    expect(await look(2)).toEqual({ fill: 'rgb(239, 246, 255)', line: 'rgb(239, 246, 255)', name: 'rgb(45, 104, 254)' });
+    expect(await look(3)).toEqual({ fill: 'rgb(255, 255, 255)', line: 'rgb(245, 245, 245)', name: 'rgb(26, 26, 26)' });
+  });
+
+  it('reports a press, the more button and a right-click with the row index', async () => {
+    await page.locator('[data-index="3"]').getByText('第3章').click();
+    await page.locator('[data-index="4"] [aria-label="more"]').click();
+    const [x, y] = await centreOf(page.locator('[data-index="5"]'));
+    await page.mouse.click(x, y, { button: 'right' });
+    expect(await events()).toEqual([['press', 3], ['more', 4], ['contextMenu', 5, x, y]]);
+  });
+});
+
+it('a lazy image loads only once it comes near the visible area, under its placeholder until then', async () => {
+  await show('image');
+  const logoRequested = () => harness.requested.some((address) => /\/assets\/logo-[^/]*\.png$/.test(address));
+  await page.locator('.lazy-load-image-background').waitFor({ state: 'attached' });
+  await page.waitForTimeout(500);
+  expect(logoRequested()).toBe(false);
+  expect(await page.locator('.lazy-load-image-loaded').count()).toBe(0);
+
+  await page.locator('[data-testid="image-scroller"]').evaluate((view) => {
+    const container = view.closest('.ms-container')!;
+    container.scrollTop = container.scrollHeight;
+  });
+  await page.locator('.lazy-load-image-loaded').waitFor({ state: 'attached' });
+  expect(logoRequested()).toBe(true);
+  await page.waitForFunction(() => document.querySelectorAll('.placeholder ~ img').length === 0);
+});
+
+it('a list item without onPress ignores the pointer: no press and no hover fill', async () => {
+  await show('items');
+  const row = (testId: string) => page.locator(`[data-testid="${testId}"] > div > div`);
+  const fill = (testId: string) => row(testId).evaluate((element) => getComputedStyle(element).backgroundColor);
+
+  const [x, y] = await centreOf(row('inert-item'));
+  await page.mouse.move(x, y);
+  await page.waitForTimeout(100);
+  expect(await fill('inert-item')).toBe('rgb(255, 255, 255)');
+  expect(await page.evaluate(([x, y]) => document.elementFromPoint(x, y)!.closest('[data-testid="inert-item"] > div') === null, [x, y])).toBe(true);
+
+  await page.mouse.move(...(await centreOf(row('pressable-item'))));
+  await page.waitForTimeout(100);
+  expect(await fill('pressable-item')).toBe('rgb(245, 246, 250)');
+  await page.mouse.down();
+  await page.mouse.up();
+  expect(await events()).toEqual([['itemPress']]);
+});
