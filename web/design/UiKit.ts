@@ -10,7 +10,7 @@ import { LargeList } from './lists/LargeList';
 import { ListItem } from './lists/ListItem';
 import { SectionRow } from './lists/SectionRow';
 import { SheetHeaderCard } from './lists/SheetHeaderCard';
-import { SortableList } from './lists/SortableList';
+import { SortableList } from './lists/LazySortableList';
 import { SortRow } from './lists/SortRow';
 import { useAutoLocked, useClickLock } from './kit/clickLock';
 import { emptyHeaderButton, headerArrowDownButton, headerBackButton, headerCloseButton, headerMoreButton, placeholderHeaderButton } from './kit/headerButtons';

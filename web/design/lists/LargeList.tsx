@@ -5,7 +5,8 @@ import { useSafeAreaInsets } from 'react-native-safe-area-context';
 import type { ThemePalette } from '../theme/palettes';
 import { useThemeColors } from '../theme/theme';
 import type { ListColors } from './listTypes';
-import { SortableList, type SortableListProps } from './SortableList';
+import { SortableList } from './LazySortableList';
+import type { SortableListProps } from './SortableList';
 
 export type LargeListProps = Partial<SortableListProps>;
 

@@ -13,7 +13,7 @@ import { useReorderableCopy } from '../drag/useReorderableCopy';
 import type { Insets } from '../covers/coverGeometry';
 import { ScrollContainer } from '../scrollbar/ScrollContainer';
 import { emptyContent, type ListEmptyComponent } from './emptyContent';
-import { ListActions, ListTypes, type ListColors, type ListIcons, type ListItemData, type ListType } from './listTypes';
+import { ListTypes, type ListColors, type ListIcons, type ListItemData, type ListType } from './listTypes';
 import { SectionRow } from './SectionRow';
 import { DraggedSortRow, SortRow } from './SortRow';
 
@@ -47,7 +47,7 @@ export interface SortableListProps {
 
 const behavior = (smooth: boolean | undefined) => (smooth ? 'smooth' : 'auto');
 
-function SortableListView(props: SortableListProps) {
+export function SortableListView(props: SortableListProps) {
   const { listType, itemHeight, icons = {}, contentInset = {} } = props;
   const [items, move] = useReorderableCopy(props.data);
   const virtuoso = useRef<VirtuosoHandle>(null);
@@ -135,5 +135,3 @@ function SortableListView(props: SortableListProps) {
     </ScrollContainer>
   );
 }
-
-export const SortableList = Object.assign(SortableListView, { Types: ListTypes, Actions: ListActions });

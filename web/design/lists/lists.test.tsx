@@ -7,7 +7,8 @@ import { gridViewColors } from '../covers/GridView';
 import { normalPalette } from '../theme/palettes';
 import { largeListColors } from './LargeList';
 import { SheetHeaderCard } from './SheetHeaderCard';
-import { SortableList } from './SortableList';
+import { ListTypes } from './listTypes';
+import { SortableListView } from './SortableList';
 
 const Empty = () => <p>还没有创建书籍哦～</p>;
 
@@ -16,7 +17,7 @@ const engines: [string, (data: [] | undefined, empty?: ReactElement | typeof Emp
   [
     'sortable list',
     (data, empty) => (
-      <SortableList data={data} listType={SortableList.Types.section} itemHeight={65} {...largeListColors(normalPalette)} ListEmptyComponent={empty} />
+      <SortableListView data={data} listType={ListTypes.section} itemHeight={65} {...largeListColors(normalPalette)} ListEmptyComponent={empty} />
     ),
   ],
 ];
