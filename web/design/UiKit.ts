@@ -1,17 +1,10 @@
 // The one object through which screens reach the design system.
-import { Button, HeaderTextButton } from './kit/Button';
 import { CoverGrid } from './covers/CoverGrid';
 import { CoverGridHeader } from './covers/CoverGridHeader';
 import { CoverTile } from './covers/CoverTile';
 import { GridView } from './covers/GridView';
 import { FastImage } from './image/FastImage';
-import { ContextMenuPressable } from './lists/ContextMenuPressable';
-import { LargeList } from './lists/LargeList';
-import { ListItem } from './lists/ListItem';
-import { SectionRow } from './lists/SectionRow';
-import { SheetHeaderCard } from './lists/SheetHeaderCard';
-import { SortableList } from './lists/LazySortableList';
-import { SortRow } from './lists/SortRow';
+import { Button, HeaderTextButton } from './kit/Button';
 import { useAutoLocked, useClickLock } from './kit/clickLock';
 import { emptyHeaderButton, headerArrowDownButton, headerBackButton, headerCloseButton, headerMoreButton, placeholderHeaderButton } from './kit/headerButtons';
 import { Hoverable } from './kit/Hoverable';
@@ -22,6 +15,13 @@ import { DashedLine, Divider, HorizontalGradient, InfoTitle, Space } from './kit
 import { Slider } from './kit/Slider';
 import { Switch } from './kit/Switch';
 import { ToggleButton } from './kit/ToggleButton';
+import { ContextMenuPressable } from './lists/ContextMenuPressable';
+import { LargeList } from './lists/LargeList';
+import { SortableList } from './lists/LazySortableList';
+import { ListItem } from './lists/ListItem';
+import { SectionRow } from './lists/SectionRow';
+import { SheetHeaderCard } from './lists/SheetHeaderCard';
+import { SortRow } from './lists/SortRow';
 import { Wheely } from './pickers/Wheely';
 import { ShareViewFooter } from './share/ShareViewFooter';
 import { ShareViewShot } from './share/ShareViewShot';
