@@ -116,6 +116,13 @@ describe('cover grid', () => {
     ]);
   });
 
+  it("of the header card only its button reports, through onHeaderPress with no arguments", async () => {
+    await show('grid');
+    await page.getByText('上次码字：第一章').click();
+    await page.getByText('继续码字').click();
+    expect(await events()).toEqual([['headerPress']]);
+  });
+
   it('lays 7 covers in 4 columns with one hidden filler, the last row in column', async () => {
     await show('grid');
     await page.locator('[data-cover="book-0"]').waitFor();

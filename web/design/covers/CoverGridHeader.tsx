@@ -46,7 +46,7 @@ export function CoverGridHeader({ info, colors, placeholder, onHeaderPress }: Co
           </Text>
           {line(info.brief)}
           {line(info.message)}
-          <Pressable onPress={onHeaderPress} style={[styles.button, { backgroundColor: colors.buttonBackground }]}>
+          <Pressable onPress={() => onHeaderPress?.()} style={[styles.button, { backgroundColor: colors.buttonBackground }]}>
             <Text style={[textStyles.font13, styles.buttonText, { color: colors.buttonText }]}>{info.buttonText}</Text>
           </Pressable>
         </View>
