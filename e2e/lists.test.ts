@@ -29,25 +29,18 @@ async function hold(at: [number, number], ms: number) {
   await page.waitForTimeout(ms);
 }
 
-const engines: { name: string; scene: Scene; item: (index: number) => Locator; order: () => Promise<string[]>; press: (index: number) => ListEvent[] }[] = [
-  {
-    name: 'cover grid',
-    scene: 'grid',
-    item: (index) => page.locator(`[data-cover="book-${index}"]`),
-    order: () => page.evaluate(() => Array.from(document.querySelectorAll('[data-cover]'), (cover) => cover.getAttribute('data-cover')!)),
-    press: (index) => [['press', index]],
-  },
-  {
-    name: 'sort list',
-    scene: 'sort',
-    item: (index) => page.locator(`[data-row="volume-${index}"]`),
-    order: () => page.evaluate(() => Array.from(document.querySelectorAll('[data-row]'), (row) => row.getAttribute('data-row')!)),
-    // Sort rows have no press action.
-    press: () => [],
-  },
+/** A sortable cover or row, by its name. */
+const sortable = (name: string) => page.getByRole('button', { name, exact: true });
+/** The names of the sortable covers or rows, in the page's order. */
+const order = () => page.evaluate(() => Array.from(document.querySelectorAll('[aria-roledescription="sortable"]'), (item) => item.textContent!));
+
+const engines: { name: string; scene: Scene; item: (index: number) => Locator; press: (index: number) => ListEvent[] }[] = [
+  { name: 'cover grid', scene: 'grid', item: (index) => sortable(`书${index}`), press: (index) => [['press', index]] },
+  // Sort rows have no press action.
+  { name: 'sort list', scene: 'sort', item: (index) => sortable(`第${index}卷`), press: () => [] },
 ];
 
-describe.each(engines)('dragging in the $name', ({ scene, item, order, press }) => {
+describe.each(engines)('dragging in the $name', ({ scene, item, press }) => {
   beforeEach(async () => {
     await show(scene);
     await item(0).waitFor();
@@ -68,7 +61,7 @@ describe.each(engines)('dragging in the $name', ({ scene, item, order, press }) 
     await page.mouse.move(x + 120, y + 65, { steps: 10 });
     await page.mouse.up();
     expect((await events()).filter(([name]) => name.startsWith('drag'))).toEqual([]);
-    expect((await order()).slice(0, 3)).toEqual([0, 1, 2].map((index) => (scene === 'grid' ? `book-${index}` : `volume-${index}`)));
+    expect((await order()).slice(0, 3)).toEqual(scene === 'grid' ? ['书0', '书1', '书2'] : ['第0卷', '第1卷', '第2卷']);
   });
 
   it('a 600 ms hold then a move drags a copy at the top level of the page and reorders on the drop', async () => {
@@ -104,11 +97,10 @@ describe.each(engines)('dragging in the $name', ({ scene, item, order, press }) 
 describe('cover grid', () => {
   it('a right-click on a cover reports its index, between covers −1, with the page coordinates', async () => {
     await show('grid');
-    const cover = page.locator('[data-cover="book-1"]');
-    const [x, y] = await centreOf(cover);
+    const [x, y] = await centreOf(sortable('书1'));
     await page.mouse.click(x, y, { button: 'right' });
     // Right of the last cover in the second row: the grid's empty space.
-    const [lastX, lastY] = await centreOf(page.locator('[data-cover="book-6"]'));
+    const [lastX, lastY] = await centreOf(sortable('书6'));
     await page.mouse.click(lastX + 120, lastY, { button: 'right' });
     expect(await events()).toEqual([
       ['contextMenu', 1, x, y],
@@ -125,12 +117,14 @@ describe('cover grid', () => {
 
   it('lays 7 covers in 4 columns with one hidden filler, the last row in column', async () => {
     await show('grid');
-    await page.locator('[data-cover="book-0"]').waitFor();
-    const lefts = await page.evaluate(() =>
-      Array.from(document.querySelectorAll('[data-cover]'), (cover) => Math.round(cover.getBoundingClientRect().left)),
-    );
+    await sortable('书0').waitFor();
+    const { lefts, cells } = await page.evaluate(() => {
+      const covers = Array.from(document.querySelectorAll('[aria-roledescription="sortable"]'));
+      return { lefts: covers.map((cover) => Math.round(cover.getBoundingClientRect().left)), cells: covers[0].parentElement!.children.length };
+    });
     expect(lefts.slice(4)).toEqual(lefts.slice(0, 3));
-    expect(await page.locator('[data-filler]').count()).toBe(1);
+    // Seven covers and one hidden filler.
+    expect(cells).toBe(8);
   });
 });
 

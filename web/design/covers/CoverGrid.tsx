@@ -98,7 +98,6 @@ export function CoverGrid(props: CoverGridProps) {
       >
         <div
           ref={setGrid}
-          data-cover-grid=""
           style={{
             display: 'grid',
             gridTemplateColumns: `repeat(${columns}, ${itemSize.width}px)`,
@@ -119,7 +118,7 @@ export function CoverGrid(props: CoverGridProps) {
             />
           ))}
           {Array.from({ length: fillerCount(items.length, columns) }, (_, index) => (
-            <div key={`filler-${index}`} data-filler="" style={{ width: itemSize.width, height: 0, visibility: 'hidden' }} />
+            <div key={`filler-${index}`} style={{ width: itemSize.width, height: 0, visibility: 'hidden' }} />
           ))}
         </div>
       </SortableArea>

@@ -84,8 +84,6 @@ export function CoverTile({ index, dragEnabled, onPress, onContextMenu, ...face 
       ref={setNodeRef}
       {...attributes}
       {...listeners}
-      role="button"
-      data-cover={face.item.uuid}
       style={{
         ...cell(face.itemSize),
         cursor: dragEnabled ? 'grab' : 'pointer',

@@ -17,7 +17,7 @@ import { SortableContext, type SortingStrategy } from '@dnd-kit/sortable';
 import { useState, type ReactNode } from 'react';
 import { createPortal } from 'react-dom';
 
-export const holdToDrag = { delay: 500, tolerance: 5 };
+const holdToDrag = { delay: 500, tolerance: 5 };
 
 /** Stacking order of the dragged copy, above everything on the page. */
 const overlayZIndex = 9999;

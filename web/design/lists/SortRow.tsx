@@ -34,7 +34,6 @@ export function SortRow(props: SortRowProps) {
       ref={setNodeRef}
       {...attributes}
       {...listeners}
-      data-row={props.item.uuid}
       style={{ cursor: 'grab', opacity: isDragging ? 0 : 1, transform: CSS.Translate.toString(transform), transition }}
     >
       <SortRowFace {...props} bottomLine />
