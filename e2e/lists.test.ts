@@ -210,3 +210,11 @@ it('a list item without onPress ignores the pointer: no press and no hover fill'
   await page.mouse.up();
   expect(await events()).toEqual([['itemPress']]);
 });
+
+it('a context-menu pressable reports a click as a press and a right-click with its page coordinates', async () => {
+  await show('items');
+  const [x, y] = await centreOf(page.locator('[data-testid="menu-target"]'));
+  await page.mouse.click(x, y);
+  await page.mouse.click(x, y, { button: 'right' });
+  expect(await events()).toEqual([['menuTargetPress'], ['menuTargetContextMenu', x, y]]);
+});
