@@ -137,10 +137,12 @@ describe('large list', () => {
   const scroller = () => page.locator('[data-index]').first().evaluate((row) => row.closest('.ms-container')!.getBoundingClientRect().toJSON() as DOMRect);
   const rowBox = (index: number) => page.locator(`[data-index="${index}"]`).boundingBox();
 
-  it('of 5,000 rows mounts only those near the visible area; scrollToIndex brings a row to the top', async () => {
+  it('of 5,000 rows mounts only those near the visible area; its reference scrolls a row to the top, the last row to the bottom, back to the top', async () => {
     const mounted = await page.locator('[data-index]').count();
     expect(mounted).toBeGreaterThan(5);
     expect(mounted).toBeLessThan(40);
+    // The page's overlay container is what scrolls, so the list gets the overlay scrollbar.
+    expect(await page.locator('[data-index="0"]').evaluate((row) => row.closest('.ms-container')!.querySelector('.ms-track.ms-y') !== null)).toBe(true);
 
     await page.evaluate(() => window.listsHarness.list!.scrollToIndex(2500));
     await page.locator('[data-index="2500"]').waitFor();
@@ -153,6 +155,11 @@ describe('large list', () => {
     await page.waitForTimeout(200);
     const last = (await rowBox(4999))!;
     expect(last.y + last.height).toBeCloseTo((await scroller()).bottom, 0);
+
+    await page.evaluate(() => window.listsHarness.list!.scrollToTop());
+    await page.locator('[data-index="0"]').waitFor();
+    await page.waitForFunction(() => document.querySelector('[data-index="0"]')!.closest('.ms-container')!.scrollTop === 0);
+    expect((await rowBox(0))!.y).toBeCloseTo((await scroller()).top, 0);
   });
 
   it('draws the selected row in brand colours, its bottom line too, and the others in the palette', async () => {
