@@ -2,11 +2,12 @@
 // count follows its width, dragged into a new order when dragging is enabled. The grid keeps its
 // own copy of `data`, reorders that copy on a drop and tells the caller, whose next `data` replaces it.
 import { rectSortingStrategy } from '@dnd-kit/sortable';
-import { useEffect, useState, type CSSProperties, type MouseEvent } from 'react';
+import { useEffect, useState, type CSSProperties } from 'react';
 import { restrictToFirstScrollableAncestor, centreOnPointer } from '../drag/modifiers';
 import { pointerCentredIntersection } from '../drag/pointerCentredIntersection';
 import { SortableArea } from '../drag/SortableArea';
 import { useReorderableCopy } from '../drag/useReorderableCopy';
+import { contextMenuHandler } from '../lists/ContextMenuPressable';
 import { emptyContent, type ListEmptyComponent } from '../lists/emptyContent';
 import { ScrollContainer } from '../scrollbar/ScrollContainer';
 import { columnCount, fillerCount, headerBlockHeight, type HeaderInfo, type Insets, type Size } from './coverGeometry';
@@ -56,10 +57,6 @@ export function CoverGrid(props: CoverGridProps) {
   if (!items) return null;
   if (items.length === 0 && props.ListEmptyComponent) return emptyContent(props.ListEmptyComponent);
 
-  const openBackgroundMenu = (event: MouseEvent) => {
-    event.preventDefault();
-    props.onContextMenu?.(-1, event.pageX, event.pageY);
-  };
   const face = { itemSize, colors, placeholder: props.placeholder };
 
   return (
@@ -70,15 +67,13 @@ export function CoverGrid(props: CoverGridProps) {
         flexDirection: 'column',
         flex: 1,
         minHeight: 0,
-        overflowY: 'auto',
-        overflowX: 'hidden',
         paddingTop: contentInset.top,
         paddingBottom: contentInset.bottom,
         paddingLeft: contentInset.left,
         paddingRight: contentInset.right,
         ...props.style,
       }}
-      onContextMenu={openBackgroundMenu}
+      onContextMenu={contextMenuHandler((x, y) => props.onContextMenu?.(-1, x, y))}
     >
       {headerBlockHeight(headerInfo) > 0 && (
         <CoverGridHeader info={headerInfo!} colors={colors} placeholder={props.placeholder} onHeaderPress={props.onHeaderPress} />

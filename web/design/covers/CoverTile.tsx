@@ -7,6 +7,7 @@ import type { CSSProperties, MouseEvent } from 'react';
 import { Text } from 'react-native';
 import { textStyles } from '../textStyles';
 import { LazyImage } from '../image/LazyImage';
+import { contextMenuHandler } from '../lists/ContextMenuPressable';
 import { coverImageWidth, nameLabelMetrics, type Size } from './coverGeometry';
 import type { CoverGridColors, CoverItem } from './coverTypes';
 
@@ -74,10 +75,11 @@ export interface CoverTileProps extends CoverFaceProps {
 
 export function CoverTile({ index, dragEnabled, onPress, onContextMenu, ...face }: CoverTileProps) {
   const { setNodeRef, attributes, listeners, transform, transition, isDragging } = useSortable({ id: face.item.uuid, disabled: !dragEnabled });
+  const reportMenu = contextMenuHandler((x, y) => onContextMenu?.(index, x, y));
+  // The grid's own menu is for its empty space.
   const openMenu = (event: MouseEvent) => {
-    event.preventDefault();
     event.stopPropagation();
-    onContextMenu?.(index, event.pageX, event.pageY);
+    reportMenu(event);
   };
   return (
     <div
