@@ -9,8 +9,11 @@ export interface PermissionRow {
 
 export interface PhotoPermissionOptions {
   openPermissions?: () => void;
-  onMessage?: (message: string) => void;
+  /** Shows the explanation and calls `proceed` once it is in place. */
+  onMessage?: (message: string, proceed: () => void) => void;
   onDismiss?: () => void;
+  /** Offer the system settings when a permission is refused. */
+  openSetting?: boolean;
 }
 
 const RESULTS = {

@@ -7,6 +7,12 @@ import { DefaultTheme } from '@react-navigation/native';
 import { BookRepository, saveBookWithFirstChapter } from '../../data';
 import { minimumSupportedWidth, Toast, UiKit } from '../../design';
 import { EditorScreen } from '../../editor/EditorScreen';
+import { AlertScreen } from '../dialogs/AlertScreen';
+import { BottomSheetPlaceholder } from '../dialogs/BottomSheetPlaceholder';
+import { ChooseListScreen } from '../dialogs/ChooseListScreen';
+import { InputContentScreen } from '../dialogs/InputContentScreen';
+import { InputNameScreen } from '../dialogs/InputNameScreen';
+import { MoreActionScreen } from '../dialogs/MoreActionScreen';
 import { createHeaderOptions, Navigation, ScreenLayouts, ScreenOptions } from '../navigation';
 import { Router } from '../router';
 import { BottomTabBar } from './BottomTabBar';
@@ -156,6 +162,14 @@ const sheetRoutes = [
   'ChapterDetails', 'BackupExplain', 'EditorSetting', 'BookPreviewSetting', 'Feedback', 'Permissions',
 ];
 const dialogRoutes = ['Alert', 'NewVersion'];
+const dialogScreens: Record<string, ComponentType> = {
+  BottomSheet: BottomSheetPlaceholder,
+  MoreAction: MoreActionScreen,
+  InputName: InputNameScreen,
+  InputContent: InputContentScreen,
+  ChooseList: ChooseListScreen,
+  Alert: AlertScreen,
+};
 
 const Root = Navigation.createWebStackNavigator();
 const SideMenuLayout = ScreenOptions.withSideBar(SideMenu);
@@ -180,12 +194,12 @@ function RootStack() {
       />
       <Root.Group screenOptions={ScreenOptions.BottomSheet(overlayColor)}>
         {sheetRoutes.map((name) => (
-          <Root.Screen key={name} name={name} component={PlaceholderScreen} />
+          <Root.Screen key={name} name={name} component={dialogScreens[name] ?? PlaceholderScreen} />
         ))}
       </Root.Group>
       <Root.Group screenOptions={ScreenOptions.Alert(overlayColor)}>
         {dialogRoutes.map((name) => (
-          <Root.Screen key={name} name={name} component={PlaceholderDialog} />
+          <Root.Screen key={name} name={name} component={dialogScreens[name] ?? PlaceholderDialog} />
         ))}
       </Root.Group>
     </Root.Navigator>

@@ -1,0 +1,81 @@
+import { describe, expect, it, vi } from 'vitest';
+import { act } from '../testing/render';
+import { renderDialogStack } from '../testing/dialogStack';
+import { Router } from '../router';
+import { AlertScreen, type AlertParams } from './AlertScreen';
+
+async function openAlert(params: AlertParams) {
+  const stack = renderDialogStack({ dialogs: { Alert: AlertScreen } });
+  await stack.open('Alert', () => Router.openAlert(params));
+  const card = () => stack.container.querySelector<HTMLElement>('[data-testid="dialog-Alert"]');
+  return { ...stack, card };
+}
+
+/** Lets pending promises and the navigation's updates run. */
+const settle = () => act(() => new Promise((resolve) => setTimeout(resolve, 0)));
+
+describe('title', () => {
+  it.each([
+    ['no title', {}, '温馨提示'],
+    ['an empty title', { title: '' }, ''],
+    ['a title', { title: '删除书籍' }, '删除书籍'],
+  ])('with %s shows "%s"', async (_case, params: AlertParams, shown) => {
+    const { card } = await openAlert({ ...params, content: '确定吗？' });
+    expect(card()!.textContent).toBe(`${shown}确定吗？取消确定`);
+  });
+});
+
+describe('presses', () => {
+  it.each([
+    ['submit', '确定', 'interceptSubmit'],
+    ['cancel', '取消', 'interceptCancel'],
+  ] as const)('an intercept resolving true keeps the dialog and skips %s; false closes it and calls it', async (callback, label, intercept) => {
+    let keep = true;
+    const params = { [callback]: vi.fn(), [intercept]: vi.fn(async () => keep) };
+    const { button, routeNames } = await openAlert(params);
+    act(() => button(label).click());
+    await settle();
+    expect(routeNames()).toEqual(['Home', 'Alert']);
+    expect(params[callback]).not.toHaveBeenCalled();
+
+    keep = false;
+    act(() => button(label).click());
+    await settle();
+    expect(routeNames()).toEqual(['Home']);
+    expect(params[callback]).toHaveBeenCalledOnce();
+  });
+
+  it('a double press calls back once and pops only the dialog', async () => {
+    const params = { submit: vi.fn(), cancel: vi.fn() };
+    const { button, routeNames } = await openAlert(params);
+    act(() => {
+      button('确定').click();
+      button('确定').click();
+      button('取消').click();
+    });
+    await settle();
+    expect(params.submit).toHaveBeenCalledOnce();
+    expect(params.cancel).not.toHaveBeenCalled();
+    expect(routeNames()).toEqual(['Home']);
+  });
+
+  it('ignores presses while an intercept is pending', async () => {
+    let answer!: (keep: boolean) => void;
+    const params = { submit: vi.fn(), interceptSubmit: vi.fn(() => new Promise<boolean>((resolve) => (answer = resolve))) };
+    const { button, routeNames } = await openAlert(params);
+    act(() => button('确定').click());
+    act(() => button('确定').click());
+    expect(params.interceptSubmit).toHaveBeenCalledOnce();
+    answer(false);
+    await settle();
+    expect(params.submit).toHaveBeenCalledOnce();
+    expect(routeNames()).toEqual(['Home']);
+  });
+
+  it('calls back as soon as the dialog starts closing', async () => {
+    const { button, routeNames } = await openAlert({ submit: () => routes.push(routeNames()) });
+    const routes: string[][] = [];
+    act(() => button('确定').click());
+    expect(routes).toEqual([['Home']]);
+  });
+});

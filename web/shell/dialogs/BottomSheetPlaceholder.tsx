@@ -1,0 +1,19 @@
+// The BottomSheet route: an empty sheet that no operation opens.
+import { StyleSheet, View } from 'react-native';
+import { UiKit } from '../../design';
+
+export function BottomSheetPlaceholder() {
+  const colors = UiKit.useThemeColors();
+  return (
+    <View style={styles.layer}>
+      <View style={[StyleSheet.absoluteFill, styles.transparent]} />
+      <View style={[styles.sheet, { backgroundColor: colors.background.primary }]} />
+    </View>
+  );
+}
+
+const styles = StyleSheet.create({
+  layer: { flex: 1, justifyContent: 'flex-end' },
+  transparent: { backgroundColor: 'transparent' },
+  sheet: { width: '100%', height: '90%', borderTopLeftRadius: 20, borderTopRightRadius: 20, paddingTop: 20 },
+});
