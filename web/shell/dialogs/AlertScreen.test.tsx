@@ -1,6 +1,6 @@
-import { describe, expect, it, vi } from 'vitest';
-import { act } from '../testing/render';
 import { renderDialogStack } from '../testing/dialogStack';
+import { act, pause } from '../testing/render';
+import { describe, expect, it, vi } from 'vitest';
 import { Router } from '../router';
 import { AlertScreen, type AlertParams } from './AlertScreen';
 
@@ -12,14 +12,14 @@ async function openAlert(params: AlertParams) {
 }
 
 /** Lets pending promises and the navigation's updates run. */
-const settle = () => act(() => new Promise((resolve) => setTimeout(resolve, 0)));
+const settle = () => pause(0);
 
 describe('title', () => {
   it.each([
-    ['no title', {}, '温馨提示'],
-    ['an empty title', { title: '' }, ''],
-    ['a title', { title: '删除书籍' }, '删除书籍'],
-  ])('with %s shows "%s"', async (_case, params: AlertParams, shown) => {
+    ['no title', '温馨提示', {}],
+    ['an empty title', '', { title: '' }],
+    ['a title', '删除书籍', { title: '删除书籍' }],
+  ])('with %s shows "%s"', async (_case, shown, params: AlertParams) => {
     const { card } = await openAlert({ ...params, content: '确定吗？' });
     expect(card()!.textContent).toBe(`${shown}确定吗？取消确定`);
   });
@@ -35,13 +35,13 @@ describe('presses', () => {
     const { button, routeNames } = await openAlert(params);
     act(() => button(label).click());
     await settle();
-    expect(routeNames()).toEqual(['Home', 'Alert']);
+    expect(routeNames()).toEqual(['Home', 'Screen', 'Alert']);
     expect(params[callback]).not.toHaveBeenCalled();
 
     keep = false;
     act(() => button(label).click());
     await settle();
-    expect(routeNames()).toEqual(['Home']);
+    expect(routeNames()).toEqual(['Home', 'Screen']);
     expect(params[callback]).toHaveBeenCalledOnce();
   });
 
@@ -56,7 +56,7 @@ describe('presses', () => {
     await settle();
     expect(params.submit).toHaveBeenCalledOnce();
     expect(params.cancel).not.toHaveBeenCalled();
-    expect(routeNames()).toEqual(['Home']);
+    expect(routeNames()).toEqual(['Home', 'Screen']);
   });
 
   it('ignores presses while an intercept is pending', async () => {
@@ -69,13 +69,13 @@ describe('presses', () => {
     answer(false);
     await settle();
     expect(params.submit).toHaveBeenCalledOnce();
-    expect(routeNames()).toEqual(['Home']);
+    expect(routeNames()).toEqual(['Home', 'Screen']);
   });
 
   it('calls back as soon as the dialog starts closing', async () => {
     const { button, routeNames } = await openAlert({ submit: () => routes.push(routeNames()) });
     const routes: string[][] = [];
     act(() => button('确定').click());
-    expect(routes).toEqual([['Home']]);
+    expect(routes).toEqual([['Home', 'Screen']]);
   });
 });

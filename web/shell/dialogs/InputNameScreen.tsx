@@ -59,7 +59,7 @@ export function InputNameScreen() {
       <View style={[styles.card, { backgroundColor: colors.background.primary }]}>
         <View style={styles.top}>
           <Text style={[UiKit.textStyles['font17-medium'], styles.title, { color: colors.text.primary }]}>{title}</Text>
-          <UiKit.IconButton icon="close" size={30} hoverEnabled style={styles.close} onPress={close} />
+          <UiKit.IconButton testID="sheet-close" icon="close" size={30} hoverEnabled style={styles.close} onPress={close} />
         </View>
         <View style={styles.middle}>
           <UiKit.TextInput

@@ -1,18 +1,19 @@
 // Dialog and sheet routes over one plain screen, on the app's navigation container with the app's
 // presets, so that the Router opens and closes them as in the page.
+// First: it fills in what jsdom lacks before the page's libraries load.
+import { act, pause, render } from './render';
 import type { ComponentType } from 'react';
 import { View } from 'react-native';
 import { SafeAreaProvider } from 'react-native-safe-area-context';
-import { expect, vi } from 'vitest';
+import { expect } from 'vitest';
 import { UiKit } from '../../design';
 import { Navigation, ScreenOptions } from '../navigation';
-import { act, render } from './render';
 
 const metrics = { frame: { x: 0, y: 0, width: 1280, height: 800 }, insets: { top: 0, left: 0, right: 0, bottom: 0 } };
 const Stack = Navigation.createWebStackNavigator();
 
-function Home() {
-  return <View testID="screen-Home" />;
+function Plain() {
+  return <View style={{ flex: 1 }} />;
 }
 
 interface DialogRoutes {
@@ -30,7 +31,8 @@ function DialogStack({ sheets = {}, dialogs = {} }: DialogRoutes) {
     <SafeAreaProvider initialMetrics={metrics}>
       <Navigation.Container ref={Navigation.ref}>
         <Stack.Navigator screenOptions={ScreenOptions.HeaderHidden}>
-          <Stack.Screen name="Home" component={Home} />
+          <Stack.Screen name="Home" component={Plain} />
+          <Stack.Screen name="Screen" component={Plain} />
           <Stack.Group screenOptions={ScreenOptions.BottomSheet(overlayColor)}>{group(sheets)}</Stack.Group>
           <Stack.Group screenOptions={ScreenOptions.Alert(overlayColor)}>{group(dialogs)}</Stack.Group>
         </Stack.Navigator>
@@ -39,14 +41,19 @@ function DialogStack({ sheets = {}, dialogs = {} }: DialogRoutes) {
   );
 }
 
-/** Mounts the stack with its routes, and helpers to open them and to find what they show. */
+/**
+ * Mounts the stack showing Home and a screen over it, so that a dialog that pops twice shows by
+ * closing that screen too; and helpers to open routes and to find what they show.
+ */
 export function renderDialogStack(routes: DialogRoutes) {
   const view = render(<DialogStack {...routes} />);
+  act(() => Navigation.navigate('Screen'));
   const routeNames = () => Navigation.getRootState()?.routes.map((route) => route.name) ?? [];
-  /** Runs `open` (a Router operation) and waits until the route is on top. */
+  /** Runs `operation` (a Router operation), lets the route's opening run, and checks it is on top. */
   const open = async (name: string, operation: () => void) => {
     act(operation);
-    await vi.waitFor(() => expect(routeNames().at(-1)).toBe(name));
+    await pause(50);
+    expect(routeNames().at(-1)).toBe(name);
   };
   /** The pressable showing exactly this text, in the route on top. */
   const button = (text: string) => {

@@ -40,4 +40,9 @@ export function renderHook<T>(hook: () => T) {
   return { result, rerender: () => view.rerender(<Probe />), unmount: view.unmount };
 }
 
+/** Lets timers and the updates they cause run for `ms`, inside act(). */
+export function pause(ms: number): Promise<void> {
+  return act(() => new Promise<void>((resolve) => setTimeout(resolve, ms)));
+}
+
 export { act };
