@@ -98,7 +98,7 @@ describe('walking skeleton', () => {
         .map((style) => style.opacity),
     );
     expect(overlays).toEqual(['1']);
-    await page.getByText('关闭').click();
+    await page.getByText('取消', { exact: true }).click();
     await page.getByTestId('dialog-Alert').waitFor({ state: 'detached' });
   });
 

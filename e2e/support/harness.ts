@@ -6,6 +6,7 @@ import { build, type InlineConfig, type UserConfig } from 'vite';
 import { afterAll, afterEach, beforeAll, beforeEach, expect } from 'vitest';
 import appConfig, { sharedConfig } from '../../vite.config.ts';
 import { collectPageErrors, openBrowser, type BrowserSession } from './browser.ts';
+import { requestsElsewhere } from './deploymentAddresses.ts';
 import { serveStatic, type StaticServer } from './server.ts';
 
 const repoRoot = fileURLToPath(new URL('../../', import.meta.url));
@@ -46,11 +47,13 @@ export async function serveHarness({ config, outDir, page }: Harness): Promise<{
 /**
  * The harness page, loaded afresh before each test of the file in one browser, once `readyGlobal`
  * is on `window`. A page error, or a request beyond the page's own origin (data URLs are the page's
- * own bytes), fails the test.
+ * own bytes), fails the test; with `reachesService`, a page that mounts the whole application may
+ * also ask the deployment's service.
  */
 export function harnessPageForTests(
   built: Harness,
   readyGlobal: string,
+  { reachesService = false } = {},
 ): { readonly page: Page; readonly server: StaticServer; readonly requested: string[] } {
   let server: StaticServer | undefined;
   let browser: BrowserSession | undefined;
@@ -74,7 +77,8 @@ export function harnessPageForTests(
   });
   afterEach(() => {
     expect(errors).toEqual([]);
-    expect(requested.filter((address) => !address.startsWith('data:') && new URL(address).origin !== server!.origin)).toEqual([]);
+    const elsewhere = requested.filter((address) => !address.startsWith('data:') && new URL(address).origin !== server!.origin);
+    expect(reachesService ? requestsElsewhere(elsewhere, server!.origin) : elsewhere).toEqual([]);
     browser!.page.removeAllListeners();
   });
   return {

@@ -33,12 +33,8 @@ function type(field: HTMLInputElement | HTMLTextAreaElement, text: string) {
   });
 }
 
-/** Enter pressed, then repeated by the keyboard while held, as many times as `repeats` says. */
-const pressEnter = (field: HTMLElement, repeats = 0) =>
-  act(() => {
-    for (let press = 0; press <= repeats; press += 1)
-      field.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true, cancelable: true, repeat: press > 0 }));
-  });
+const pressEnter = (field: HTMLElement) =>
+  act(() => void field.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true, cancelable: true })));
 
 describe('InputName', () => {
   const openName = (params: InputNameParams) =>
@@ -69,14 +65,11 @@ describe('InputName', () => {
     expect(onSuccess).not.toHaveBeenCalled();
   });
 
-  it.each([
-    ['the button pressed twice', (sheet: Awaited<ReturnType<typeof openName>>) => act(() => [1, 2].forEach(() => sheet.button('创建').click()))],
-    ['Enter held down', (sheet: Awaited<ReturnType<typeof openName>>) => pressEnter(sheet.field(), 2)],
-  ])('with %s hands the untrimmed text over once, after the sheet has gone', async (_case, submit) => {
+  it('pressed twice hands the untrimmed text over once, after the sheet has gone', async () => {
     const routesSeen: string[][] = [];
     const sheet = await openName({ onSuccess: () => routesSeen.push(sheet.routeNames()) });
     type(sheet.field(), ' 第二卷 ');
-    submit(sheet);
+    act(() => [1, 2].forEach(() => sheet.button('创建').click()));
     await vi.waitFor(() => expect(routesSeen).toHaveLength(1));
     await pause(400);
     expect(routesSeen).toEqual([['Home', 'Screen']]);

@@ -1,0 +1,168 @@
+// Dialogs and sheets on the application's real route tree in Chromium: each opens through the
+// Router, closes (or not) on a press outside it, sizes itself, lays out its actions, and acts
+// once under a held key.
+import type { Page } from 'playwright-core';
+import { beforeEach, describe, expect, it } from 'vitest';
+import { dialogsHarness } from './fixtures/dialogs-harness/vite.config.ts';
+import { harnessPageForTests } from './support/harness.ts';
+
+const harness = harnessPageForTests(dialogsHarness, 'harness', { reachesService: true });
+let page: Page;
+beforeEach(async () => {
+  page = harness.page;
+  await page.getByTestId('screen-BookShelf').waitFor();
+});
+
+/** Runs code in the page with `Router` and `Navigation` in scope. */
+function inPage<T = void>(code: string): Promise<T> {
+  return page.evaluate(`(async () => { const { Router, Navigation } = window.harness; ${code} })()`) as Promise<T>;
+}
+
+/** The names of the root stack's routes, bottom first. */
+const rootRoutes = () => inPage<string[]>(`return Navigation.getRootState().routes.map((route) => route.name);`);
+
+/** Waits for the opening or closing transition to end. */
+const settle = () => page.waitForTimeout(700);
+
+const logIn = () => inPage(`localStorage.setItem('ambit\\\\storage-token-key', 'token');`);
+
+describe('opening through the Router', () => {
+  it.each([
+    ['Alert', `Router.openAlert({ title: '删除书籍', content: '确定删除吗？' })`, '确定删除吗？'],
+    ['MoreAction', `Router.openMoreAction({ items: [[{ icon: 'trash', text: '删除书籍' }]] })`, '删除书籍'],
+    ['InputName', `Router.openInputName({ title: '新建书籍', buttonText: '创建' })`, '新建书籍'],
+    ['InputContent', `Router.openInputContent({ placeholder: '请输入简介' })`, '完成'],
+    ['ChooseList', `Router.openChooseList({ title: '性别', data: ['男', '女'] })`, '性别'],
+  ])('%s shows its card and closes by going back', async (route, open, text) => {
+    await logIn();
+    await inPage(open);
+    await page.getByText(text, { exact: true }).waitFor();
+    expect(await rootRoutes()).toEqual(['Main', route]);
+    await inPage(`Router.goBack();`);
+    await page.getByText(text, { exact: true }).waitFor({ state: 'detached' });
+  });
+});
+
+describe('presses outside', () => {
+  it('close a bottom sheet', async () => {
+    await inPage(`Router.openChooseList({ title: '性别', data: ['男', '女'] })`);
+    await settle();
+    await page.mouse.click(20, 20);
+    await settle();
+    expect(await rootRoutes()).toEqual(['Main']);
+  });
+
+  it('leave a confirmation open', async () => {
+    await inPage(`Router.openAlert({ content: '确定删除吗？' })`);
+    await settle();
+    await page.mouse.click(20, 20);
+    await settle();
+    expect(await rootRoutes()).toEqual(['Main', 'Alert']);
+  });
+});
+
+describe('confirmation', () => {
+  it('under a double click runs its intercept once, then calls back once and closes only itself', async () => {
+    await inPage(`Router.openBookSort();`);
+    await settle();
+    await inPage(`
+      window.calls = [];
+      Router.openAlert({
+        content: '确定删除吗？',
+        interceptSubmit: () => { window.calls.push('intercept'); return new Promise((resolve) => setTimeout(() => resolve(false), 300)); },
+        submit: () => window.calls.push('submit'),
+      });`);
+    await settle();
+    await page.getByText('确定', { exact: true }).dblclick();
+    await settle();
+    expect(await page.evaluate(() => (window as unknown as { calls: string[] }).calls)).toEqual(['intercept', 'submit']);
+    expect(await rootRoutes()).toEqual(['Main', 'Operate']);
+  });
+});
+
+describe('sheet height', () => {
+  /** The sheet area's height on a window 800 high. */
+  async function sheetHeight(withPreview: boolean): Promise<number> {
+    const preview = withPreview ? `, preview: () => null` : '';
+    await inPage(`Router.openMoreAction({ items: [[{ icon: 'photo', text: '保存本地' }]]${preview} })`);
+    await settle();
+    const box = await page.getByTestId('sheet-area').boundingBox();
+    return box!.height;
+  }
+
+  it.each([
+    ['with a preview is 95% of the window', true, 760],
+    ['without a preview is capped at 520', false, 520],
+  ])('%s', async (_case, withPreview, height) => {
+    expect(await sheetHeight(withPreview)).toBeCloseTo(height, 0);
+  });
+});
+
+describe('action layout', () => {
+  const item = (text: string) => `{ icon: 'trash', text: '${text}' }`;
+  /** The top-left corners of the labelled cells. */
+  const corners = (texts: string[]) =>
+    Promise.all(texts.map(async (text) => (await page.getByText(text, { exact: true }).boundingBox())!)).then((boxes) =>
+      boxes.map(({ x, y }) => ({ x: Math.round(x), y: Math.round(y) })),
+    );
+
+  it('lays one row of five out as four columns over two lines', async () => {
+    const texts = ['一', '二', '三', '四', '五'];
+    await inPage(`Router.openMoreAction({ items: [[${texts.map(item).join(',')}]] })`);
+    await settle();
+    const [first, second, third, fourth, fifth] = await corners(texts);
+    expect([second.y, third.y, fourth.y]).toEqual([first.y, first.y, first.y]);
+    expect(first.x < second.x && second.x < third.x && third.x < fourth.x).toBe(true);
+    expect(fifth.x).toBe(first.x);
+    expect(fifth.y).toBeGreaterThan(first.y);
+  });
+
+  it('lets each of two rows scroll sideways on its own', async () => {
+    const rows = [['甲', '乙', '丙', '丁', '戊', '己', '庚'], ['子', '丑', '寅', '卯', '辰', '巳', '午']];
+    await inPage(`Router.openMoreAction({ items: [${rows.map((row) => `[${row.map(item).join(',')}]`).join(',')}] })`);
+    await settle();
+    const before = await corners([rows[0][0], rows[1][0]]);
+    await page.getByText('甲', { exact: true }).hover();
+    await page.mouse.wheel(200, 0);
+    await settle();
+    const after = await corners([rows[0][0], rows[1][0]]);
+    expect(after[0].x).toBeLessThan(before[0].x);
+    expect(after[1]).toEqual(before[1]);
+  });
+});
+
+describe('name sheet', () => {
+  /** Opens the name sheet over an Operate screen, which a second pop would close. */
+  async function openNameSheet() {
+    await logIn();
+    await inPage(`Router.openBookSort();`);
+    await settle();
+    await inPage(`window.names = []; Router.openInputName({ title: '新建书籍', buttonText: '创建', onSuccess: (name) => window.names.push(name) });`);
+    await settle();
+  }
+  const names = () => page.evaluate(() => (window as unknown as { names: string[] }).names);
+
+  it('is focused once open and takes at most 20 characters', async () => {
+    await openNameSheet();
+    await page.keyboard.type('一二三四五六七八九十一二三四五六七八九十多出');
+    expect(await page.getByTestId('input-counter').textContent()).toBe('20/20');
+  });
+
+  it.each([
+    [
+      'Enter held down',
+      async () => {
+        for (let repeat = 0; repeat < 5; repeat += 1) await page.keyboard.down('Enter');
+        await page.keyboard.up('Enter');
+      },
+    ],
+    ['a double click on its button', () => page.getByText('创建', { exact: true }).dblclick()],
+  ])('hands the text over once under %s and closes only itself', async (_case, submit) => {
+    await openNameSheet();
+    await page.keyboard.type('第一卷');
+    await submit();
+    await page.waitForTimeout(1200);
+    expect(await names()).toEqual(['第一卷']);
+    expect(await rootRoutes()).toEqual(['Main', 'Operate']);
+  });
+});
