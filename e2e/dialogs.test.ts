@@ -33,6 +33,7 @@ describe('opening through the Router', () => {
     ['InputName', `Router.openInputName({ title: '新建书籍', buttonText: '创建' })`, '新建书籍'],
     ['InputContent', `Router.openInputContent({ placeholder: '请输入简介' })`, '完成'],
     ['ChooseList', `Router.openChooseList({ title: '性别', data: ['男', '女'] })`, '性别'],
+    ['WheelPicker', `Router.openWheelPicker({ title: '字号', index: 0, options: ['小', '中', '大'] })`, '字号'],
   ])('%s shows its card and closes by going back', async (route, open, text) => {
     await logIn();
     await inPage(open);
@@ -163,6 +164,37 @@ describe('name sheet', () => {
     await submit();
     await page.waitForTimeout(1200);
     expect(await names()).toEqual(['第一卷']);
+    expect(await rootRoutes()).toEqual(['Main', 'Operate']);
+  });
+});
+
+describe('wheel sheet', () => {
+  const done = () => page.getByRole('button', { name: '完成', exact: true });
+  const doneDisabled = async () => (await done().getAttribute('aria-disabled')) === 'true';
+  /** Turns the wheel one row with one notch of the mouse wheel and lets it settle. */
+  async function turn(rows: 1 | -1) {
+    const box = (await page.locator('[data-rwp]').boundingBox())!;
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    await page.mouse.wheel(0, 100 * rows);
+    await page.waitForTimeout(600);
+  }
+
+  it('keeps "完成" disabled on the starting option and hands a new one over once, after closing', async () => {
+    await inPage(`Router.openBookSort();`);
+    await settle();
+    await inPage(`
+      window.picked = [];
+      Router.openWheelPicker({ title: '字号', index: 1, options: ['小', '中', '大'], onIndexChanged: (index) => window.picked.push([index, Navigation.getCurrentRoute().name]) });`);
+    await settle();
+    expect(await doneDisabled()).toBe(true);
+    await turn(1);
+    expect(await doneDisabled()).toBe(false);
+    await turn(-1);
+    expect(await doneDisabled()).toBe(true);
+    await turn(1);
+    await done().dblclick();
+    await page.waitForTimeout(1200);
+    expect(await page.evaluate(() => (window as unknown as { picked: unknown[] }).picked)).toEqual([[2, 'BookSort']]);
     expect(await rootRoutes()).toEqual(['Main', 'Operate']);
   });
 });

@@ -2,6 +2,12 @@
 // the login gate. Dialogs, pickers and sheets are routes too, so closing one is going back.
 import { CommonActions, StackActions } from '@react-navigation/native';
 import { Keyboard } from 'react-native';
+import type { MoreActionParams } from './dialogs/actionSheetItem';
+import type { AlertParams } from './dialogs/AlertScreen';
+import type { ChooseListParams } from './dialogs/ChooseListScreen';
+import type { InputContentParams } from './dialogs/InputContentScreen';
+import type { InputNameParams } from './dialogs/InputNameScreen';
+import type { WheelPickerParams } from './dialogs/WheelPickerScreen';
 import { queryStore } from './keyValueStore';
 import { Navigation } from './navigation';
 import { StorageKeys } from './storageKeys';
@@ -20,7 +26,7 @@ function open(root: string, screen: string, params?: Params, rootParams?: Params
 }
 
 /** Opens a root-level sheet or dialog route. */
-function openRoot(name: string, params?: Params): void {
+function openRoot(name: string, params?: object): void {
   Navigation.navigate(name, params);
 }
 
@@ -102,7 +108,10 @@ function useEditorRoute<T extends Params = { bookId?: string; chapterId?: string
 }
 
 const operate = (screen: string) => (params?: Params) => open('Operate', screen, params);
-const root = (name: string) => (params?: Params) => openRoot(name, params);
+const root =
+  <P extends object = Params>(name: string) =>
+  (params?: P) =>
+    openRoot(name, params);
 
 export const Router = {
   goBack,
@@ -123,7 +132,7 @@ export const Router = {
   openInviteFriends: gated(() => openMainSetting('InviteFriends')),
   openTheme: () => openMainSetting('Theme'),
 
-  openAlert: root('Alert'),
+  openAlert: root<AlertParams>('Alert'),
 
   openChapter: (params: { bookId: string }) => open('Book', 'Chapter', params, params),
   openEditor,
@@ -159,11 +168,11 @@ export const Router = {
   openServiceBackup: operate('ServiceBackup'),
   openEditorMoreSetting: () => open('Operate', 'EditorMoreSetting'),
 
-  openMoreAction: root('MoreAction'),
-  openWheelPicker: root('WheelPicker'),
-  openInputName: gated(root('InputName')),
-  openInputContent: gated(root('InputContent')),
-  openChooseList: root('ChooseList'),
+  openMoreAction: root<MoreActionParams>('MoreAction'),
+  openWheelPicker: root<WheelPickerParams>('WheelPicker'),
+  openInputName: gated(root<InputNameParams>('InputName')),
+  openInputContent: gated(root<InputContentParams>('InputContent')),
+  openChooseList: root<ChooseListParams>('ChooseList'),
   openSwitchChapter: root('SwitchChapter'),
   openBookPreviewSetting: () => openRoot('BookPreviewSetting'),
   openChapterDetails: root('ChapterDetails'),

@@ -13,6 +13,7 @@ import { ChooseListScreen } from '../dialogs/ChooseListScreen';
 import { InputContentScreen } from '../dialogs/InputContentScreen';
 import { InputNameScreen } from '../dialogs/InputNameScreen';
 import { MoreActionScreen } from '../dialogs/MoreActionScreen';
+import { WheelPickerScreen } from '../dialogs/WheelPickerScreen';
 import { createHeaderOptions, Navigation, ScreenLayouts, ScreenOptions } from '../navigation';
 import { Router } from '../router';
 import { BottomTabBar } from './BottomTabBar';
@@ -168,6 +169,7 @@ const dialogScreens: Record<string, ComponentType> = {
   InputName: InputNameScreen,
   InputContent: InputContentScreen,
   ChooseList: ChooseListScreen,
+  WheelPicker: WheelPickerScreen,
   Alert: AlertScreen,
 };
 
