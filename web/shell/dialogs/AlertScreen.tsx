@@ -39,11 +39,11 @@ export function AlertScreen() {
   const { title = '温馨提示', content, cancelTitle = '取消', submitTitle = '确定', danger = false } = params;
   const colors = UiKit.useThemeColors();
   const desktop = UiKit.useDesktopStyle();
-  const act = useDialogAction();
+  const { run } = useDialogAction();
 
   // The callback runs as the dialog starts closing; neither the transition nor its result is awaited.
   const press = (intercept: (() => Promise<boolean>) | undefined, callback: (() => void) | undefined) =>
-    void act(async () => {
+    void run(async () => {
       if (intercept && (await intercept())) return false;
       Router.goBack();
       callback?.();

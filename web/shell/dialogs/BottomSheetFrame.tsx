@@ -5,7 +5,6 @@ import { Pressable, StyleSheet, useWindowDimensions, View } from 'react-native';
 import { useKeyboardState } from 'react-native-keyboard-controller';
 import { useSafeAreaInsets } from 'react-native-safe-area-context';
 import { UiKit } from '../../design';
-import { Router } from '../router';
 import { useDialogAction } from './dialogAction';
 
 export interface BottomSheetFrameProps {
@@ -25,12 +24,7 @@ export function BottomSheetFrame({ children, maxHeight = defaultSheetMaxHeight, 
   const desktop = UiKit.useDesktopStyle();
   const insets = useSafeAreaInsets();
   const keyboardHeight = useKeyboardState((state) => (state.isVisible ? state.height : 0));
-  const act = useDialogAction();
-  const close = () =>
-    void act(() => {
-      Router.goBack();
-      return true;
-    });
+  const { close } = useDialogAction();
 
   const areaHeight = height ?? window.height * 0.95;
   return (

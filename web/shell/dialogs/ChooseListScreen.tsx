@@ -19,12 +19,12 @@ export interface ChooseListParams {
 export function ChooseListScreen() {
   const { title, data = [], defaultIndex, onSelectedIndex } = (Navigation.useRoute().params ?? {}) as ChooseListParams;
   const colors = UiKit.useThemeColors();
-  const act = useDialogAction();
+  const { run } = useDialogAction();
   const [selected, setSelected] = useState(defaultIndex);
 
   const submit = () => {
     if (selected === undefined) return;
-    void act(() => {
+    void run(() => {
       onSelectedIndex?.(selected);
       Router.goBack();
       return true;

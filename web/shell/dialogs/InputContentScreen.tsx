@@ -3,9 +3,7 @@
 import { useState } from 'react';
 import { StyleSheet, View } from 'react-native';
 import { UiKit } from '../../design';
-import { KeyboardHelper } from '../keyboardHelper';
 import { Navigation } from '../navigation';
-import { Router } from '../router';
 import { BottomSheetFrame } from './BottomSheetFrame';
 import { useDialogAction } from './dialogAction';
 import { InputCounter } from './inputCounter';
@@ -22,23 +20,13 @@ export function InputContentScreen() {
   const params = (Navigation.useRoute().params ?? {}) as InputContentParams;
   const { placeholder, defaultValue = '', maxLength = 1000, onSuccess } = params;
   const colors = UiKit.useThemeColors();
-  const act = useDialogAction();
+  const { close, closeThen } = useDialogAction();
   const [text, setText] = useState(defaultValue);
   const trimmed = text.trim();
 
-  const cancel = () =>
-    void act(() => {
-      void KeyboardHelper.dismiss();
-      Router.goBack();
-      return true;
-    });
+  // Going back starts closing the keyboard first.
   const submit = () => {
-    if (trimmed === '') return;
-    void act(() => {
-      void KeyboardHelper.dismiss();
-      Router.goBackSafely(() => onSuccess?.(text));
-      return true;
-    });
+    if (trimmed !== '') closeThen(() => onSuccess?.(text));
   };
 
   return (
@@ -55,7 +43,7 @@ export function InputContentScreen() {
         />
         <View style={styles.bottom}>
           <InputCounter length={trimmed.length} maxLength={maxLength} style={styles.counter} />
-          <UiKit.HeaderTextButton text="取消" textColor={colors.text.gray} onPress={cancel} />
+          <UiKit.HeaderTextButton text="取消" textColor={colors.text.gray} onPress={close} />
           <UiKit.HeaderTextButton text="完成" disabled={trimmed === ''} onPress={submit} />
         </View>
       </View>

@@ -3,9 +3,7 @@
 import { useEffect, useRef, useState } from 'react';
 import { StyleSheet, Text, View } from 'react-native';
 import { UiKit } from '../../design';
-import { KeyboardHelper } from '../keyboardHelper';
 import { Navigation } from '../navigation';
-import { Router } from '../router';
 import { BottomSheetFrame } from './BottomSheetFrame';
 import { useDialogAction } from './dialogAction';
 import { InputCounter } from './inputCounter';
@@ -25,7 +23,7 @@ export function InputNameScreen() {
   const params = (Navigation.useRoute().params ?? {}) as InputNameParams;
   const { title, buttonText, placeholder, defaultValue = '', maxLength = 20, onSuccess } = params;
   const colors = UiKit.useThemeColors();
-  const act = useDialogAction();
+  const { close, closeThen } = useDialogAction();
   const [text, setText] = useState(defaultValue);
   const input = useRef<{ focus(): void; isFocused(): boolean }>(null);
   const blank = text.trim() === '';
@@ -39,19 +37,9 @@ export function InputNameScreen() {
     [navigation],
   );
 
-  const close = () =>
-    void act(() => {
-      void KeyboardHelper.dismiss();
-      Router.goBack();
-      return true;
-    });
+  // Going back starts closing the keyboard first.
   const submit = () => {
-    if (blank) return;
-    void act(() => {
-      void KeyboardHelper.dismiss();
-      Router.goBackSafely(() => onSuccess?.(text));
-      return true;
-    });
+    if (!blank) closeThen(() => onSuccess?.(text));
   };
 
   return (

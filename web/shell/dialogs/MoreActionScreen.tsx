@@ -4,7 +4,6 @@
 import { Pressable, ScrollView, StyleSheet, Text, View, type ViewStyle } from 'react-native';
 import { UiKit } from '../../design';
 import { Navigation } from '../navigation';
-import { Router } from '../router';
 import type { ActionSheetItem, MoreActionParams } from './actionSheetItem';
 import { BottomSheetFrame } from './BottomSheetFrame';
 import { useDialogAction } from './dialogAction';
@@ -31,20 +30,10 @@ function ActionCell({ item, onPress, style }: { item: ActionSheetItem; onPress: 
 export function MoreActionScreen() {
   const { items = [], header, footer, preview } = (Navigation.useRoute().params ?? {}) as MoreActionParams;
   const colors = UiKit.useThemeColors();
-  const act = useDialogAction();
-  const run = (item: ActionSheetItem) =>
-    void act(() => {
-      Router.goBackSafely(() => item.onPress?.());
-      return true;
-    });
-  const cancel = () =>
-    void act(() => {
-      Router.goBack();
-      return true;
-    });
+  const { close, closeThen } = useDialogAction();
 
   const cells = (row: ActionSheetItem[], style: ViewStyle) =>
-    row.map((item, index) => <ActionCell key={`${item.text}-${index}`} item={item} style={style} onPress={() => run(item)} />);
+    row.map((item, index) => <ActionCell key={`${item.text}-${index}`} item={item} style={style} onPress={() => closeThen(() => item.onPress?.())} />);
 
   return (
     <BottomSheetFrame preview={preview}>
@@ -70,7 +59,7 @@ export function MoreActionScreen() {
           )}
           {footer}
           <View style={styles.cancel}>
-            <UiKit.Button size="large" text="取消" onPress={cancel} />
+            <UiKit.Button size="large" text="取消" onPress={close} />
           </View>
         </ScrollView>
       </View>

@@ -2,7 +2,6 @@
 // close button (close); or the title alone (title only).
 import { StyleSheet, Text, View, type StyleProp, type ViewStyle } from 'react-native';
 import { UiKit } from '../../design';
-import { Router } from '../router';
 import { useDialogAction } from './dialogAction';
 
 export interface SheetHeaderProps {
@@ -18,12 +17,7 @@ export interface SheetHeaderProps {
 
 export function SheetHeader({ title, submit, submitText = '完成', submitDisabled, close = false, onlyTitle = false, style }: SheetHeaderProps) {
   const colors = UiKit.useThemeColors();
-  const act = useDialogAction();
-  const goBack = () =>
-    void act(() => {
-      Router.goBack();
-      return true;
-    });
+  const { close: goBack } = useDialogAction();
   const titleText = (
     <Text numberOfLines={1} style={[UiKit.textStyles['font16-semibold'], styles.title, { color: colors.text.primary }]}>
       {title}

@@ -3,7 +3,6 @@ import { useState } from 'react';
 import { StyleSheet, View } from 'react-native';
 import { UiKit, WheelPickerAdapter } from '../../design';
 import { Navigation } from '../navigation';
-import { Router } from '../router';
 import { BottomSheetFrame } from './BottomSheetFrame';
 import { useDialogAction } from './dialogAction';
 import { SheetHeader } from './SheetHeader';
@@ -18,14 +17,10 @@ export interface WheelPickerParams {
 export function WheelPickerScreen() {
   const { title, index = 0, options = [], onIndexChanged } = (Navigation.useRoute().params ?? {}) as WheelPickerParams;
   const colors = UiKit.useThemeColors();
-  const act = useDialogAction();
+  const { closeThen } = useDialogAction();
   const [selected, setSelected] = useState(index);
 
-  const submit = () =>
-    void act(() => {
-      Router.goBackSafely(() => onIndexChanged?.(selected));
-      return true;
-    });
+  const submit = () => closeThen(() => onIndexChanged?.(selected));
 
   return (
     <BottomSheetFrame>

@@ -2,8 +2,9 @@
 // must neither hand a result over twice nor pop twice: the second pop would close the screen
 // under the dialog as well. Every pressable of one dialog route shares the route's lock, so the
 // backdrop, "取消" and the submit button of a sheet cannot all act.
-import { useCallback, useEffect } from 'react';
+import { useCallback, useEffect, useMemo } from 'react';
 import { Navigation } from '../navigation';
+import { Router } from '../router';
 
 /** Routes whose action is running or has closed them. */
 const busyRoutes = new Set<string>();
@@ -14,14 +15,15 @@ const busyRoutes = new Set<string>();
  */
 export type DialogAction = () => boolean | Promise<boolean>;
 
-/**
- * Runs the action unless an earlier action of the same route is still running or has closed the
- * route. An action that fails frees the route and rejects.
- */
-export function useDialogAction(): (action: DialogAction) => Promise<void> {
+export function useDialogAction() {
   const { key } = Navigation.useRoute();
   useEffect(() => () => void busyRoutes.delete(key), [key]);
-  return useCallback(
+
+  /**
+   * Runs the action unless an earlier action of the same route is still running or has closed
+   * the route. An action that fails frees the route and rejects.
+   */
+  const run = useCallback(
     async (action: DialogAction) => {
       if (busyRoutes.has(key)) return;
       busyRoutes.add(key);
@@ -33,5 +35,24 @@ export function useDialogAction(): (action: DialogAction) => Promise<void> {
       }
     },
     [key],
+  );
+
+  return useMemo(
+    () => ({
+      run,
+      /** Closes the dialog. */
+      close: () =>
+        void run(() => {
+          Router.goBack();
+          return true;
+        }),
+      /** Closes the dialog and runs `then` once it has been popped. */
+      closeThen: (then: () => void) =>
+        void run(() => {
+          Router.goBackSafely(then);
+          return true;
+        }),
+    }),
+    [run],
   );
 }
