@@ -1,13 +1,11 @@
 // The BottomSheet route: an empty sheet that no operation opens.
 import { StyleSheet, View } from 'react-native';
-import { UiKit } from '../../design';
 
 export function BottomSheetPlaceholder() {
-  const colors = UiKit.useThemeColors();
   return (
     <View style={styles.layer}>
       <View style={[StyleSheet.absoluteFill, styles.transparent]} />
-      <View style={[styles.sheet, { backgroundColor: colors.background.primary }]} />
+      <View style={styles.sheet} />
     </View>
   );
 }
