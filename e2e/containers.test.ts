@@ -1,7 +1,10 @@
-// The kit's containers and pickers in Chromium: the wheel turns and reports the chosen option, with
-// the page style sheet's look, and nothing the pieces load leaves the page's origin.
+// The kit's containers and pickers in Chromium: the dropdown opens under its field and closes as a
+// menu should, the horizontal picker settles where it is pressed or dragged, the wheel turns and
+// reports the chosen option with the page style sheet's look, the empty state's animation and the
+// welcome's mask paint, and nothing the pieces load leaves the page's origin.
 import type { Page } from 'playwright-core';
 import { beforeEach, describe, expect, it } from 'vitest';
+import { pickerData } from './fixtures/containers-harness/pickerData.ts';
 import { containersHarness } from './fixtures/containers-harness/vite.config.ts';
 import { harnessPageForTests } from './support/harness.ts';
 
@@ -54,5 +57,133 @@ describe('wheel picker', () => {
     await page.waitForTimeout(300); // let the drag lose its speed so it settles one row on
     await page.mouse.up();
     await expect.poll(() => reported('wheelIndexes')).toEqual([1, 2, 0]);
+  });
+});
+
+describe('dropdown', () => {
+  const field = () => page.getByText('请选择主题模式');
+  const option = (label: string) => page.locator('[role="button"]', { hasText: label });
+  /** Waits past the 300 ms in which the field ignores presses after the list opened or closed. */
+  const pastClickLock = () => page.waitForTimeout(350);
+
+  it('opens its list under the field, chooses, and closes', async () => {
+    await pastClickLock();
+    await field().click();
+    await option('深色').waitFor();
+    const fieldBox = (await page.getByTestId('dropdown').boundingBox())!;
+    const listBox = (await option('浅色').locator('..').boundingBox())!;
+    expect(listBox.y).toBeCloseTo(fieldBox.y + fieldBox.height + 5, 0);
+    expect(listBox.width).toBeCloseTo(fieldBox.width, 0);
+    expect(listBox.height).toBeCloseTo(3 * 52, 0);
+
+    await pastClickLock();
+    await option('深色').click();
+    await expect.poll(() => reported('dropdownValues')).toEqual(['dark']);
+    await expect.poll(() => option('自动').count()).toBe(0);
+    await expect.poll(() => page.getByTestId('dropdown').textContent()).toBe('深色');
+  });
+
+  it('closes on a press outside, and a second click within 300 ms of closing does not reopen it', async () => {
+    await pastClickLock();
+    await field().click();
+    await option('自动').waitFor();
+    await pastClickLock();
+    await page.mouse.click(1000, 700);
+    await expect.poll(() => option('自动').count()).toBe(0);
+
+    // The click that closes the list lands on the field; so does a second one right after it.
+    await pastClickLock();
+    await field().click();
+    await option('自动').waitFor();
+    await pastClickLock();
+    await field().click({ force: true });
+    await field().click({ force: true });
+    await page.waitForTimeout(100);
+    expect(await option('自动').count()).toBe(0);
+
+    await pastClickLock();
+    await field().click();
+    await option('自动').waitFor();
+    expect(await reported('dropdownValues')).toEqual([]);
+  });
+});
+
+describe('horizontal picker', () => {
+  // The strip eases into place for most of a second before it counts as settled.
+  const settled = { timeout: 3000 };
+  const slot = (text: string) => page.getByTestId('picker').getByText(text, { exact: true });
+  /** Horizontal distance of an item's centre from the strip's centre. */
+  async function offCentre(text: string) {
+    const strip = (await page.getByTestId('picker').boundingBox())!;
+    const item = (await slot(text).boundingBox())!;
+    return Math.round(item.x + item.width / 2 - (strip.x + strip.width / 2));
+  }
+  async function drag(dx: number) {
+    const strip = (await page.getByTestId('picker').boundingBox())!;
+    const y = strip.y + strip.height / 2;
+    const x = strip.x + strip.width / 2;
+    await page.mouse.move(x, y);
+    await page.mouse.down();
+    for (let step = 1; step <= 10; step += 1) await page.mouse.move(x + (dx * step) / 10, y);
+    await page.mouse.up();
+  }
+
+  it('starts at its default item, scrolls a pressed item to the middle and reports it', async () => {
+    expect(await offCentre('16')).toBe(0);
+    await slot('20').click();
+    await expect.poll(() => reported('pickerIndexes'), settled).toEqual([4]);
+    await expect.poll(() => offCentre('20'), settled).toBe(0);
+    const middle = await slot('20').evaluate((text) => [getComputedStyle(text).color, getComputedStyle(text.parentElement!).backgroundColor]);
+    expect(middle).toEqual(['rgb(255, 255, 255)', 'rgb(45, 104, 254)']);
+  });
+
+  it('settles on the next item when dragged by one, and dragged past the last item snaps back to the first', async () => {
+    await drag(-60);
+    await expect.poll(() => reported('pickerIndexes'), settled).toEqual([3]);
+    await expect.poll(() => offCentre('18'), settled).toBe(0);
+
+    await slot(pickerData.at(-1)!).click();
+    await expect.poll(() => reported('pickerIndexes'), settled).toEqual([3, pickerData.length - 1]);
+    await drag(-60);
+    await expect.poll(() => reported('pickerIndexes'), settled).toContain(0);
+    await expect.poll(() => offCentre(pickerData[0]), settled).toBe(0);
+    expect((await reported('pickerIndexes')).slice(2).every((index) => index === 0)).toBe(true);
+  });
+});
+
+describe('decoration', () => {
+  it("the empty state's animation plays, and its button reports presses", async () => {
+    const frame = () =>
+      page.evaluate(() => {
+        const canvas = document.querySelector<HTMLCanvasElement>('[data-testid="empty"] canvas');
+        if (!canvas || canvas.width === 0) return { painted: 0, digest: 0 };
+        const { data } = canvas.getContext('2d')!.getImageData(0, 0, canvas.width, canvas.height);
+        let painted = 0;
+        let digest = 0;
+        for (let at = 3; at < data.length; at += 4) {
+          if (data[at] > 0) painted += 1;
+          digest += data[at] * ((at >> 2) % 997);
+        }
+        return { painted, digest };
+      });
+    await expect.poll(async () => (await frame()).painted, { timeout: 20_000 }).toBeGreaterThan(0);
+    const first = await frame();
+    await page.waitForTimeout(400);
+    expect((await frame()).digest).not.toBe(first.digest);
+
+    await page.getByText('刷新页面').click();
+    expect(await reported('emptyPresses')).toBe(1);
+  });
+
+  it('the welcome message is a gradient seen through the rendered text', async () => {
+    const mask = () =>
+      page.getByTestId('welcome').evaluate((welcome) => {
+        const masked = [...welcome.querySelectorAll<HTMLElement>('*')].find((element) => getComputedStyle(element).maskImage.startsWith('url('));
+        return masked ? getComputedStyle(masked).maskImage.slice(0, 30) : 'none';
+      });
+    await expect.poll(mask, { timeout: 10_000 }).toContain('data:image/png');
+    const ids = await page.getByTestId('welcome').evaluate((welcome) => [...welcome.querySelectorAll('linearGradient')].map((gradient) => gradient.id));
+    expect(ids).toHaveLength(1);
+    expect(ids[0]).toMatch(/^grad./);
   });
 });

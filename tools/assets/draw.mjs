@@ -1,11 +1,12 @@
 // Writes the kit's design assets into web/design/assets/files/: the pictures of drawings.mjs,
 // rendered by Debian's Chromium at their own size (PNG on a transparent ground, or JPEG), and the
-// two ripple animations of ripples.mjs as Lottie JSON. The files are committed; run this again
-// (`npm run draw:assets`) only after changing a drawing.
+// two ripple animations of ripples.mjs and the empty-state animation of emptyState.mjs as Lottie
+// JSON. The files are committed; run this again (`npm run draw:assets`) only after changing a drawing.
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { drawings } from './drawings.mjs';
+import { emptyState } from './emptyState.mjs';
 import { waterRipples } from './ripples.mjs';
 
 const target = fileURLToPath(new URL('../../web/design/assets/files/', import.meta.url));
@@ -36,8 +37,9 @@ const animations = [
   { name: 'water_ripples_0', frameRate: 30, frames: 120, color: '#5A8CFE' },
   { name: 'water_ripples_1', frameRate: 29.97, frames: 121, color: '#1FBF7A' },
 ];
-for (const animation of animations) {
-  const json = JSON.stringify(waterRipples(animation));
-  writeFileSync(`${target}${animation.name}.json`, json);
-  console.log(`${animation.name}.json: ${json.length} bytes`);
+const lotties = [...animations.map((animation) => [animation.name, waterRipples(animation)]), ['empty', emptyState()]];
+for (const [name, animation] of lotties) {
+  const json = JSON.stringify(animation);
+  writeFileSync(`${target}${name}.json`, json);
+  console.log(`${name}.json: ${json.length} bytes`);
 }

@@ -2,15 +2,14 @@
 // breathing drop in the middle, widen and fade, evenly staggered so that the last frame meets the
 // first.
 
+import { channels, eased, ellipse, fill, layer, linear, still, stroke, transform } from './lottie.mjs';
+
 const SIZE = 1080;
 const RING_DIAMETER = 1000;
 const RINGS = 3;
+const middle = still([SIZE / 2, SIZE / 2, 0]);
 /** Share of a ring's life spent fading in; the rest it fades out while it widens. */
 const FADE_IN = 0.12;
-
-const still = (k) => ({ a: 0, k });
-const linear = { i: { x: [1], y: [1] }, o: { x: [0], y: [0] } };
-const eased = { i: { x: [0.42], y: [1] }, o: { x: [0.58], y: [0] } };
 
 /** A ring's scale and opacity at `p`, the part of its life gone (0 to 1). */
 const ringScale = (p) => 8 + 92 * p;
@@ -40,27 +39,6 @@ function ringKeyframes(period, phase, value) {
   return frames;
 }
 
-const transform = (opacity, scale) => ({
-  o: opacity,
-  r: still(0),
-  p: still([SIZE / 2, SIZE / 2, 0]),
-  a: still([0, 0, 0]),
-  s: scale,
-});
-
-const shapeTransform = { ty: 'tr', p: still([0, 0]), a: still([0, 0]), s: still([100, 100]), r: still(0), o: still(100), sk: still(0), sa: still(0) };
-
-function layer(index, name, period, ks, items) {
-  return { ddd: 0, ind: index, ty: 4, nm: name, sr: 1, ks, ao: 0, shapes: [{ ty: 'gr', nm: name, it: [...items, shapeTransform] }], ip: 0, op: period, st: 0, bm: 0 };
-}
-
-const ellipse = (diameter) => ({ ty: 'el', d: 1, nm: 'ellipse', s: still([diameter, diameter]), p: still([0, 0]) });
-const fill = (rgb, opacity) => ({ ty: 'fl', nm: 'fill', c: still([...rgb, 1]), o: still(opacity), r: 1 });
-const stroke = (rgb, width) => ({ ty: 'st', nm: 'stroke', c: still([...rgb, 1]), o: still(100), w: still(width), lc: 2, lj: 2 });
-
-/** `color` as Lottie's 0-to-1 channels. */
-const channels = (hex) => [1, 3, 5].map((at) => Math.round((parseInt(hex.slice(at, at + 2), 16) / 255) * 1000) / 1000);
-
 /** One animation: `frames` the last frame (the loop is frames 0 to `frames`). */
 export function waterRipples({ name, frameRate, frames, color }) {
   const rgb = channels(color);
@@ -73,6 +51,7 @@ export function waterRipples({ name, frameRate, frames, color }) {
       transform(
         { a: 1, k: ringKeyframes(frames, phase, (p) => [ringOpacity(p)]) },
         { a: 1, k: ringKeyframes(frames, phase, (p) => [ringScale(p), ringScale(p), 100]) },
+        middle,
       ),
       [ellipse(RING_DIAMETER), stroke(rgb, 10), fill(rgb, 14)],
     );
@@ -81,14 +60,18 @@ export function waterRipples({ name, frameRate, frames, color }) {
     1,
     'drop',
     frames,
-    transform(still(100), {
-      a: 1,
-      k: [
-        { t: 0, s: [100, 100, 100], ...eased },
-        { t: frames / 2, s: [116, 116, 100], ...eased },
-        { t: frames, s: [100, 100, 100] },
-      ],
-    }),
+    transform(
+      still(100),
+      {
+        a: 1,
+        k: [
+          { t: 0, s: [100, 100, 100], ...eased },
+          { t: frames / 2, s: [116, 116, 100], ...eased },
+          { t: frames, s: [100, 100, 100] },
+        ],
+      },
+      middle,
+    ),
     [ellipse(150), fill(rgb, 85)],
   );
   return { v: '5.7.4', nm: name, fr: frameRate, ip: 0, op: frames, w: SIZE, h: SIZE, ddd: 0, assets: [], layers: [drop, ...rings] };

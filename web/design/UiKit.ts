@@ -1,4 +1,13 @@
 // The one object through which screens reach the design system.
+import useEmblaCarousel from 'embla-carousel-react';
+import { BottomNavigation, BottomNavigationSceneMap } from './containers/BottomNavigation';
+import { Empty } from './containers/Empty';
+import { GradientShimmer } from './containers/GradientShimmer';
+import { MaskedView } from './containers/MaskedView';
+import { SideBar } from './containers/SideBar';
+import { Skeleton } from './containers/Skeleton';
+import { TopTabBar } from './containers/TopTabBar';
+import { Welcome } from './containers/Welcome';
 import { CoverGrid } from './covers/CoverGrid';
 import { CoverGridHeader } from './covers/CoverGridHeader';
 import { CoverTile } from './covers/CoverTile';
@@ -22,6 +31,9 @@ import { ListItem } from './lists/ListItem';
 import { SectionRow } from './lists/SectionRow';
 import { SheetHeaderCard } from './lists/SheetHeaderCard';
 import { SortRow } from './lists/SortRow';
+import { Dropdown } from './pickers/Dropdown';
+import { HorizontalPicker } from './pickers/HorizontalPicker';
+import { Menu } from './pickers/Menu';
 import { Wheely } from './pickers/Wheely';
 import { ShareViewFooter } from './share/ShareViewFooter';
 import { ShareViewShot } from './share/ShareViewShot';
@@ -73,6 +85,17 @@ export const UiKit = {
   Icon,
   ShareViewShot,
   ShareViewFooter,
+  Empty,
+  Skeleton,
+  GradientShimmer,
+  Welcome,
+  MaskedView,
+  SideBar,
+  TopTabBar,
+  BottomNavigation,
+  BottomNavigationSceneMap,
+  Dropdown,
+  Menu,
   Wheely,
   FastImage,
   GridView,
@@ -86,4 +109,7 @@ export const UiKit = {
   ContextMenuPressable,
   ListItem,
   SheetHeaderCard,
+  HorizontalPicker,
+  /** The carousel library's hook, passed through; `HorizontalPicker` is built on it. */
+  Carousel: useEmblaCarousel,
 };

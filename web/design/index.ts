@@ -11,7 +11,7 @@ export type { ThemePalette, ThemeStyleSet } from './theme/palettes';
 export type { AppTheme } from './theme/theme';
 export { LayoutBreakpoints, minimumSupportedWidth } from './theme/layout';
 export { TextRoles, SystemFontWeights, BaseFontWeights, headerTitleTextStyle } from './textStyles';
-export { Assets, type AnimationSource } from './assets/Assets';
+export { Assets, EmptyAnimation, type AnimationSource } from './assets/Assets';
 export { LottieAnimation } from './assets/LottieAnimation';
 export { LineChart, type LineChartProps } from './charts/LineChart';
 export { StackedBarChart, type StackedBarChartProps } from './charts/StackedBarChart';

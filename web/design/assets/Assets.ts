@@ -12,6 +12,7 @@ import listRight from './files/list_right.png?inline';
 import logo from './files/logo.png?no-inline';
 import logoShadow from './files/logo_shadow.png?no-inline';
 // The animations are fetched by the player when one is shown, not carried in the start-up script.
+import empty from './files/empty.json?url&no-inline';
 import waterRipples0 from './files/water_ripples_0.json?url&no-inline';
 import waterRipples1 from './files/water_ripples_1.json?url&no-inline';
 
@@ -36,3 +37,6 @@ export const Assets = {
   /** 1080 by 1080, 29.97 frames per second, frames 0 to 121, looped. */
   lottieWaterRipples1: { uri: waterRipples1 } as AnimationSource,
 };
+
+/** The empty state's animation: 120 by 120, 25 frames per second, frames 0 to 50, looped. */
+export const EmptyAnimation: AnimationSource = { uri: empty };

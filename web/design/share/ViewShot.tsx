@@ -1,6 +1,7 @@
 // The capture engine: a view whose rendered content becomes a PNG image at twice its size.
 import { useImperativeHandle, useRef, type Ref } from 'react';
 import { View, type ViewProps } from 'react-native';
+import { loadScreenshotLibrary } from './screenshotLibrary';
 
 /**
  * Receives a capture: `uri` is an object URL of the image, valid only during this call (it is
@@ -24,8 +25,7 @@ async function renderTwiceSize(element: HTMLElement): Promise<Blob | undefined> 
   const width = element.offsetWidth;
   const height = element.offsetHeight;
   try {
-    // The screenshot library is loaded on the first capture, not with the page.
-    const { domToBlob } = await import('modern-screenshot');
+    const { domToBlob } = await loadScreenshotLibrary();
     return await domToBlob(element, {
       type: 'image/png',
       width: width * 2,
