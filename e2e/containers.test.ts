@@ -106,6 +106,49 @@ describe('dropdown', () => {
     await option('自动').waitFor();
     expect(await reported('dropdownValues')).toEqual([]);
   });
+
+  it('closes when the window changes size', async () => {
+    await pastClickLock();
+    await field().click();
+    await option('自动').waitFor();
+    const { width, height } = page.viewportSize()!;
+    await page.setViewportSize({ width: width - 100, height });
+    await expect.poll(() => option('自动').count()).toBe(0);
+  });
+});
+
+describe('side panel', () => {
+  // The panel's flag persists in the page's storage from test to test; each starts with none.
+  beforeEach(async () => {
+    await page.evaluate(() => localStorage.clear());
+    await page.reload();
+    await page.waitForFunction(() => 'containers' in window);
+  });
+  const panelWidth = async () => (await page.getByTestId('side-bar').locator('..').boundingBox())!.width;
+
+  it('starts open, and its arrow closes it and stores the flag', async () => {
+    expect(await panelWidth()).toBe(270);
+    await page.getByTestId('side-bar').getByRole('button').click();
+    await expect.poll(panelWidth).toBe(0);
+    expect(await page.evaluate(() => localStorage.getItem('themes\\harness-side-bar'))).toBe('false');
+  });
+
+  it('the tab strip drives the scenes, each created on its first visit and kept', async () => {
+    const title = (name: string) =>
+      page.getByRole('tab', { name }).evaluate((tab) => {
+        const style = getComputedStyle(tab.firstElementChild!);
+        return [style.fontSize, style.fontWeight];
+      });
+    expect(await page.getByTestId('scene-outlines').count()).toBe(0);
+    await page.getByRole('tab', { name: '大纲' }).click();
+    await expect.poll(() => page.getByTestId('scene-outlines').isVisible()).toBe(true);
+    await expect.poll(() => title('大纲')).toEqual(['17px', '700']);
+    expect(await title('章节')).toEqual(['15px', '500']);
+
+    await page.getByRole('tab', { name: '章节' }).click();
+    await expect.poll(() => page.getByTestId('scene-chapters').isVisible()).toBe(true);
+    expect(await page.getByTestId('scene-outlines').count()).toBe(1);
+  });
 });
 
 describe('horizontal picker', () => {

@@ -28,7 +28,8 @@ export function GradientShimmer({ width, height, style }: GradientShimmerProps) 
     progress.value = withRepeat(withTiming(1, { duration: shimmerSweepMs, easing: Easing.linear }), -1, false);
     return () => cancelAnimation(progress);
   }, [progress]);
-  const bandStyle = useAnimatedStyle(() => ({ transform: [{ translateX: from + progress.value * (to - from) }] }), [from, to]);
+  // Without a worklet compiler pass, the dependency list is what the page watches.
+  const bandStyle = useAnimatedStyle(() => ({ transform: [{ translateX: from + progress.value * (to - from) }] }), [progress, from, to]);
   const { lightGray, light } = colors.text;
   return (
     <View style={[styles.box, { width, height, backgroundColor: lightGray }, style]}>

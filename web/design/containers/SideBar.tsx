@@ -22,7 +22,7 @@ function useOpenProgress(key: string): SharedValue<number> {
 /** Moves a toggle arrow horizontally from 0 (closed) to `distance` (open) with the panel. */
 function useSideBarArrowAnimatedStyle(key: string, distance: number) {
   const progress = useOpenProgress(key);
-  return useAnimatedStyle(() => ({ transform: [{ translateX: progress.value * distance }] }), [distance]);
+  return useAnimatedStyle(() => ({ transform: [{ translateX: progress.value * distance }] }), [progress, distance]);
 }
 
 export interface SideBarProps extends ViewProps {
@@ -36,11 +36,12 @@ export interface SideBarProps extends ViewProps {
 
 function SideBarView({ width, uniqueKey, direction = 'left', containerStyle, style, children, ...viewProps }: SideBarProps) {
   const progress = useOpenProgress(uniqueKey);
-  // Explicit dependency lists: the bundle has no worklet compiler pass to find them.
-  const outerStyle = useAnimatedStyle(() => ({ width: progress.value * width }), [width]);
+  // Without a worklet compiler pass, the dependency lists are what the page watches: the shared
+  // value must be in them or the style never moves.
+  const outerStyle = useAnimatedStyle(() => ({ width: progress.value * width }), [progress, width]);
   const innerStyle = useAnimatedStyle(
     () => ({ transform: [{ translateX: direction === 'left' ? (progress.value - 1) * width : 0 }] }),
-    [width, direction],
+    [progress, width, direction],
   );
   return (
     <Animated.View style={[styles.outer, containerStyle, outerStyle]}>

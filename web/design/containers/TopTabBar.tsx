@@ -20,15 +20,16 @@ function Tab({ title, selected, onPress }: { title: string; selected: boolean; o
     progress.value = withTiming(selected ? 1 : 0, timing);
   }, [selected, progress]);
   const { secondary, primary } = colors.text;
+  // Without a worklet compiler pass, the dependency lists are what the page watches.
   const titleStyle = useAnimatedStyle(
     () => ({
       fontSize: 15 + 2 * progress.value,
       color: interpolateColor(progress.value, [0, 1], [secondary, primary]),
       fontWeight: String(Math.round(500 + 200 * progress.value)) as '500',
     }),
-    [secondary, primary],
+    [progress, secondary, primary],
   );
-  const indicatorStyle = useAnimatedStyle(() => ({ opacity: progress.value }));
+  const indicatorStyle = useAnimatedStyle(() => ({ opacity: progress.value }), [progress]);
   return (
     <Pressable accessibilityRole="tab" aria-selected={selected} onPress={onPress} style={styles.tab}>
       <Animated.Text style={titleStyle}>{title}</Animated.Text>
