@@ -1,7 +1,7 @@
 // The kit's containers and pickers in Chromium: the dropdown opens under its field and closes as a
 // menu should, the horizontal picker settles where it is pressed or dragged, the wheel turns and
 // reports the chosen option with the page style sheet's look, the empty state's animation and the
-// welcome's mask paint, and nothing the pieces load leaves the page's origin.
+// welcome's mask paint, a pressed switch moves, and nothing the pieces load leaves the page's origin.
 import type { Page } from 'playwright-core';
 import { beforeEach, describe, expect, it } from 'vitest';
 import { pickerData } from './fixtures/containers-harness/pickerData.ts';
@@ -229,4 +229,15 @@ describe('decoration', () => {
     expect(ids).toHaveLength(1);
     expect(ids[0]).toMatch(/^grad./);
   });
+});
+
+it('a pressed switch slides its thumb and takes the brand colour', async () => {
+  const look = () =>
+    page.getByTestId('switch').evaluate((box) => {
+      const track = box.querySelector<HTMLElement>('[role="switch"] > div')!;
+      return [getComputedStyle(track).backgroundColor, getComputedStyle(track.firstElementChild!).transform];
+    });
+  expect(await look()).toEqual(['rgb(199, 199, 204)', 'matrix(1, 0, 0, 1, 2, 0)']);
+  await page.getByRole('switch').click();
+  await expect.poll(look).toEqual(['rgb(45, 104, 254)', 'matrix(1, 0, 0, 1, 22, 0)']);
 });

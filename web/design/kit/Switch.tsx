@@ -30,13 +30,14 @@ export function Switch({ value = false, onChange, disabled, size = { width: 40, 
     progress.value = withTiming(value ? 1 : 0, timing);
   }, [value, progress]);
 
-  // Explicit dependency lists: the bundle has no worklet compiler pass to find them.
+  // Explicit dependency lists: the bundle has no worklet compiler pass to find them, and on the page
+  // they are what the style watches, so the shared value must be among them or the switch never moves.
   const trackStyle = useAnimatedStyle(
     () => ({ backgroundColor: interpolateColor(progress.value, [0, 1], [offColor, onColor]) }),
-    [offColor, onColor],
+    [progress, offColor, onColor],
   );
   const travel = size.width - edge * 2 - diameter;
-  const thumbStyle = useAnimatedStyle(() => ({ transform: [{ translateX: edge + progress.value * travel }] }), [edge, travel]);
+  const thumbStyle = useAnimatedStyle(() => ({ transform: [{ translateX: edge + progress.value * travel }] }), [progress, edge, travel]);
 
   return (
     <Pressable
