@@ -4,7 +4,7 @@
 // editor and the editor's reports, runs the commands that arrive over the event bus and reports
 // text, undo state and focus back on it.
 import { useCallback, useEffect, useRef, useState, type RefObject } from 'react';
-import { StyleSheet, Text, View } from 'react-native';
+import { StyleSheet, View } from 'react-native';
 import { useSafeAreaInsets } from 'react-native-safe-area-context';
 import { ChapterRepository } from '../data';
 import { UiKit } from '../design';
@@ -71,15 +71,6 @@ function useSaveBeforeLeaving(session: ChapterSession): void {
   });
 }
 
-function Welcome() {
-  const colors = UiKit.useThemeColors();
-  return (
-    <View style={[styles.welcome, { backgroundColor: colors.background.primary }]} testID="editor-welcome">
-      <Text style={[UiKit.textStyles.font15, { color: colors.text.secondary }]}>砚舟，创作你的世界~</Text>
-    </View>
-  );
-}
-
 export function EditorScreen() {
   const { chapterId } = Router.useEditorRoute();
   // The chapter whose text the editor holds; until it is the route's, the screen is busy loading.
@@ -122,7 +113,7 @@ export function EditorScreen() {
   const { insertBreakCount, insertSpaceCount } = EditorSettings.useInsertBreakConfig();
   const chapter = ChapterRepository.useChapterById(chapterId);
 
-  if (!chapterId) return <Welcome />;
+  if (!chapterId) return <UiKit.Welcome message="砚舟，创作你的世界~" />;
   return (
     <View style={styles.column} testID="screen-Editor" aria-busy={shownId !== chapterId}>
       <TextEditor
@@ -167,5 +158,4 @@ export function EditorScreen() {
 
 const styles = StyleSheet.create({
   column: { flex: 1 },
-  welcome: { flex: 1, alignItems: 'center', justifyContent: 'center' },
 });
