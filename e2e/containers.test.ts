@@ -168,6 +168,7 @@ describe('horizontal picker', () => {
     await page.mouse.move(x, y);
     await page.mouse.down();
     for (let step = 1; step <= 10; step += 1) await page.mouse.move(x + (dx * step) / 10, y);
+    await page.waitForTimeout(300); // let the drag lose its speed, so it settles where it was let go
     await page.mouse.up();
   }
 

@@ -1,7 +1,7 @@
 // A horizontal snapping picker of short texts: seven slots with the chosen item in the middle one.
 // The data are padded with three empty slots on each side so that the first and last items can
 // reach the middle; settling on the trailing padding goes back to the first item.
-import { useEffect, useRef, useState } from 'react';
+import { useEffect, useEffectEvent, useState } from 'react';
 import useEmblaCarousel from 'embla-carousel-react';
 import { Pressable, StyleSheet, Text, View } from 'react-native';
 import { useThemeColors } from '../theme/theme';
@@ -24,8 +24,7 @@ export function HorizontalPicker({ data, defaultIndex = 0, onIndexChange }: Hori
   const [viewport, carousel] = useEmblaCarousel({ axis: 'x', align: 'start', loop: false, containScroll: false, skipSnaps: false, startIndex: defaultIndex });
   // The fractional index of the item in the middle slot, followed while the strip moves.
   const [position, setPosition] = useState(defaultIndex);
-  const report = useRef(onIndexChange);
-  report.current = onIndexChange;
+  const report = useEffectEvent((index: number) => onIndexChange?.(index));
 
   useEffect(() => {
     if (!carousel) return;
@@ -34,9 +33,9 @@ export function HorizontalPicker({ data, defaultIndex = 0, onIndexChange }: Hori
       const index = carousel.selectedScrollSnap();
       if (index >= data.length) {
         carousel.scrollTo(0);
-        report.current?.(0);
+        report(0);
       } else {
-        report.current?.(index);
+        report(index);
       }
     };
     follow();
