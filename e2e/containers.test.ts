@@ -219,6 +219,21 @@ describe('decoration', () => {
     expect(await reported('emptyPresses')).toBe(1);
   });
 
+  it('the shimmer band sweeps across its box, from a band width before it to as far past it', async () => {
+    const bandLeft = () =>
+      page.getByTestId('shimmer').evaluate((box) => new DOMMatrix(getComputedStyle(box.querySelector(':scope > div > div')!).transform).m41);
+    const seen = new Set<number>();
+    for (let read = 0; read < 8; read += 1) {
+      seen.add(Math.round(await bandLeft()));
+      await page.waitForTimeout(90);
+    }
+    expect(seen.size).toBeGreaterThan(4);
+    for (const left of seen) {
+      expect(left).toBeGreaterThanOrEqual(-200);
+      expect(left).toBeLessThanOrEqual(500);
+    }
+  });
+
   it('the welcome message is a gradient seen through the rendered text', async () => {
     const mask = () =>
       page.getByTestId('welcome').evaluate((welcome) => {
