@@ -11,8 +11,8 @@ export interface GradientShimmerProps {
   style?: StyleProp<ViewStyle>;
 }
 
-export const shimmerBandWidth = 200;
-export const shimmerSweepMs = 1500;
+const shimmerBandWidth = 200;
+const shimmerSweepMs = 1500;
 
 /** The band's left edge over one sweep: from a band's width left of the box to as far past it. */
 function shimmerTravel(width: DimensionValue | undefined): [number, number] {

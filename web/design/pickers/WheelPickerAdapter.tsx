@@ -12,8 +12,8 @@ export interface WheelPickerAdapterProps {
   indicatorColor?: string;
 }
 
-export const wheelRowHeight = 48;
-export const wheelVisibleRows = 12;
+const wheelRowHeight = 48;
+const wheelVisibleRows = 12;
 
 export function WheelPickerAdapter({ index, options, onIndexChange }: WheelPickerAdapterProps) {
   const items = useMemo<WheelPickerOption[]>(() => options.map((text) => ({ label: text, value: text })), [options]);
