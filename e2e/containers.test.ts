@@ -59,6 +59,15 @@ describe('wheel picker', () => {
     await page.mouse.up();
     await expect.poll(() => reported('wheelIndexes')).toEqual([1, 2, 0]);
   });
+
+  it('turned away by the keyboard and back reports the return to the starting option', async () => {
+    await page.locator('[data-rwp]').focus();
+    await page.keyboard.press('ArrowDown');
+    await expect.poll(() => reported('wheelIndexes')).toEqual([1]);
+    await page.waitForTimeout(700);
+    await page.keyboard.press('ArrowUp');
+    await expect.poll(() => reported('wheelIndexes')).toEqual([1, 0]);
+  });
 });
 
 describe('dropdown', () => {
