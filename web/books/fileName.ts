@@ -3,7 +3,6 @@
 
 /** `name` as one visible path component: separators and control characters become "_", leading dots go. */
 export function safeFileName(name: string): string {
-  // eslint-disable-next-line no-control-regex
   const single = name.replace(/[/\\\u0000-\u001f\u007f]/g, '_').replace(/^\.+/, '');
   return single.trim() === '' ? '未命名' : single;
 }
