@@ -204,6 +204,17 @@ describe('import refusals', () => {
 });
 
 describe('chapters, new books and previews', () => {
+  it.each([
+    ['exportBook', () => BookService.exportBook('missing')],
+    ['exportChapter', () => BookService.exportChapter('missing')],
+    ['previewBook', () => BookService.previewBook('missing')],
+  ])('%s of a missing record ends without a message', async (_, run) => {
+    const shown = toasts();
+    const host = installFakeHost();
+    await expect(run()).resolves.toBeUndefined();
+    expect([shown.success, shown.error, shown.info, host.invoke].map((spy) => spy.mock.calls)).toEqual([[], [], [], []]);
+  });
+
   it('exports a chapter as "<volume>_<chapter>.txt" holding its text', async () => {
     const shown = toasts();
     const host = installFakeHost();

@@ -45,9 +45,20 @@ async function announceWrite(writing: Promise<void>, success: string, failure: s
   Toast.success(success);
 }
 
+/** The value `read` gives, or undefined when it fails (a missing record). */
+async function readOrNothing<T>(read: Promise<T>): Promise<T | undefined> {
+  try {
+    return await read;
+  } catch {
+    return undefined;
+  }
+}
+
 /** A missing book ends the export without a message. */
 async function exportBook(bookId: string): Promise<void> {
-  const { files, name } = await findBookExportFiles(bookId);
+  const book = await readOrNothing(findBookExportFiles(bookId));
+  if (!book) return;
+  const { files, name } = book;
   let bytes: Uint8Array<ArrayBuffer>;
   try {
     bytes = await writeBookArchive(files);
@@ -91,11 +102,15 @@ async function importBookFrom(bytes: Uint8Array): Promise<void> {
 
 /** A missing chapter ends the export without a message. */
 async function exportChapter(chapterId: string): Promise<void> {
-  const { name, content } = await findChapterExportFile(chapterId);
+  const chapter = await readOrNothing(findChapterExportFile(chapterId));
+  if (!chapter) return;
+  const { name, content } = chapter;
   await announceWrite(Files.exportTextFile(content, safeFileName(name)), '章节导出成功！', '章节导出失败！');
 }
 
+/** A missing book ends the preview without a message. */
 async function previewBook(bookId: string): Promise<void> {
+  if ((await BookRepository.findBookSafelyById(bookId)).length === 0) return;
   const chapter = await findFirstChapterByBookId(bookId);
   if (chapter) Router.openChapterPreview({ chapterId: chapter.id });
   else Toast.info('当前书籍还没有章节哦～');
