@@ -25,6 +25,9 @@ function withCentralField(zip: Uint8Array, offset: number, value: number): Uint8
 
 const text = '这是一段正文。'.repeat(200);
 const oneChapter = zipSync({ [chapterPath()]: strToU8(text) });
+/** Text that barely compresses: its entry is too big to inflate in one unbounded call. */
+const noise = Array.from({ length: 30_000 }, (_, i) => String.fromCharCode(0x4e00 + ((i * 7919) % 20_000))).join('');
+const bigChapter = zipSync({ [chapterPath()]: strToU8(noise) });
 
 /** An archive of `count` empty stored entries. */
 const emptyEntries = (count: number) =>
@@ -76,6 +79,8 @@ describe('reading an archive', () => {
     ['a wrong checksum', () => withCentralField(oneChapter, 16, 0x12345678), '文件已损坏，无法导入！'],
     // The declared size is small, the data inflates to far more: refused, not inflated in full.
     ['an entry larger than it declares', () => withCentralField(oneChapter, 24, 100), '文件已损坏，无法导入！'],
+    ['a large entry larger than it declares', () => withCentralField(bigChapter, 24, 100), '文件已损坏，无法导入！'],
+    ['a large entry with a wrong checksum', () => withCentralField(bigChapter, 16, 1), '文件已损坏，无法导入！'],
     ['a declared size over the limit', () => withCentralField(oneChapter, 24, 512 * 1024 * 1024 + 1), '文件过大，无法导入！'],
     [
       'more than 20,000 entries',
@@ -89,6 +94,10 @@ describe('reading an archive', () => {
     ],
   ])('refuses %s', (_, archive, message) => {
     expect(refusal(archive())).toBe(message);
+  });
+
+  it('reads a large entry inflated in steps', () => {
+    expect(readBookArchive(bigChapter).map((chapter) => chapter.text)).toEqual([noise]);
   });
 
   it('accepts exactly 20,000 entries', () => {

@@ -2,7 +2,7 @@
 // so the entry count and the declared sizes are checked before anything is inflated; each entry
 // is then inflated in small steps and stops as soon as it outgrows its declared size (a forged
 // size cannot make it fill memory), and its CRC-32 is compared with the archive's.
-import { Inflate } from 'fflate';
+import { Inflate, inflateSync } from 'fflate';
 import { crc32 } from './crc32';
 
 export interface ZipLimits {
@@ -39,7 +39,11 @@ const centralSignature = 0x02014b50;
 const localSignature = 0x04034b50;
 const endRecordSize = 22;
 const longestComment = 0xffff;
-/** Compressed bytes handed to the inflater at a time; bounds what one step can produce. */
+/** Deflate cannot expand a byte into more than this many (258-byte matches of a single bit). */
+const deflateMaxRatio = 1032;
+/** An entry that cannot inflate beyond this (or its declared size) is inflated in one call. */
+const oneCallLimit = 16 * 1024 * 1024;
+/** Compressed bytes handed to the stepwise inflater at a time; bounds what one step can produce. */
 const inflateStep = 16 * 1024;
 
 const latin1 = new TextDecoder('latin1');
@@ -54,6 +58,18 @@ function findEndRecord(view: DataView): number {
 }
 
 function inflateChecked(compressed: Uint8Array, size: number, name: string): Uint8Array {
+  if (compressed.length * deflateMaxRatio <= Math.max(size, oneCallLimit)) {
+    // Cannot outgrow the bound whatever the data says; one call is much cheaper than steps.
+    try {
+      return inflateSync(compressed, { out: new Uint8Array(size) });
+    } catch {
+      throw new ZipError('damaged', name);
+    }
+  }
+  return inflateInSteps(compressed, size, name);
+}
+
+function inflateInSteps(compressed: Uint8Array, size: number, name: string): Uint8Array {
   const out = new Uint8Array(size);
   let written = 0;
   const inflater = new Inflate((chunk) => {
