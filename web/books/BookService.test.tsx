@@ -11,7 +11,10 @@ import {
   trashVolumeAndChapters,
   VolumeRepository,
 } from '../data';
+import { DatabaseProvider } from '@nozbe/watermelondb/react';
+import { DBManager } from '../data';
 import { openTestDatabase } from '../data/testing';
+import { act, render } from '../shell/testing/render';
 import { Toast } from '../design';
 import { Files } from '../shell/files';
 import { Router } from '../shell/router';
@@ -235,6 +238,27 @@ describe('chapters, new books and previews', () => {
     expect(volume.name).toBe('第一卷');
     expect((await ChapterRepository.findChaptersByParentId(volume.id)).map((row) => row.name)).toEqual(['第一章']);
     expect(JSON.parse(localStorage.getItem(`ambit\\unfold_volume_ids_storage_key_${book.id}`)!)).toEqual([volume.id]);
+  });
+
+  it('hands the grid the shelf’s live books in order, with "" for a missing cover', async () => {
+    const first = await BookRepository.saveBook({ name: '甲', cover: 'https://example.invalid/a.png' });
+    const second = await BookRepository.saveBook({ name: '乙' });
+    await BookRepository.trashBookById(await BookRepository.saveBook({ name: '丙' }));
+    let items: unknown;
+    function Grid() {
+      items = BookService.useGridBookData();
+      return null;
+    }
+    render(
+      <DatabaseProvider database={DBManager.database}>
+        <Grid />
+      </DatabaseProvider>,
+    );
+    await act(() => new Promise((resolve) => setTimeout(resolve, 20)));
+    expect(items).toEqual([
+      { uuid: first, name: '甲', url: 'https://example.invalid/a.png' },
+      { uuid: second, name: '乙', url: '' },
+    ]);
   });
 
   it('previews the first chapter of the first volume that has one, or says there is none', async () => {
