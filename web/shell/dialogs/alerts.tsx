@@ -20,6 +20,7 @@ import {
 import { setClipboardText } from '../clipboard';
 import { Router } from '../router';
 import { AgreementLine } from './AgreementLine';
+import type { AlertParams } from './AlertScreen';
 
 type Callback = () => void;
 
@@ -41,7 +42,7 @@ const destroy = (content: string, operation: () => Promise<unknown>, then?: Call
   confirmDeletion(content, '永久删除', operation, then);
 
 /** A danger dialog that hands the confirmation back to the caller. */
-function confirmDanger(content: string, cancelTitle: string, submitTitle: string, submit: Callback, extra?: object): void {
+function confirmDanger(content: string, cancelTitle: string, submitTitle: string, submit: Callback, extra?: AlertParams): void {
   Router.openAlert({ content, cancelTitle, submitTitle, danger: true, submit, ...extra });
 }
 

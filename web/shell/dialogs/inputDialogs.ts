@@ -6,6 +6,8 @@ import { BookService } from '../../books/BookService';
 import { ChapterRepository, SetupRepository, trashVolumeAndChapters, VolumeRepository } from '../../data';
 import { Toast } from '../../design';
 import { Router } from '../router';
+import type { ChooseListParams } from './ChooseListScreen';
+import type { InputContentParams } from './InputContentScreen';
 
 interface NameDialog {
   title: string;
@@ -14,20 +16,6 @@ interface NameDialog {
   defaultValue: string;
   /** Receives the text as typed; the repositories trim it and name a blank "未命名". */
   onSuccess: (text: string) => unknown;
-}
-
-export interface InputContentParams {
-  placeholder?: string;
-  defaultValue?: string;
-  maxLength?: number;
-  onSuccess: (text: string) => void;
-}
-
-export interface ChooseListParams {
-  title: string;
-  data: string[];
-  defaultIndex?: number;
-  onSelectedIndex: (index: number) => void;
 }
 
 /** Opens the name dialog; a failing write after submit is not reported (the dialog has closed). */
@@ -134,7 +122,7 @@ export const InputDialogs = {
     setupDialog('新建属性', '请输入属性名称', '新属性', (text) => SetupRepository.saveSetup({ parentId: setupId, name: text })),
   showModifySetupAttributeName: ({ id, name }: { id: string; name: string }) =>
     setupDialog('修改属性名称', '请输入属性名称', name, (text) => SetupRepository.updateSetup({ id, name: text })),
-  showInputContent: (params: InputContentParams) => Router.openInputContent({ ...params }),
-  showChooseList: (params: ChooseListParams) => Router.openChooseList({ ...params }),
+  showInputContent: (params: InputContentParams) => Router.openInputContent(params),
+  showChooseList: (params: ChooseListParams) => Router.openChooseList(params),
   showReleaseVolume,
 };
