@@ -40,3 +40,4 @@ bench: build
 	node bench/data.mjs
 	xvfb-run -a -s "-screen 0 1600x1200x24" node bench/editor.mjs
 	node bench/sync.mjs
+	node bench/bookArchive.mjs

@@ -72,11 +72,12 @@ it('shows the book shelf with the side menu and no computer name in a browser', 
 });
 
 it('shows the computer name the host reports', async () => {
-  const invoke = vi.fn(async () => 'WRITER-PC');
+  const invoke = vi.fn(async (_command: string) => 'WRITER-PC');
   hostAnswering(invoke as ShellInternals['invoke']);
   const { container } = await renderApp();
   await vi.waitFor(() => expect(container.querySelector('[data-testid="computer-name"]')?.textContent).toBe('WRITER-PC'));
-  expect(invoke).toHaveBeenCalledExactlyOnceWith('get_computer_name', {}, undefined);
+  // Other commands (the deep-link subscription) go to the host too; the name is asked once.
+  expect(invoke.mock.calls.filter(([command]) => command === 'get_computer_name')).toEqual([['get_computer_name', {}, undefined]]);
 });
 
 it('shows no name when the host command fails', async () => {

@@ -13,6 +13,17 @@ export interface Deployment {
   brokerUrl: string;
   broker: { username: string; password: string };
   envelope: { keyPermutation: Permutation; ivPermutation: Permutation };
+  /** The product's public addresses, social-login application ids and community group. */
+  app: {
+    /** The product website, https, no trailing slash. */
+    website: string;
+    /** The online web edition, https, no trailing slash. */
+    onlineUri: string;
+    wxAppId: string;
+    qqAppId: string;
+    /** The QQ group's number shown to users, and the join link's identifier and key. */
+    qqGroup: { id: string; uin: string; key: string };
+  };
 }
 
 export const deployment = config as Deployment;

@@ -7,6 +7,7 @@ import { DefaultTheme } from '@react-navigation/native';
 import { BookRepository, saveBookWithFirstChapter } from '../../data';
 import { minimumSupportedWidth, Toast, UiKit } from '../../design';
 import { EditorScreen } from '../../editor/EditorScreen';
+import { AppActions } from '../appActions';
 import { AlertScreen } from '../dialogs/AlertScreen';
 import { BottomSheetPlaceholder } from '../dialogs/BottomSheetPlaceholder';
 import { ChooseListScreen } from '../dialogs/ChooseListScreen';
@@ -212,6 +213,15 @@ function RootStack() {
 export function RootNavigator() {
   const { width } = useWindowDimensions();
   const colors = UiKit.useThemeColors();
+  // Also starts listening for social logins that come back by deep link, whatever shows below.
+  const { isSocialRedirect } = AppActions.useInitAuthorize();
+  if (isSocialRedirect) {
+    return (
+      <View style={[styles.centre, { backgroundColor: colors.background.primary }]}>
+        <Text style={[UiKit.textStyles.font15, { color: colors.text.secondary }]}>正在登录</Text>
+      </View>
+    );
+  }
   if (width < minimumSupportedWidth) {
     return (
       <View style={[styles.centre, { backgroundColor: colors.background.primary }]} testID="unsupported-size">

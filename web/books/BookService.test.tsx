@@ -1,0 +1,277 @@
+import '../shell/testing/jsdom';
+import { strToU8, unzipSync, zipSync } from 'fflate';
+import { setGenerator } from '@nozbe/watermelondb/utils/common/randomId';
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
+import {
+  BookRepository,
+  ChapterRepository,
+  ContentRepository,
+  saveBookWithFirstChapter,
+  saveChapterContent,
+  trashVolumeAndChapters,
+  VolumeRepository,
+} from '../data';
+import { DatabaseProvider } from '@nozbe/watermelondb/react';
+import { DBManager } from '../data';
+import { openTestDatabase } from '../data/testing';
+import { act, render } from '../shell/testing/render';
+import { Toast } from '../design';
+import { Files } from '../shell/files';
+import { Router } from '../shell/router';
+import { installFakeHost, removeFakeHost } from '../shell/testing/fakeHost';
+import { Utils } from '../shell/utils';
+import { BookService } from './BookService';
+
+// The app's data provider installs the same generator: archive paths carry 36-character ids.
+beforeAll(() => setGenerator(Utils.uuid));
+
+beforeEach(() => {
+  openTestDatabase();
+  localStorage.clear();
+});
+afterEach(removeFakeHost);
+
+const toasts = () => ({
+  success: vi.spyOn(Toast, 'success').mockImplementation(() => {}),
+  error: vi.spyOn(Toast, 'error').mockImplementation(() => {}),
+  info: vi.spyOn(Toast, 'info').mockImplementation(() => {}),
+});
+
+async function chapter(volumeId: string, name: string, content?: string) {
+  const id = await ChapterRepository.saveChapter({ name, parentId: volumeId });
+  if (content !== undefined) await saveChapterContent({ id, content });
+  return id;
+}
+
+/** A book with two live volumes (one chapter without text), a trashed chapter and a trashed volume. */
+async function writtenBook(name = '长夜') {
+  const book = await BookRepository.saveBook({ name });
+  const first = await VolumeRepository.saveVolume({ name: '上卷', parentId: book });
+  const second = await VolumeRepository.saveVolume({ name: '下卷', parentId: book });
+  const gone = await VolumeRepository.saveVolume({ name: '废卷', parentId: book });
+  await chapter(first, '开端', '天色将明，他推开门。\n雪落无声。');
+  await chapter(first, '空章');
+  await ChapterRepository.trashChapterById(await chapter(first, '删掉的', '不该出现'));
+  await chapter(second, '结局', 'The end 终');
+  await chapter(gone, '废章', '也不该出现');
+  await trashVolumeAndChapters(gone);
+  return book;
+}
+
+/** The live tree of a book: volumes in order, each with its chapters' names, texts and counts. */
+async function bookTree(bookId: string) {
+  const volumes = await VolumeRepository.findVolumesByParentId(bookId);
+  return Promise.all(
+    volumes.map(async (volume) => ({
+      volume: volume.name,
+      chapters: await Promise.all(
+        (await ChapterRepository.findChaptersByParentIds([volume.id])).map(async (row) => ({
+          name: row.name,
+          count: row.count,
+          text: (await ContentRepository.findContentById(row.id))?.content ?? '',
+        })),
+      ),
+    })),
+  );
+}
+
+/** Exports the book and hands back the archive's bytes and file name. */
+async function exportedArchive(bookId: string) {
+  const save = vi.spyOn(Files, 'exportZipFile').mockResolvedValue();
+  await BookService.exportBook(bookId);
+  const [bytes, name] = save.mock.calls[0];
+  return { bytes: bytes as Uint8Array, name };
+}
+
+/** Runs an import of `bytes` as if the writer had chosen the file; resolves at its closing toast. */
+async function importArchive(bytes: Uint8Array) {
+  const shown = toasts();
+  vi.spyOn(Files, 'importZipFile').mockResolvedValue(bytes);
+  BookService.importBook();
+  await vi.waitFor(() => expect(shown.success.mock.calls.length + shown.error.mock.calls.length).toBe(1));
+  return shown;
+}
+
+describe('exporting and importing a book', () => {
+  it('brings back the same book, volumes, chapters, texts and order as a new book', async () => {
+    const book = await writtenBook();
+    const { bytes, name } = await exportedArchive(book);
+    expect(name).toBe('长夜');
+
+    const shown = await importArchive(bytes);
+    expect(shown.success).toHaveBeenCalledWith('书籍导入成功！');
+    const books = await BookRepository.findBooks();
+    expect(books.map((row) => row.name)).toEqual(['长夜', '长夜']);
+    expect(books[1].id).not.toBe(book);
+    expect(await bookTree(books[1].id)).toEqual(await bookTree(book));
+    expect(await bookTree(books[1].id)).toEqual([
+      {
+        volume: '上卷',
+        chapters: [
+          { name: '开端', count: 12, text: '天色将明，他推开门。\n雪落无声。' },
+          { name: '空章', count: 0, text: '' },
+        ],
+      },
+      { volume: '下卷', chapters: [{ name: '结局', count: 1, text: 'The end 终' }] },
+    ]);
+  });
+
+  it('writes one entry per live chapter under book, volume and chapter segments', async () => {
+    const book = await writtenBook();
+    const { bytes } = await exportedArchive(book);
+    const volumes = await VolumeRepository.findVolumesByParentId(book);
+    const [opening, empty] = await ChapterRepository.findChaptersByParentId(volumes[0].id);
+    const entries = unzipSync(bytes);
+    expect(Object.keys(entries)).toHaveLength(3);
+    expect(new TextDecoder().decode(entries[`长夜_(${book})/上卷_(${volumes[0].id})/开端_(${opening.id}).txt`])).toBe(
+      '天色将明，他推开门。\n雪落无声。',
+    );
+    expect(entries[`长夜_(${book})/上卷_(${volumes[0].id})/空章_(${empty.id}).txt`]).toHaveLength(0);
+  });
+
+  it('writes an empty archive for a book without chapters and says it succeeded', async () => {
+    const shown = toasts();
+    const book = await BookRepository.saveBook({ name: '空书' });
+    const { bytes } = await exportedArchive(book);
+    expect(unzipSync(bytes)).toEqual({});
+    expect(shown.success).toHaveBeenCalledWith('书籍导出成功！');
+  });
+
+  it.each([
+    ['a/b', 'a_b.zip'],
+    ['.隐藏', '隐藏.zip'],
+    ['..', '未命名.zip'],
+    ['卷\\一', '卷_一.zip'],
+  ])('exports a book named %j into Downloads as %j', async (bookName, fileName) => {
+    const shown = toasts();
+    const host = installFakeHost();
+    await BookService.exportBook(await BookRepository.saveBook({ name: bookName }));
+    const [command, , options] = host.invoke.mock.calls[0];
+    expect(command).toBe('plugin:fs|write_file');
+    expect(decodeURIComponent(options!.headers!.path)).toBe(fileName);
+    expect(shown.success).toHaveBeenCalledWith('书籍导出成功！');
+  });
+
+  it('says the export failed when the host refuses the write', async () => {
+    const shown = toasts();
+    installFakeHost(() => {
+      throw 'disk full';
+    });
+    await BookService.exportBook(await writtenBook());
+    expect(shown.error).toHaveBeenCalledWith('书籍导出失败！');
+    expect(shown.success).not.toHaveBeenCalled();
+  });
+});
+
+describe('import refusals', () => {
+  const path = '书_(11111111-1111-4111-8111-111111111111)/卷_(22222222-2222-4222-8222-222222222222)/章_(33333333-3333-4333-8333-333333333333).txt';
+  const good = zipSync({ [path]: strToU8('正文') });
+  const badChecksum = good.slice();
+  new DataView(badChecksum.buffer).setUint32(new DataView(good.buffer).getUint32(good.length - 6, true) + 16, 1, true);
+
+  it.each([
+    ['not a zip', strToU8('hello'), '文件解析失败！'],
+    ['no chapter path', zipSync({ 'a.txt': strToU8('正文') }), '文件格式错误！'],
+    ['a damaged entry', badChecksum, '文件已损坏，无法导入！'],
+    ['text that is not UTF-8', zipSync({ [path]: new Uint8Array([0xd5, 0xfd, 0xce, 0xc4]) }), '「章」不是 UTF-8 文本，无法导入！'],
+  ])('%s: shows its error and creates nothing', async (_, bytes, message) => {
+    const shown = await importArchive(bytes);
+    expect(shown.error).toHaveBeenCalledWith(message);
+    expect(await BookRepository.findBooks()).toEqual([]);
+  });
+
+  it('keeps what was written before a failing write and says how far it got', async () => {
+    const book = await writtenBook();
+    const { bytes } = await exportedArchive(book);
+    const save = ChapterRepository.saveChapter;
+    vi.spyOn(ChapterRepository, 'saveChapter').mockImplementation(async (args) => {
+      if (args.name === '空章') throw new Error('write failed');
+      return save(args);
+    });
+    const shown = await importArchive(bytes);
+    expect(shown.error).toHaveBeenCalledWith('导入中断，已导入 1/3 个章节！');
+    const copy = (await BookRepository.findBooks())[1];
+    expect(await bookTree(copy.id)).toEqual([
+      { volume: '上卷', chapters: [{ name: '开端', count: 12, text: '天色将明，他推开门。\n雪落无声。' }] },
+    ]);
+  });
+
+  it('does nothing when the chosen file is refused', async () => {
+    const shown = toasts();
+    vi.spyOn(Files, 'importZipFile').mockRejectedValue(new Error('请选择一个 .zip 文件'));
+    BookService.importBook();
+    await new Promise((resolve) => setTimeout(resolve, 20));
+    expect(shown.error).not.toHaveBeenCalled();
+    expect(await BookRepository.findBooks()).toEqual([]);
+  });
+});
+
+describe('chapters, new books and previews', () => {
+  it.each([
+    ['exportBook', () => BookService.exportBook('missing')],
+    ['exportChapter', () => BookService.exportChapter('missing')],
+    ['previewBook', () => BookService.previewBook('missing')],
+  ])('%s of a missing record ends without a message', async (_, run) => {
+    const shown = toasts();
+    const host = installFakeHost();
+    await expect(run()).resolves.toBeUndefined();
+    expect([shown.success, shown.error, shown.info, host.invoke].map((spy) => spy.mock.calls)).toEqual([[], [], [], []]);
+  });
+
+  it('exports a chapter as "<volume>_<chapter>.txt" holding its text', async () => {
+    const shown = toasts();
+    const host = installFakeHost();
+    const { chapterId } = await saveBookWithFirstChapter('书');
+    await ContentRepository.saveContent({ id: chapterId, content: '第一章的正文' });
+    await BookService.exportChapter(chapterId);
+    const [, body, options] = host.invoke.mock.calls[0];
+    expect(decodeURIComponent(options!.headers!.path)).toBe('第一卷_第一章.txt');
+    expect(new TextDecoder().decode(body as Uint8Array)).toBe('第一章的正文');
+    expect(shown.success).toHaveBeenCalledWith('章节导出成功！');
+  });
+
+  it('creates a blank-named book as "未命名" with its first volume unfolded in the editor list', async () => {
+    await BookService.createNewBook('   ');
+    const [book] = await BookRepository.findBooks();
+    expect(book.name).toBe('未命名');
+    const [volume] = await VolumeRepository.findVolumesByParentId(book.id);
+    expect(volume.name).toBe('第一卷');
+    expect((await ChapterRepository.findChaptersByParentId(volume.id)).map((row) => row.name)).toEqual(['第一章']);
+    expect(JSON.parse(localStorage.getItem(`ambit\\unfold_volume_ids_storage_key_${book.id}`)!)).toEqual([volume.id]);
+  });
+
+  it('hands the grid the shelf’s live books in order, with "" for a missing cover', async () => {
+    const first = await BookRepository.saveBook({ name: '甲', cover: 'https://example.invalid/a.png' });
+    const second = await BookRepository.saveBook({ name: '乙' });
+    await BookRepository.trashBookById(await BookRepository.saveBook({ name: '丙' }));
+    let items: unknown;
+    function Grid() {
+      items = BookService.useGridBookData();
+      return null;
+    }
+    render(
+      <DatabaseProvider database={DBManager.database}>
+        <Grid />
+      </DatabaseProvider>,
+    );
+    await act(() => new Promise((resolve) => setTimeout(resolve, 20)));
+    expect(items).toEqual([
+      { uuid: first, name: '甲', url: 'https://example.invalid/a.png' },
+      { uuid: second, name: '乙', url: '' },
+    ]);
+  });
+
+  it('previews the first chapter of the first volume that has one, or says there is none', async () => {
+    const shown = toasts();
+    const open = vi.spyOn(Router, 'openChapterPreview').mockImplementation(() => {});
+    const book = await BookRepository.saveBook({ name: '书' });
+    await BookService.previewBook(book);
+    expect(shown.info).toHaveBeenCalledWith('当前书籍还没有章节哦～');
+    await VolumeRepository.saveVolume({ name: '空卷', parentId: book });
+    const second = await VolumeRepository.saveVolume({ name: '第二卷', parentId: book });
+    const first = await chapter(second, '甲');
+    await chapter(second, '乙');
+    await BookService.previewBook(book);
+    expect(open.mock.calls).toEqual([[{ chapterId: first }]]);
+  });
+});

@@ -1,0 +1,106 @@
+import { strToU8, zipSync } from 'fflate';
+import { describe, expect, it } from 'vitest';
+import { readBookArchive, writeBookArchive, ArchiveRefusal } from './bookArchive';
+
+const ids = {
+  book: '11111111-1111-4111-8111-111111111111',
+  volume: '22222222-2222-4222-8222-222222222222',
+  chapter: '33333333-3333-4333-8333-333333333333',
+};
+const chapterPath = (chapter = '第一章', chapterId = ids.chapter) =>
+  `书_(${ids.book})/第一卷_(${ids.volume})/${chapter}_(${chapterId}).txt`;
+
+/** Offset of the first central-directory record of a zip written by the library. */
+const centralRecord = (zip: Uint8Array) => {
+  const view = new DataView(zip.buffer, zip.byteOffset);
+  return view.getUint32(zip.length - 22 + 16, true);
+};
+
+/** The archive with a 32-bit field of its first central-directory record replaced. */
+function withCentralField(zip: Uint8Array, offset: number, value: number): Uint8Array {
+  const copy = zip.slice();
+  new DataView(copy.buffer).setUint32(centralRecord(copy) + offset, value, true);
+  return copy;
+}
+
+const text = '这是一段正文。'.repeat(200);
+const oneChapter = zipSync({ [chapterPath()]: strToU8(text) });
+/** Text that barely compresses: its entry is too big to inflate in one unbounded call. */
+const noise = Array.from({ length: 30_000 }, (_, i) => String.fromCharCode(0x4e00 + ((i * 7919) % 20_000))).join('');
+const bigChapter = zipSync({ [chapterPath()]: strToU8(noise) });
+
+/** An archive of `count` empty stored entries. */
+const emptyEntries = (count: number) =>
+  zipSync(Object.fromEntries(Array.from({ length: count }, (_, i) => [`${i}.txt`, new Uint8Array()])), { level: 0 });
+
+function refusal(bytes: Uint8Array): string {
+  try {
+    readBookArchive(bytes);
+  } catch (error) {
+    if (error instanceof ArchiveRefusal) return error.message;
+    throw error;
+  }
+  throw new Error('the archive was accepted');
+}
+
+describe('reading an archive', () => {
+  it('returns the chapters in archive order with their names, ids and texts, leaving other entries out', () => {
+    const second = '44444444-4444-4444-8444-44444444444A';
+    const chapters = readBookArchive(
+      zipSync({
+        'a.txt': strToU8('not a chapter'),
+        [chapterPath('a_(x)', ids.chapter)]: strToU8(text),
+        [`书_(${ids.book})/第一卷_(${ids.volume})/x/y_(${ids.chapter}).txt`]: strToU8('four segments'),
+        [chapterPath('空', second)]: new Uint8Array(),
+      }),
+    );
+    expect(chapters).toEqual([
+      { book: { name: '书', id: ids.book }, volume: { name: '第一卷', id: ids.volume }, chapter: { name: 'a_(x)', id: ids.chapter }, text },
+      { book: { name: '书', id: ids.book }, volume: { name: '第一卷', id: ids.volume }, chapter: { name: '空', id: second }, text: '' },
+    ]);
+  });
+
+  it('reads back what it writes, entries deflated, in the order given', async () => {
+    const files = [
+      { path: chapterPath('乙', '55555555-5555-4555-8555-555555555555'), content: '乙的正文' },
+      { path: chapterPath('甲', '66666666-6666-4666-8666-666666666666'), content: '' },
+    ];
+    const zip = await writeBookArchive(files);
+    expect(new DataView(zip.buffer).getUint16(centralRecord(zip) + 10, true)).toBe(8);
+    expect(readBookArchive(zip).map((chapter) => [chapter.chapter.name, chapter.text])).toEqual([
+      ['乙', '乙的正文'],
+      ['甲', ''],
+    ]);
+  });
+
+  it.each([
+    ['not a zip', () => strToU8('plain text, no archive'), '文件解析失败！'],
+    ['a truncated zip', () => oneChapter.subarray(0, oneChapter.length - 30), '文件解析失败！'],
+    ['a wrong checksum', () => withCentralField(oneChapter, 16, 0x12345678), '文件已损坏，无法导入！'],
+    // The declared size is small, the data inflates to far more: refused, not inflated in full.
+    ['an entry larger than it declares', () => withCentralField(oneChapter, 24, 100), '文件已损坏，无法导入！'],
+    ['a large entry larger than it declares', () => withCentralField(bigChapter, 24, 100), '文件已损坏，无法导入！'],
+    ['a large entry with a wrong checksum', () => withCentralField(bigChapter, 16, 1), '文件已损坏，无法导入！'],
+    ['a declared size over the limit', () => withCentralField(oneChapter, 24, 512 * 1024 * 1024 + 1), '文件过大，无法导入！'],
+    [
+      'more than 20,000 entries',
+      () => emptyEntries(20_001),
+      '文件中的条目过多，无法导入！',
+    ],
+    [
+      'a chapter that is not UTF-8',
+      () => zipSync({ [chapterPath('乱码')]: new Uint8Array([0xb5, 0xda, 0xd2, 0xbb, 0xd5, 0xc2]) }),
+      '「乱码」不是 UTF-8 文本，无法导入！',
+    ],
+  ])('refuses %s', (_, archive, message) => {
+    expect(refusal(archive())).toBe(message);
+  });
+
+  it('reads a large entry inflated in steps', () => {
+    expect(readBookArchive(bigChapter).map((chapter) => chapter.text)).toEqual([noise]);
+  });
+
+  it('accepts exactly 20,000 entries', () => {
+    expect(readBookArchive(emptyEntries(20_000))).toEqual([]);
+  });
+});

@@ -1,0 +1,71 @@
+// The zip of an exported book: one UTF-8 text entry per chapter under
+// "<book>_(<id>)/<volume>_(<id>)/<chapter>_(<id>).txt", written with the zip library's defaults,
+// and the checked reading of such an archive for an import.
+import { zip } from 'fflate';
+import { Utils, type NamedId } from '../shell/utils';
+import { listZipEntries, ZipError, type ZipFault } from './zipReader';
+
+export interface ArchiveFile {
+  path: string;
+  content: string;
+}
+
+export interface ArchivedChapter {
+  book: NamedId;
+  volume: NamedId;
+  chapter: NamedId;
+  text: string;
+}
+
+/** What an import accepts at most. */
+export const archiveLimits = { maxEntries: 20_000, maxTotalSize: 512 * 1024 * 1024 };
+
+/** Why an archive was refused: the text tells the writer. */
+export class ArchiveRefusal extends Error {}
+
+const faultTexts: Record<ZipFault, string> = {
+  unreadable: '文件解析失败！',
+  tooManyEntries: '文件中的条目过多，无法导入！',
+  tooLarge: '文件过大，无法导入！',
+  damaged: '文件已损坏，无法导入！',
+};
+
+const encoder = new TextEncoder();
+const strictUtf8 = new TextDecoder('utf-8', { fatal: true });
+
+/** Zips the files in their order; rejects when zipping fails. */
+export function writeBookArchive(files: readonly ArchiveFile[]): Promise<Uint8Array<ArrayBuffer>> {
+  const entries: Record<string, Uint8Array> = {};
+  for (const file of files) entries[file.path] = encoder.encode(file.content);
+  return new Promise((resolve, reject) =>
+    zip(entries, (error, data) => (error ? reject(error) : resolve(data as Uint8Array<ArrayBuffer>))),
+  );
+}
+
+/**
+ * The chapters of an archive, in the archive's order; entries whose path is not a chapter path are
+ * left out unread. The whole archive is checked before anything is returned, so a refused archive
+ * has written nothing. Throws an `ArchiveRefusal`.
+ */
+export function readBookArchive(bytes: Uint8Array): ArchivedChapter[] {
+  try {
+    const chapters: ArchivedChapter[] = [];
+    for (const entry of listZipEntries(bytes, archiveLimits)) {
+      const path = Utils.parseZipFileName(entry.name);
+      if (!path) continue;
+      chapters.push({ ...path, text: decodeText(entry.read(), path.chapter.name) });
+    }
+    return chapters;
+  } catch (error) {
+    if (error instanceof ZipError) throw new ArchiveRefusal(faultTexts[error.fault]);
+    throw error;
+  }
+}
+
+function decodeText(bytes: Uint8Array, chapterName: string): string {
+  try {
+    return strictUtf8.decode(bytes);
+  } catch {
+    throw new ArchiveRefusal(`「${chapterName}」不是 UTF-8 文本，无法导入！`);
+  }
+}

@@ -1,0 +1,137 @@
+// Reads a zip archive that came from outside, within limits. The central directory is read first,
+// so the entry count and the declared sizes are checked before anything is inflated; each entry
+// is then inflated in small steps and stops as soon as it outgrows its declared size (a forged
+// size cannot make it fill memory), and its CRC-32 is compared with the archive's.
+import { Inflate, inflateSync } from 'fflate';
+import { crc32 } from './crc32';
+
+export interface ZipLimits {
+  maxEntries: number;
+  /** The most bytes all entries may declare together once inflated. */
+  maxTotalSize: number;
+}
+
+export type ZipFault =
+  /** Not a zip, an unknown method, an encrypted or truncated entry. */
+  | 'unreadable'
+  | 'tooManyEntries'
+  | 'tooLarge'
+  /** The entry inflates to another size than it declares, or fails its checksum. */
+  | 'damaged';
+
+export class ZipError extends Error {
+  constructor(
+    readonly fault: ZipFault,
+    readonly entryName?: string,
+  ) {
+    super(entryName ? `${fault}: ${entryName}` : fault);
+  }
+}
+
+export interface ZipEntry {
+  name: string;
+  /** Inflates and checks the entry; throws a `ZipError`. */
+  read(): Uint8Array;
+}
+
+const endRecordSignature = 0x06054b50;
+const centralSignature = 0x02014b50;
+const localSignature = 0x04034b50;
+const endRecordSize = 22;
+const longestComment = 0xffff;
+/** Deflate cannot expand a byte into more than this many (258-byte matches of a single bit). */
+const deflateMaxRatio = 1032;
+/** An entry that cannot inflate beyond this (or its declared size) is inflated in one call. */
+const oneCallLimit = 16 * 1024 * 1024;
+/** Compressed bytes handed to the stepwise inflater at a time; bounds what one step can produce. */
+const inflateStep = 16 * 1024;
+
+const latin1 = new TextDecoder('latin1');
+const utf8 = new TextDecoder('utf-8');
+
+function findEndRecord(view: DataView): number {
+  const last = view.byteLength - endRecordSize;
+  for (let at = last; at >= 0 && last - at <= longestComment; at--) {
+    if (view.getUint32(at, true) === endRecordSignature) return at;
+  }
+  throw new ZipError('unreadable');
+}
+
+function inflateChecked(compressed: Uint8Array, size: number, name: string): Uint8Array {
+  if (compressed.length * deflateMaxRatio <= Math.max(size, oneCallLimit)) {
+    // Cannot outgrow the bound whatever the data says; one call is much cheaper than steps.
+    try {
+      return inflateSync(compressed, { out: new Uint8Array(size) });
+    } catch {
+      throw new ZipError('damaged', name);
+    }
+  }
+  return inflateInSteps(compressed, size, name);
+}
+
+function inflateInSteps(compressed: Uint8Array, size: number, name: string): Uint8Array {
+  const out = new Uint8Array(size);
+  let written = 0;
+  const inflater = new Inflate((chunk) => {
+    if (written + chunk.length > size) throw new ZipError('damaged', name);
+    out.set(chunk, written);
+    written += chunk.length;
+  });
+  try {
+    for (let at = 0; at < compressed.length; at += inflateStep) {
+      const end = Math.min(at + inflateStep, compressed.length);
+      inflater.push(compressed.subarray(at, end), end === compressed.length);
+    }
+    if (compressed.length === 0) inflater.push(compressed, true);
+  } catch (error) {
+    if (error instanceof ZipError) throw error;
+    throw new ZipError('damaged', name);
+  }
+  if (written !== size) throw new ZipError('damaged', name);
+  return out;
+}
+
+/** Lists the archive's entries in the order of its central directory; throws a `ZipError`. */
+export function listZipEntries(bytes: Uint8Array, limits: ZipLimits): ZipEntry[] {
+  const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+  if (bytes.length < endRecordSize) throw new ZipError('unreadable');
+  const end = findEndRecord(view);
+  const count = view.getUint16(end + 10, true);
+  if (count > limits.maxEntries) throw new ZipError('tooManyEntries');
+  let at = view.getUint32(end + 16, true);
+
+  const entries: ZipEntry[] = [];
+  let declaredTotal = 0;
+  for (let i = 0; i < count; i++) {
+    if (at + 46 > bytes.length || view.getUint32(at, true) !== centralSignature) throw new ZipError('unreadable');
+    const flags = view.getUint16(at + 8, true);
+    const method = view.getUint16(at + 10, true);
+    const checksum = view.getUint32(at + 16, true);
+    const compressedSize = view.getUint32(at + 20, true);
+    const size = view.getUint32(at + 24, true);
+    const nameLength = view.getUint16(at + 28, true);
+    const headerEnd = at + 46 + nameLength + view.getUint16(at + 30, true) + view.getUint16(at + 32, true);
+    const localAt = view.getUint32(at + 42, true);
+    if (headerEnd > bytes.length) throw new ZipError('unreadable');
+    // Names are UTF-8 only when the archive says so (bit 11); otherwise one character per byte.
+    const name = (flags & 0x800 ? utf8 : latin1).decode(bytes.subarray(at + 46, at + 46 + nameLength));
+    if (flags & 1 || (method !== 0 && method !== 8)) throw new ZipError('unreadable', name);
+    declaredTotal += size;
+    if (declaredTotal > limits.maxTotalSize) throw new ZipError('tooLarge');
+    if (localAt + 30 > bytes.length || view.getUint32(localAt, true) !== localSignature) throw new ZipError('unreadable', name);
+    const dataAt = localAt + 30 + view.getUint16(localAt + 26, true) + view.getUint16(localAt + 28, true);
+    if (dataAt + compressedSize > bytes.length) throw new ZipError('unreadable', name);
+    const data = bytes.subarray(dataAt, dataAt + compressedSize);
+
+    entries.push({
+      name,
+      read() {
+        const content = method === 0 ? data.slice() : inflateChecked(data, size, name);
+        if (content.length !== size || crc32(content) !== checksum) throw new ZipError('damaged', name);
+        return content;
+      },
+    });
+    at = headerEnd;
+  }
+  return entries;
+}
