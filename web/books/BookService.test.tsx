@@ -116,6 +116,18 @@ describe('exporting and importing a book', () => {
     ]);
   });
 
+  it('brings back names holding "/", emoji and astral characters, and CRLF text, exactly', async () => {
+    const book = await BookRepository.saveBook({ name: '上/下 🐉' });
+    const volume = await VolumeRepository.saveVolume({ name: '卷/一', parentId: book });
+    await chapter(volume, '𠀀/章 1', '第一行\r\n第二行');
+    const { bytes } = await exportedArchive(book);
+
+    expect((await importArchive(bytes)).success).toHaveBeenCalledWith('书籍导入成功！');
+    const books = await BookRepository.findBooks();
+    expect(books.map((row) => row.name)).toEqual(['上/下 🐉', '上/下 🐉']);
+    expect(await bookTree(books[1].id)).toEqual(await bookTree(book));
+  });
+
   it('writes one entry per live chapter under book, volume and chapter segments', async () => {
     const book = await writtenBook();
     const { bytes } = await exportedArchive(book);

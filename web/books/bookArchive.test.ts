@@ -46,16 +46,19 @@ function refusal(bytes: Uint8Array): string {
 describe('reading an archive', () => {
   it('returns the chapters in archive order with their names, ids and texts, leaving other entries out', () => {
     const second = '44444444-4444-4444-8444-44444444444A';
+    const third = '77777777-7777-4777-8777-777777777777';
     const chapters = readBookArchive(
       zipSync({
         'a.txt': strToU8('not a chapter'),
         [chapterPath('a_(x)', ids.chapter)]: strToU8(text),
-        [`书_(${ids.book})/第一卷_(${ids.volume})/x/y_(${ids.chapter}).txt`]: strToU8('four segments'),
+        [`书_(${ids.book})/第一卷_(${ids.volume})/x/y_(${third}).txt`]: strToU8('a "/" in its name'),
+        [`书_(${ids.book})/第一卷_(${ids.volume})/多余_(${ids.volume})/z_(${third}).txt`]: strToU8('four segments'),
         [chapterPath('空', second)]: new Uint8Array(),
       }),
     );
     expect(chapters).toEqual([
       { book: { name: '书', id: ids.book }, volume: { name: '第一卷', id: ids.volume }, chapter: { name: 'a_(x)', id: ids.chapter }, text },
+      { book: { name: '书', id: ids.book }, volume: { name: '第一卷', id: ids.volume }, chapter: { name: 'x/y', id: third }, text: 'a "/" in its name' },
       { book: { name: '书', id: ids.book }, volume: { name: '第一卷', id: ids.volume }, chapter: { name: '空', id: second }, text: '' },
     ]);
   });

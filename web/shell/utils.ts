@@ -29,12 +29,15 @@ export interface NamedId {
 
 /** One segment of an archive entry path: a name, "_(", a 36-character id, ")". */
 const segmentPattern = /^([\s\S]+)_\(([0-9a-fA-F-]{36})\)$/;
+// Segments end where an id does: names are written unescaped, so a "/" inside a name (a book called
+// "上/下") is part of its segment, and such a book's archive still imports.
+const segmentEnd = /(?<=_\([0-9a-fA-F-]{36}\))\//;
 
 /** Reads "book_(id)/volume_(id)/chapter_(id).txt"; null for anything else. */
 function parseZipFileName(path: string): { book: NamedId; volume: NamedId; chapter: NamedId } | null {
-  const segments = path.split('/');
-  if (segments.length !== 3 || !segments[2].endsWith('.txt')) return null;
-  segments[2] = segments[2].slice(0, -'.txt'.length);
+  if (!path.endsWith('.txt')) return null;
+  const segments = path.slice(0, -'.txt'.length).split(segmentEnd);
+  if (segments.length !== 3) return null;
   const parsed = segments.map((segment) => segmentPattern.exec(segment));
   if (parsed.some((match) => match === null)) return null;
   const [book, volume, chapter] = parsed.map((match) => ({ name: match![1], id: match![2] }));
