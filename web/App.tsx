@@ -14,7 +14,7 @@ import { deployment } from './shell/deployment';
 import { DeviceInfo, type DeviceInfoRecord } from './shell/deviceInfo';
 import { queryStore } from './shell/keyValueStore';
 import { Router } from './shell/router';
-import { NavigationRoot } from './shell/routes/RootNavigator';
+import { NavigationRoot } from './app/RootNavigator';
 import { Utils } from './shell/utils';
 
 /** The host's device queries have usually not finished at mount; they are read once more after this. */

@@ -1,10 +1,10 @@
 // The desktop column at the left of the main screens; nothing in the compact layout.
 import { useEffect, useState } from 'react';
 import { Pressable, StyleSheet, Text, View } from 'react-native';
-import { UiKit } from '../../design';
-import { getComputerName } from '../host';
-import { Router, type SideBarTab } from '../router';
-import { useCurrentSideBarRoute, useCurrentTabRoute } from './routeStates';
+import { UiKit } from '../design';
+import { getComputerName } from '../shell/host';
+import { Router, type SideBarTab } from '../shell/router';
+import { useCurrentSideBarRoute, useCurrentTabRoute } from '../shell/routeStates';
 
 const entries: { key: SideBarTab | 'Setting'; icon: string; label: string }[] = [
   { key: 'BookShelf', icon: 'home', label: '我的书架' },

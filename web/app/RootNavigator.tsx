@@ -1,25 +1,25 @@
-// The navigation structure: the root stack and its nested stacks. Screens that are not built yet
+// The navigation structure: the root stack and its nested stacks, in the app's top layer because it imports every subsystem's screens. Screens that are not built yet
 // are placeholders; every route already exists, so the Router can open each of them.
 import type { ComponentType, ReactElement } from 'react';
 import { StyleSheet, Text, useWindowDimensions, View } from 'react-native';
 import { useSafeAreaInsets } from 'react-native-safe-area-context';
 import { DefaultTheme } from '@react-navigation/native';
-import { BookRepository, saveBookWithFirstChapter } from '../../data';
-import { minimumSupportedWidth, Toast, UiKit } from '../../design';
-import { EditorScreen } from '../../editor/EditorScreen';
-import { AppActions } from '../appActions';
-import { AlertScreen } from '../dialogs/AlertScreen';
-import { BottomSheetPlaceholder } from '../dialogs/BottomSheetPlaceholder';
-import { ChooseListScreen } from '../dialogs/ChooseListScreen';
-import { InputContentScreen } from '../dialogs/InputContentScreen';
-import { InputNameScreen } from '../dialogs/InputNameScreen';
-import { MoreActionScreen } from '../dialogs/MoreActionScreen';
-import { WheelPickerScreen } from '../dialogs/WheelPickerScreen';
-import { createHeaderOptions, Navigation, ScreenLayouts, ScreenOptions } from '../navigation';
-import { Router } from '../router';
+import { BookRepository, saveBookWithFirstChapter } from '../data';
+import { minimumSupportedWidth, Toast, UiKit } from '../design';
+import { EditorScreen } from '../editor/EditorScreen';
+import { AppActions } from '../shell/appActions';
+import { AlertScreen } from '../shell/dialogs/AlertScreen';
+import { BottomSheetPlaceholder } from '../shell/dialogs/BottomSheetPlaceholder';
+import { ChooseListScreen } from '../shell/dialogs/ChooseListScreen';
+import { InputContentScreen } from '../shell/dialogs/InputContentScreen';
+import { InputNameScreen } from '../shell/dialogs/InputNameScreen';
+import { MoreActionScreen } from '../shell/dialogs/MoreActionScreen';
+import { WheelPickerScreen } from '../shell/dialogs/WheelPickerScreen';
+import { createHeaderOptions, Navigation, ScreenLayouts, ScreenOptions } from '../shell/navigation';
+import { Router } from '../shell/router';
 import { BottomTabBar } from './BottomTabBar';
 import { PlaceholderDialog, PlaceholderScreen } from './PlaceholderScreen';
-import { useCurrentSideBarRoute, useCurrentTabRoute } from './routeStates';
+import { useCurrentSideBarRoute, useCurrentTabRoute } from '../shell/routeStates';
 import { SideMenu } from './SideMenu';
 
 type Options = Record<string, any>;

@@ -1,8 +1,8 @@
 // Stands in for screens that are not built yet: the route's name, and a way back.
 import { StyleSheet, Text, View } from 'react-native';
-import { UiKit } from '../../design';
-import { Navigation } from '../navigation';
-import { Router } from '../router';
+import { UiKit } from '../design';
+import { Navigation } from '../shell/navigation';
+import { Router } from '../shell/router';
 
 export function PlaceholderScreen() {
   const colors = UiKit.useThemeColors();

@@ -1,9 +1,9 @@
 // The compact layout's floating bar of three icon tabs; nothing on the desktop.
 import { StyleSheet, View } from 'react-native';
 import { useSafeAreaInsets } from 'react-native-safe-area-context';
-import { UiKit } from '../../design';
-import { Router } from '../router';
-import { useCurrentTabRoute } from './routeStates';
+import { UiKit } from '../design';
+import { Router } from '../shell/router';
+import { useCurrentTabRoute } from '../shell/routeStates';
 
 const tabs = [
   { key: 'BookShelf', icon: 'quarn-home-filled' },
