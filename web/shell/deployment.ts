@@ -11,6 +11,8 @@ export interface Deployment {
   apiBaseUrl: string;
   /** WebSocket address of the message broker, path "/mqtt". */
   brokerUrl: string;
+  /** Where the page reports its errors; empty turns error reporting off. */
+  errorReportingDsn: string;
   broker: { username: string; password: string };
   envelope: { keyPermutation: Permutation; ivPermutation: Permutation };
   /** The product's public addresses, social-login application ids and community group. */

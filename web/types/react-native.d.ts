@@ -153,6 +153,8 @@ declare module 'react-native' {
     const absoluteFillObject: ViewStyle;
   }
 
+  /** The log box does nothing on the web; the page points its `ignoreLogs` at its own console filter. */
+  export const LogBox: { ignoreLogs(patterns: readonly (string | RegExp)[]): void };
   export const Platform: {
     OS: 'web' | 'ios' | 'android' | 'macos' | 'windows';
     select<T>(specifics: { web?: T; ios?: T; android?: T; native?: T; default?: T }): T | undefined;
