@@ -1,49 +1,79 @@
-// The navigation structure: the root stack and its nested stacks, in the app's top layer because it imports every subsystem's screens. Screens that are not built yet
-// are placeholders; every route already exists, so the Router can open each of them.
+// The navigation structure: the root stack and its nested stacks. It lives in the app's top layer
+// because it reaches every subsystem's screens. Screens that are not built yet are placeholders;
+// every route already exists, so the Router can open each of them. Only the first screen, the book
+// shelf, is part of the start; every other screen loads when its route first shows.
 import type { ComponentType, ReactElement } from 'react';
 import { StyleSheet, Text, useWindowDimensions, View } from 'react-native';
 import { useSafeAreaInsets } from 'react-native-safe-area-context';
 import { DefaultTheme } from '@react-navigation/native';
 import { BookRepository, saveBookWithFirstChapter } from '../data';
 import { minimumSupportedWidth, Toast, UiKit } from '../design';
-import { EditorScreen } from '../editor/EditorScreen';
 import { AppActions } from '../shell/appActions';
-import { AlertScreen } from '../shell/dialogs/AlertScreen';
-import { BottomSheetPlaceholder } from '../shell/dialogs/BottomSheetPlaceholder';
-import { ChooseListScreen } from '../shell/dialogs/ChooseListScreen';
-import { InputContentScreen } from '../shell/dialogs/InputContentScreen';
-import { InputNameScreen } from '../shell/dialogs/InputNameScreen';
-import { MoreActionScreen } from '../shell/dialogs/MoreActionScreen';
-import { WheelPickerScreen } from '../shell/dialogs/WheelPickerScreen';
-import { createHeaderOptions, Navigation, ScreenLayouts, ScreenOptions } from '../shell/navigation';
+import { createHeaderOptions, createSettingHeaderOptions, Navigation, ScreenLayouts, ScreenOptions } from '../shell/navigation';
 import { Router } from '../shell/router';
+import { useCurrentSettingRoute, useCurrentSideBarRoute, useCurrentTabRoute } from '../shell/routeStates';
 import { BottomTabBar } from './BottomTabBar';
 import { PlaceholderDialog, PlaceholderScreen } from './PlaceholderScreen';
-import { useCurrentSideBarRoute, useCurrentTabRoute } from '../shell/routeStates';
+import { lazyScreen } from './routes/lazyScreen';
+import { mainStackPreset, rootGroupPresets, sideBarNestedPreset } from './routes/presets';
 import { SideMenu } from './SideMenu';
 
 type Options = Record<string, any>;
 type ScreenLayout = (props: never) => ReactElement;
 
-/** A stack with one screen per route name: the built ones given in `screens`, placeholders for the rest. */
-function placeholderStack(routes: string[], useOptions: () => Options, layout?: ScreenLayout, screens: Record<string, ComponentType> = {}): ComponentType {
+interface StackSetup {
+  useOptions: () => Options;
+  /** The screens built so far; the other routes show placeholders. */
+  screens?: Record<string, ComponentType>;
+  /** Header titles by route; a route without one has an empty title. */
+  titles?: Record<string, string>;
+  /** Per-route options beyond the title. */
+  useRouteOptions?: () => Record<string, Options>;
+  useLayout?: () => ScreenLayout | undefined;
+  /** Told the focused route's name on every change of the stack's state, the first one included. */
+  useOnFocus?: () => (name: string | undefined) => void;
+}
+
+/** A stack with one screen per route name, in order. */
+function placeholderStack(routes: string[], setup: StackSetup): ComponentType {
   const Stack = Navigation.createWebStackNavigator();
+  const { screens = {}, titles = {} } = setup;
+  const noRouteOptions = (): Record<string, Options> => ({});
+  const noLayout = () => undefined;
+  const noFocus = () => undefined;
   return function PlaceholderStack() {
+    const routeOptions = (setup.useRouteOptions ?? noRouteOptions)();
+    const onFocus = (setup.useOnFocus ?? noFocus)();
     return (
-      <Stack.Navigator screenOptions={useOptions()} screenLayout={layout as never}>
+      <Stack.Navigator
+        screenOptions={setup.useOptions()}
+        screenLayout={(setup.useLayout ?? noLayout)() as never}
+        screenListeners={onFocus && { state: (event) => onFocus(focusedName(event.data)) }}
+      >
         {routes.map((name) => (
-          <Stack.Screen key={name} name={name} component={screens[name] ?? PlaceholderScreen} />
+          <Stack.Screen
+            key={name}
+            name={name}
+            component={screens[name] ?? PlaceholderScreen}
+            options={{ title: titles[name] ?? '', ...routeOptions[name] }}
+          />
         ))}
       </Stack.Navigator>
     );
   };
 }
 
+/** Status-bar height of the stacks' own headers: none on the desktop, where they sit in a modal frame or beside the menu. */
+function useStatusBarHeight(): number {
+  const top = useSafeAreaInsets().top;
+  return UiKit.useDesktopStyle() ? 0 : top;
+}
+
+/** A card stack's header: title, back button ("x" on a stack's first screen), 56 high below the status bar. */
 function useStackHeader(): Options {
   const desktop = UiKit.useDesktopStyle();
   const { overlayColor, colors } = UiKit.useTheme();
-  const top = useSafeAreaInsets().top;
-  const statusBarHeight = desktop ? 0 : top;
+  const statusBarHeight = useStatusBarHeight();
   return ScreenOptions.Card(overlayColor, desktop ? ScreenOptions.ModalHeader : {}, {
     headerStatusBarHeight: statusBarHeight,
     headerStyle: { height: 56 + statusBarHeight, backgroundColor: colors.background.primary },
@@ -52,8 +82,72 @@ function useStackHeader(): Options {
   });
 }
 
-const AuthStack = placeholderStack(['Login', 'Register', 'QQLogin', 'WXLogin'], useStackHeader);
-const BookStack = placeholderStack(['Chapter', 'Editor', 'FloatChapter'], useStackHeader, undefined, { Editor: EditorScreen });
+/** Login screens fade in over the app; their header only closes them. */
+function useAuthHeader(): Options {
+  const desktop = UiKit.useDesktopStyle();
+  const statusBarHeight = useStatusBarHeight();
+  return ScreenOptions.Fade(desktop ? ScreenOptions.ModalHeader : {}, {
+    headerStatusBarHeight: statusBarHeight,
+    headerStyle: { height: 56 + statusBarHeight },
+    headerLeft: UiKit.headerCloseButton({ goBack: Router.goBack }),
+    title: '',
+  });
+}
+
+/** On the desktop the settings sit beside the menu with their own column; compact, a card stack. */
+function useSettingHeader(): Options {
+  const desktop = UiKit.useDesktopStyle();
+  const colors = UiKit.useThemeColors();
+  const top = useSafeAreaInsets().top;
+  const stackHeader = useStackHeader();
+  if (!desktop) return stackHeader;
+  return ScreenOptions.BottomNavigation(
+    createSettingHeaderOptions({
+      headerStatusBarHeight: top,
+      headerStyle: { backgroundColor: colors.background.primary },
+      headerTitleStyle: { color: colors.text.primary },
+    }),
+  );
+}
+
+/** The invitation page's header stands on the secondary background. */
+function useSettingRouteOptions(): Record<string, Options> {
+  const desktop = UiKit.useDesktopStyle();
+  const colors = UiKit.useThemeColors();
+  const top = useSafeAreaInsets().top;
+  const background = { backgroundColor: colors.background.secondary };
+  const desktopHeaderStyle = createSettingHeaderOptions({ headerStatusBarHeight: top }).headerStyle;
+  return {
+    Root: { title: desktop ? '' : '系统设置' },
+    InviteFriends: {
+      headerStatusBarHeight: top,
+      headerStyle: desktop ? [desktopHeaderStyle, background] : background,
+      headerTitleStyle: [ScreenOptions.headerTitleStyle, { color: colors.text.primary }],
+      headerLeft: desktop
+        ? UiKit.placeholderHeaderButton
+        : UiKit.headerBackButton({ goBack: Router.goBack, containerColor: colors.background.primary }),
+    },
+  };
+}
+
+/** The calendar beside the menu has no header on the desktop. */
+function useCalendarHeader(): Options {
+  const stackHeader = useStackHeader();
+  return UiKit.useDesktopStyle() ? ScreenOptions.BottomNavigation(ScreenOptions.HeaderHidden) : stackHeader;
+}
+
+const calendarRouteOptions = () => ({ Root: { headerRight: UiKit.headerMoreButton({ onPress: Router.openCalendarSetting }) } });
+
+/** On the desktop an Operate screen's back button is "x" on the stack's first screen, which closes the whole frame. */
+function useOperateLayout(): ScreenLayout | undefined {
+  return UiKit.useDesktopStyle() ? (ScreenLayouts.CanGoBack as never) : undefined;
+}
+
+const AuthStack = placeholderStack(['Login', 'Register', 'QQLogin', 'WXLogin'], { useOptions: useAuthHeader });
+const BookStack = placeholderStack(['Chapter', 'Editor', 'FloatChapter'], {
+  useOptions: useStackHeader,
+  screens: { Editor: lazyScreen(async () => (await import('../editor/EditorScreen')).EditorScreen) },
+});
 const OperateStack = placeholderStack(
   [
     'BookInfo', 'BookSort', 'BookTrash', 'CalendarSetting', 'AccountInfo', 'AccountDeactivate', 'SecureVerification',
@@ -62,11 +156,26 @@ const OperateStack = placeholderStack(
     'ChapterPreview', 'SetupSort', 'SetupTrash', 'SetupTrashDetail', 'SetupDetail', 'AttributeSort', 'LocalBackup',
     'ServiceBackup', 'EditorMoreSetting',
   ],
-  useStackHeader,
-  ScreenLayouts.CanGoBack as never,
+  {
+    useOptions: useStackHeader,
+    useLayout: useOperateLayout,
+    titles: {
+      BookInfo: '书籍信息', BookSort: '书籍排序', BookTrash: '书籍回收站', CalendarSetting: '日历设置', AccountInfo: '账号',
+      ModifyUserInfo: '个人资料', OutlineSort: '大纲排序', OutlineTrash: '大纲回收站', OutlineTrashDetail: '已删除大纲',
+      VolumeSort: '卷排序', ChapterTrash: '章节回收站', ChapterTrashDetail: '已删除章节', BatchOperation: '批量操作',
+      ChapterSort: '章节排序', SetupTrash: '设定回收站', SetupTrashDetail: '已删除设定', SetupDetail: '设定详情',
+      AttributeSort: '属性排序', LocalBackup: '本地快照', ServiceBackup: '云端备份', EditorMoreSetting: '更多设置',
+    },
+    useRouteOptions: () => ({ ChapterPreview: ScreenOptions.HeaderHidden }),
+  },
 );
-const SettingStack = placeholderStack(['Root', 'Account', 'InviteFriends', 'Theme', 'About', 'LoginDevice', 'Laboratory'], useStackHeader);
-const CalendarStack = placeholderStack(['Root'], useStackHeader);
+const SettingStack = placeholderStack(['Root', 'Account', 'InviteFriends', 'Theme', 'About', 'LoginDevice', 'Laboratory'], {
+  useOptions: useSettingHeader,
+  titles: { Account: '账号与绑定', InviteFriends: '邀请好友', Theme: '系统主题', About: '关于我们', LoginDevice: '登录设备管理', Laboratory: '实验室' },
+  useRouteOptions: useSettingRouteOptions,
+  useOnFocus: () => useCurrentSettingRoute()[1],
+});
+const CalendarStack = placeholderStack(['Root'], { useOptions: useCalendarHeader, useRouteOptions: calendarRouteOptions });
 
 const tabTitles: Record<string, [desktop: string, compact: string]> = {
   BookShelf: ['我的书架', '书架'],
@@ -135,7 +244,7 @@ function SideBarStack() {
   const desktop = UiKit.useDesktopStyle();
   const { overlayColor } = UiKit.useTheme();
   const [, setCurrentSideBarRoute] = useCurrentSideBarRoute();
-  const nested = desktop ? ScreenOptions.BottomNavigation(ScreenOptions.HeaderHidden) : ScreenOptions.Card(overlayColor, ScreenOptions.HeaderHidden);
+  const nested = sideBarNestedPreset(desktop, overlayColor);
   return (
     <SideBar.Navigator
       screenOptions={ScreenOptions.HeaderHidden}
@@ -150,8 +259,7 @@ function SideBarStack() {
 
 const Main = Navigation.createWebStackNavigator();
 function MainStack() {
-  const desktop = UiKit.useDesktopStyle();
-  const options = desktop ? ScreenOptions.BottomNavigation(ScreenOptions.HeaderHidden) : ScreenOptions.None(ScreenOptions.HeaderHidden);
+  const options = mainStackPreset(UiKit.useDesktopStyle());
   return (
     <Main.Navigator screenOptions={options}>
       <Main.Screen name="SideBar" component={SideBarStack} />
@@ -165,13 +273,13 @@ const sheetRoutes = [
 ];
 const dialogRoutes = ['Alert', 'NewVersion'];
 const dialogScreens: Record<string, ComponentType> = {
-  BottomSheet: BottomSheetPlaceholder,
-  MoreAction: MoreActionScreen,
-  InputName: InputNameScreen,
-  InputContent: InputContentScreen,
-  ChooseList: ChooseListScreen,
-  WheelPicker: WheelPickerScreen,
-  Alert: AlertScreen,
+  BottomSheet: lazyScreen(async () => (await import('../shell/dialogs/BottomSheetPlaceholder')).BottomSheetPlaceholder),
+  MoreAction: lazyScreen(async () => (await import('../shell/dialogs/MoreActionScreen')).MoreActionScreen),
+  InputName: lazyScreen(async () => (await import('../shell/dialogs/InputNameScreen')).InputNameScreen),
+  InputContent: lazyScreen(async () => (await import('../shell/dialogs/InputContentScreen')).InputContentScreen),
+  ChooseList: lazyScreen(async () => (await import('../shell/dialogs/ChooseListScreen')).ChooseListScreen),
+  WheelPicker: lazyScreen(async () => (await import('../shell/dialogs/WheelPickerScreen')).WheelPickerScreen),
+  Alert: lazyScreen(async () => (await import('../shell/dialogs/AlertScreen')).AlertScreen),
 };
 
 const Root = Navigation.createWebStackNavigator();
@@ -180,10 +288,11 @@ function RootStack() {
   const desktop = UiKit.useDesktopStyle();
   const { overlayColor } = UiKit.useTheme();
   const modalLayout = ScreenOptions.withModal(desktop);
+  const presets = rootGroupPresets(desktop, overlayColor);
   return (
     <Root.Navigator screenOptions={ScreenOptions.HeaderHidden}>
-      <Root.Screen name="Main" component={MainStack} options={ScreenOptions.None()} layout={SideMenuLayout as never} />
-      <Root.Screen name="Auth" component={AuthStack} options={ScreenOptions.Modal(overlayColor)} layout={modalLayout as never} />
+      <Root.Screen name="Main" component={MainStack} options={presets.main} layout={SideMenuLayout as never} />
+      <Root.Screen name="Auth" component={AuthStack} options={presets.auth} layout={modalLayout as never} />
       <Root.Screen
         name="Book"
         component={BookStack}
@@ -192,15 +301,15 @@ function RootStack() {
       <Root.Screen
         name="Operate"
         component={OperateStack}
-        options={desktop ? ScreenOptions.Modal(overlayColor) : ScreenOptions.TransparentCard(overlayColor)}
+        options={presets.operate}
         layout={modalLayout as never}
       />
-      <Root.Group screenOptions={ScreenOptions.BottomSheet(overlayColor)}>
+      <Root.Group screenOptions={presets.sheets}>
         {sheetRoutes.map((name) => (
           <Root.Screen key={name} name={name} component={dialogScreens[name] ?? PlaceholderScreen} />
         ))}
       </Root.Group>
-      <Root.Group screenOptions={ScreenOptions.Alert(overlayColor)}>
+      <Root.Group screenOptions={presets.dialogs}>
         {dialogRoutes.map((name) => (
           <Root.Screen key={name} name={name} component={dialogScreens[name] ?? PlaceholderDialog} />
         ))}

@@ -1,10 +1,13 @@
 // The desktop column at the left of the main screens; nothing in the compact layout.
 import { useEffect, useState } from 'react';
-import { Pressable, StyleSheet, Text, View } from 'react-native';
+import { StyleSheet, Text, View } from 'react-native';
+import { useSafeAreaInsets } from 'react-native-safe-area-context';
 import { UiKit } from '../design';
+import { DeviceInfo } from '../shell/deviceInfo';
 import { getComputerName } from '../shell/host';
 import { Router, type SideBarTab } from '../shell/router';
 import { useCurrentSideBarRoute, useCurrentTabRoute } from '../shell/routeStates';
+import { UserHeader } from './UserHeader';
 
 const entries: { key: SideBarTab | 'Setting'; icon: string; label: string }[] = [
   { key: 'BookShelf', icon: 'home', label: '我的书架' },
@@ -34,6 +37,7 @@ export function SideMenu() {
   const [sideBarRoute] = useCurrentSideBarRoute();
   const [tabRoute] = useCurrentTabRoute();
   const computerName = useComputerName();
+  const top = useSafeAreaInsets().top;
   if (!desktop) return null;
 
   const current = sideBarRoute === 'TabBar' ? tabRoute : sideBarRoute;
@@ -46,10 +50,8 @@ export function SideMenu() {
 
   return (
     <View style={[styles.menu, { backgroundColor: colors.background.primary, boxShadow: colors.shadow.primary }]} testID="side-menu">
-      <View style={styles.header}>
-        <Pressable style={styles.user} onPress={() => Router.openModifyUserInfo()}>
-          <Text style={[UiKit.textStyles['font17-medium'], { color: colors.text.primary }]}>立即登录</Text>
-        </Pressable>
+      <View style={[styles.header, { marginTop: DeviceInfo.isMacosPlatform() ? 28 : top }]}>
+        <UserHeader />
         <UiKit.Divider />
       </View>
       <View style={styles.entries}>
@@ -84,7 +86,6 @@ export function SideMenu() {
 const styles = StyleSheet.create({
   menu: { height: '100%', width: '25%', minWidth: 210, maxWidth: 256, paddingHorizontal: 20, zIndex: 1 },
   header: { height: 100, marginBottom: 30 },
-  user: { flex: 1, justifyContent: 'center' },
   entries: { flex: 1 },
   entry: { justifyContent: 'flex-start', height: 44, borderRadius: 5, marginVertical: 3, paddingHorizontal: 20 },
   footer: { height: 100, justifyContent: 'flex-end', paddingBottom: 12 },
