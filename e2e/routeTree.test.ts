@@ -1,0 +1,112 @@
+// Every route of the route tree opens through the Router on the real application and shows its
+// screen or the placeholder that stands for it; at start the shelf shows beside the side menu.
+import type { Page } from 'playwright-core';
+import { beforeEach, describe, expect, it } from 'vitest';
+import { appHarness } from './fixtures/app-harness/vite.config.ts';
+import { harnessPageForTests } from './support/harness.ts';
+
+const harness = harnessPageForTests(appHarness, 'harness', { reachesService: true });
+let page: Page;
+
+beforeEach(async () => {
+  page = harness.page;
+  await page.setViewportSize({ width: 1280, height: 800 });
+  await page.getByTestId('screen-BookShelf').waitFor();
+});
+
+function inPage<T>(code: string): Promise<T> {
+  return page.evaluate(`(async () => { const { Router, Navigation } = window.harness; ${code} })()`) as Promise<T>;
+}
+
+/** The focused route's path from the root, e.g. "Operate/BookInfo". */
+const focusedPath = () =>
+  inPage<string>(`
+    const path = [];
+    for (let state = Navigation.ref.getRootState(); state; state = state.routes[state.index].state)
+      path.push(state.routes[state.index].name);
+    return path.join('/');`);
+
+const logIn = () => page.evaluate(() => localStorage.setItem('ambit\\storage-token-key', 'token'));
+
+// [Router call, focused route path, test id shown, text shown]
+const routes: [string, string, string, string][] = [
+  ['Router.replaceScreen("Statistics")', 'Main/SideBar/TabBar/Statistics', 'screen-Statistics', '数据统计（Statistics）'],
+  ['Router.replaceScreen("Profile")', 'Main/SideBar/TabBar/Profile', 'screen-Profile', '码字日历（Profile）'],
+  ['Router.openSetting()', 'Main/SideBar/Setting/Root', 'screen-Root', '系统设置（Root）'],
+  ['Router.openSetting("Account")', 'Main/SideBar/Setting/Account', 'screen-Account', '账号与绑定'],
+  ['Router.openInviteFriends()', 'Main/SideBar/Setting/InviteFriends', 'screen-InviteFriends', '邀请好友'],
+  ['Router.openTheme()', 'Main/SideBar/Setting/Theme', 'screen-Theme', '系统主题'],
+  ['Router.openAbout()', 'Main/SideBar/Setting/About', 'screen-About', '关于我们'],
+  ['Router.openSetting("LoginDevice")', 'Main/SideBar/Setting/LoginDevice', 'screen-LoginDevice', '登录设备管理'],
+  ['Router.openSetting("Laboratory")', 'Main/SideBar/Setting/Laboratory', 'screen-Laboratory', '实验室'],
+  ['Router.openCalendar()', 'Main/SideBar/Calendar/Root', 'screen-Root', '码字日历（Root）'],
+  ['Router.openRegister()', 'Auth/Register', 'screen-Register', '验证码登录'],
+  ['Router.openQQLogin({ type: "login" })', 'Auth/QQLogin', 'screen-QQLogin', 'QQ 登录'],
+  ['Router.openWXLogin({ type: "login" })', 'Auth/WXLogin', 'screen-WXLogin', '微信登录'],
+  ['Router.openChapter({ bookId: "b" })', 'Book/Chapter', 'screen-Chapter', '欢迎页'],
+  ['Router.openEditor({ bookId: "b", chapterId: "c" })', 'Book/Editor', 'screen-Editor', ''],
+  ['Router.openChapter({ bookId: "b" }); Router.openFloatChapter()', 'Book/FloatChapter', 'screen-FloatChapter', '章节列表'],
+  ...(
+    [
+      ['openBookInfo({ bookId: "b" })', 'BookInfo', '书籍信息'],
+      ['openBookSort()', 'BookSort', '书籍排序'],
+      ['openBookTrash()', 'BookTrash', '书籍回收站'],
+      ['openCalendarSetting()', 'CalendarSetting', '日历设置'],
+      ['openAccountInfo()', 'AccountInfo', '账号'],
+      ['openAccountDeactivate()', 'AccountDeactivate', '注销账号'],
+      ['openModifyEmail()', 'SecureVerification', '邮箱验证'],
+      ['openSettingEmail()', 'SettingEmail', '绑定邮箱'],
+      ['openSettingPassword({})', 'SettingPassword', '设置密码'],
+      ['openModifyUserInfo()', 'ModifyUserInfo', '个人资料'],
+      ['openOutlineDetail({})', 'OutlineDetail', '大纲详情'],
+      ['openOutlineSort({})', 'OutlineSort', '大纲排序'],
+      ['openOutlineTrash({})', 'OutlineTrash', '大纲回收站'],
+      ['openOutlineTrashDetail({})', 'OutlineTrashDetail', '已删除大纲'],
+      ['openVolumeSort({})', 'VolumeSort', '卷排序'],
+      ['openChapterTrash({})', 'ChapterTrash', '章节回收站'],
+      ['openChapterTrashDetail({})', 'ChapterTrashDetail', '已删除章节'],
+      ['openBatchOperation({})', 'BatchOperation', '批量操作'],
+      ['openChapterSort({})', 'ChapterSort', '章节排序'],
+      ['openChapterPreview({ chapterId: "c" })', 'ChapterPreview', '章节预览'],
+      ['openSetupSort({})', 'SetupSort', '设定排序'],
+      ['openSetupTrash({})', 'SetupTrash', '设定回收站'],
+      ['openSetupTrashDetail({})', 'SetupTrashDetail', '已删除设定'],
+      ['openSetupDetail({})', 'SetupDetail', '设定详情'],
+      ['openSetupAttributeSort({})', 'AttributeSort', '属性排序'],
+      ['openLocalBackup({})', 'LocalBackup', '本地快照'],
+      ['openServiceBackup({})', 'ServiceBackup', '云端备份'],
+      ['openEditorMoreSetting()', 'EditorMoreSetting', '更多设置'],
+    ] as const
+  ).map(([call, name, text]): [string, string, string, string] => [`Router.${call}`, `Operate/${name}`, `screen-${name}`, text]),
+  ...(
+    [
+      ['openSwitchChapter()', 'SwitchChapter', '切换章节'],
+      ['openChapterDetails()', 'ChapterDetails', '详细信息'],
+      ['openBackupExplain()', 'BackupExplain', '基础说明'],
+      ['openEditorSetting()', 'EditorSetting', '编辑器设置'],
+      ['openBookPreviewSetting()', 'BookPreviewSetting', '预览设置'],
+      ['openFeedback()', 'Feedback', '意见反馈'],
+      ['openPermissions()', 'Permissions', '权限设置'],
+    ] as const
+  ).map(([call, name, text]): [string, string, string, string] => [`Router.${call}`, name, `screen-${name}`, text]),
+  ['Router.openNewVersion({})', 'NewVersion', 'dialog-NewVersion', '发现新版本'],
+  ['Router.openAlert({ title: "确认" })', 'Alert', 'dialog-Alert', '确认'],
+];
+
+describe('the route tree', () => {
+  it.each(routes)('%s shows %s', async (call, path, testId, text) => {
+    await logIn();
+    await inPage(call);
+    const shown = page.getByTestId(testId).last();
+    await shown.waitFor();
+    expect(await focusedPath()).toBe(path);
+    if (text) expect(await shown.textContent()).toContain(text);
+  });
+
+  it('sends a logged-out writer to the login screen for what needs an account', async () => {
+    await page.evaluate(() => localStorage.removeItem('ambit\\storage-token-key'));
+    await inPage('Router.openModifyUserInfo()');
+    await page.getByTestId('screen-Login').waitFor();
+    expect(await focusedPath()).toBe('Auth/Login');
+  });
+});
