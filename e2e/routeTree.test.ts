@@ -110,3 +110,16 @@ describe('the route tree', () => {
     expect(await focusedPath()).toBe('Auth/Login');
   });
 });
+
+describe('the compact layout', () => {
+  it('shows the tab bar instead of the side menu, and its tabs switch the main screens', async () => {
+    await page.setViewportSize({ width: 420, height: 820 });
+    await page.getByTestId('tab-bar').waitFor();
+    expect(await page.getByTestId('side-menu').count()).toBe(0);
+    if (process.env.SCREENSHOT_DIR) await page.screenshot({ path: `${process.env.SCREENSHOT_DIR}/compact-shelf.png` });
+    await page.getByTestId('tab-Profile').click();
+    await page.getByTestId('screen-Profile').waitFor();
+    expect(await focusedPath()).toBe('Main/SideBar/TabBar/Profile');
+    expect(await page.getByTestId('screen-Profile').textContent()).toContain('我的（Profile）');
+  });
+});
