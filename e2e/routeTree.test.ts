@@ -123,3 +123,35 @@ describe('the compact layout', () => {
     expect(await page.getByTestId('screen-Profile').textContent()).toContain('我的（Profile）');
   });
 });
+
+describe('the window buttons on the desktop', () => {
+  // The host draws its title bar into this strip; the browser page has none, so the test lays one as the host would.
+  const stripDisplay = () => page.evaluate(() => (document.querySelector('[data-titlebar]') as HTMLElement).style.display);
+
+  it('give way to the editor only while no other screen covers it', async () => {
+    await page.evaluate(() => {
+      const strip = document.body.appendChild(document.createElement('div'));
+      strip.setAttribute('data-titlebar', '');
+      strip.style.display = 'flex';
+    });
+    await inPage('Router.openEditor({ bookId: "b", chapterId: "c" })');
+    await page.getByTestId('screen-Editor').waitFor();
+    await expect.poll(stripDisplay).toBe('none');
+
+    for (const [open, shown] of [
+      ['Router.openEditorMoreSetting()', 'screen-EditorMoreSetting'],
+      ['Router.openEditorSetting()', 'screen-EditorSetting'],
+    ]) {
+      await inPage(open);
+      await page.getByTestId(shown).waitFor();
+      await expect.poll(stripDisplay).toBe('flex');
+      await inPage('Router.goBack()');
+      await page.getByTestId(shown).waitFor({ state: 'detached' });
+      await expect.poll(stripDisplay).toBe('none');
+    }
+
+    await inPage('Router.goBack()');
+    await page.getByTestId('screen-Editor').waitFor({ state: 'detached' });
+    expect(await stripDisplay()).toBe('flex');
+  });
+});

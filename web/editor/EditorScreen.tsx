@@ -98,7 +98,7 @@ export function EditorScreen() {
   useEffect(() => session.openChapter(chapterId), [session, chapterId]);
   useEditorCommands(session, editor);
   useSaveBeforeLeaving(session);
-  EditorSettings.useAutoHideStandardWindowButton();
+  EditorSettings.useAutoHideStandardWindowButton(Navigation.useIsFocused());
   const typingStats = useTypingStatsFeed();
 
   const { colors } = UiKit.useTheme();

@@ -90,16 +90,17 @@ function useInsertBreakConfig(): InsertBreakConfig {
 
 /**
  * In the desktop layout the editor's header runs under the title bar, so the window buttons are
- * hidden while the calling component is mounted; the compact layout keeps them, and they come back
- * when the component goes.
+ * hidden while the calling component is mounted and `shown` (its screen is the one in front); the
+ * compact layout keeps them, and they come back when the component goes or another screen covers
+ * it, since that screen's header has no window buttons of its own.
  */
-function useAutoHideStandardWindowButton(): void {
+function useAutoHideStandardWindowButton(shown = true): void {
   const desktop = UiKit.useDesktopStyle();
   useEffect(() => {
-    if (desktop) WindowControls.hideStandardWindowButton();
+    if (desktop && shown) WindowControls.hideStandardWindowButton();
     else WindowControls.showStandardWindowButton();
     return WindowControls.showStandardWindowButton;
-  }, [desktop]);
+  }, [desktop, shown]);
 }
 
 export const EditorSettings = {
