@@ -28,8 +28,14 @@ const focusedPath = () =>
 
 const logIn = () => page.evaluate(() => localStorage.setItem('ambit\\storage-token-key', 'token'));
 
+type Row = [call: string, path: string, testId: string, text: string];
+
+/** Rows of screens that show as "screen-" + route name, under `stack` ("" for the root). */
+const screensUnder = (stack: string, rows: readonly (readonly [call: string, name: string, text: string])[]): Row[] =>
+  rows.map(([call, name, text]) => [`Router.${call}`, stack ? `${stack}/${name}` : name, `screen-${name}`, text]);
+
 // [Router call, focused route path, test id shown, text shown]
-const routes: [string, string, string, string][] = [
+const routes: Row[] = [
   ['Router.replaceScreen("Statistics")', 'Main/SideBar/TabBar/Statistics', 'screen-Statistics', '数据统计（Statistics）'],
   ['Router.replaceScreen("Profile")', 'Main/SideBar/TabBar/Profile', 'screen-Profile', '码字日历（Profile）'],
   ['Router.openSetting()', 'Main/SideBar/Setting/Root', 'screen-Root', '系统设置（Root）'],
@@ -46,49 +52,45 @@ const routes: [string, string, string, string][] = [
   ['Router.openChapter({ bookId: "b" })', 'Book/Chapter', 'screen-Chapter', '欢迎页'],
   ['Router.openEditor({ bookId: "b", chapterId: "c" })', 'Book/Editor', 'screen-Editor', ''],
   ['Router.openChapter({ bookId: "b" }); Router.openFloatChapter()', 'Book/FloatChapter', 'screen-FloatChapter', '章节列表'],
-  ...(
-    [
-      ['openBookInfo({ bookId: "b" })', 'BookInfo', '书籍信息'],
-      ['openBookSort()', 'BookSort', '书籍排序'],
-      ['openBookTrash()', 'BookTrash', '书籍回收站'],
-      ['openCalendarSetting()', 'CalendarSetting', '日历设置'],
-      ['openAccountInfo()', 'AccountInfo', '账号'],
-      ['openAccountDeactivate()', 'AccountDeactivate', '注销账号'],
-      ['openModifyEmail()', 'SecureVerification', '邮箱验证'],
-      ['openSettingEmail()', 'SettingEmail', '绑定邮箱'],
-      ['openSettingPassword({})', 'SettingPassword', '设置密码'],
-      ['openModifyUserInfo()', 'ModifyUserInfo', '个人资料'],
-      ['openOutlineDetail({})', 'OutlineDetail', '大纲详情'],
-      ['openOutlineSort({})', 'OutlineSort', '大纲排序'],
-      ['openOutlineTrash({})', 'OutlineTrash', '大纲回收站'],
-      ['openOutlineTrashDetail({})', 'OutlineTrashDetail', '已删除大纲'],
-      ['openVolumeSort({})', 'VolumeSort', '卷排序'],
-      ['openChapterTrash({})', 'ChapterTrash', '章节回收站'],
-      ['openChapterTrashDetail({})', 'ChapterTrashDetail', '已删除章节'],
-      ['openBatchOperation({})', 'BatchOperation', '批量操作'],
-      ['openChapterSort({})', 'ChapterSort', '章节排序'],
-      ['openChapterPreview({ chapterId: "c" })', 'ChapterPreview', '章节预览'],
-      ['openSetupSort({})', 'SetupSort', '设定排序'],
-      ['openSetupTrash({})', 'SetupTrash', '设定回收站'],
-      ['openSetupTrashDetail({})', 'SetupTrashDetail', '已删除设定'],
-      ['openSetupDetail({})', 'SetupDetail', '设定详情'],
-      ['openSetupAttributeSort({})', 'AttributeSort', '属性排序'],
-      ['openLocalBackup({})', 'LocalBackup', '本地快照'],
-      ['openServiceBackup({})', 'ServiceBackup', '云端备份'],
-      ['openEditorMoreSetting()', 'EditorMoreSetting', '更多设置'],
-    ] as const
-  ).map(([call, name, text]): [string, string, string, string] => [`Router.${call}`, `Operate/${name}`, `screen-${name}`, text]),
-  ...(
-    [
-      ['openSwitchChapter()', 'SwitchChapter', '切换章节'],
-      ['openChapterDetails()', 'ChapterDetails', '详细信息'],
-      ['openBackupExplain()', 'BackupExplain', '基础说明'],
-      ['openEditorSetting()', 'EditorSetting', '编辑器设置'],
-      ['openBookPreviewSetting()', 'BookPreviewSetting', '预览设置'],
-      ['openFeedback()', 'Feedback', '意见反馈'],
-      ['openPermissions()', 'Permissions', '权限设置'],
-    ] as const
-  ).map(([call, name, text]): [string, string, string, string] => [`Router.${call}`, name, `screen-${name}`, text]),
+  ...screensUnder('Operate', [
+    ['openBookInfo({ bookId: "b" })', 'BookInfo', '书籍信息'],
+    ['openBookSort()', 'BookSort', '书籍排序'],
+    ['openBookTrash()', 'BookTrash', '书籍回收站'],
+    ['openCalendarSetting()', 'CalendarSetting', '日历设置'],
+    ['openAccountInfo()', 'AccountInfo', '账号'],
+    ['openAccountDeactivate()', 'AccountDeactivate', '注销账号'],
+    ['openModifyEmail()', 'SecureVerification', '邮箱验证'],
+    ['openSettingEmail()', 'SettingEmail', '绑定邮箱'],
+    ['openSettingPassword({})', 'SettingPassword', '设置密码'],
+    ['openModifyUserInfo()', 'ModifyUserInfo', '个人资料'],
+    ['openOutlineDetail({})', 'OutlineDetail', '大纲详情'],
+    ['openOutlineSort({})', 'OutlineSort', '大纲排序'],
+    ['openOutlineTrash({})', 'OutlineTrash', '大纲回收站'],
+    ['openOutlineTrashDetail({})', 'OutlineTrashDetail', '已删除大纲'],
+    ['openVolumeSort({})', 'VolumeSort', '卷排序'],
+    ['openChapterTrash({})', 'ChapterTrash', '章节回收站'],
+    ['openChapterTrashDetail({})', 'ChapterTrashDetail', '已删除章节'],
+    ['openBatchOperation({})', 'BatchOperation', '批量操作'],
+    ['openChapterSort({})', 'ChapterSort', '章节排序'],
+    ['openChapterPreview({ chapterId: "c" })', 'ChapterPreview', '章节预览'],
+    ['openSetupSort({})', 'SetupSort', '设定排序'],
+    ['openSetupTrash({})', 'SetupTrash', '设定回收站'],
+    ['openSetupTrashDetail({})', 'SetupTrashDetail', '已删除设定'],
+    ['openSetupDetail({})', 'SetupDetail', '设定详情'],
+    ['openSetupAttributeSort({})', 'AttributeSort', '属性排序'],
+    ['openLocalBackup({})', 'LocalBackup', '本地快照'],
+    ['openServiceBackup({})', 'ServiceBackup', '云端备份'],
+    ['openEditorMoreSetting()', 'EditorMoreSetting', '更多设置'],
+  ]),
+  ...screensUnder('', [
+    ['openSwitchChapter()', 'SwitchChapter', '切换章节'],
+    ['openChapterDetails()', 'ChapterDetails', '详细信息'],
+    ['openBackupExplain()', 'BackupExplain', '基础说明'],
+    ['openEditorSetting()', 'EditorSetting', '编辑器设置'],
+    ['openBookPreviewSetting()', 'BookPreviewSetting', '预览设置'],
+    ['openFeedback()', 'Feedback', '意见反馈'],
+    ['openPermissions()', 'Permissions', '权限设置'],
+  ]),
   ['Router.openNewVersion({})', 'NewVersion', 'dialog-NewVersion', '发现新版本'],
   ['Router.openAlert({ title: "确认" })', 'Alert', 'dialog-Alert', '确认'],
 ];
