@@ -1,7 +1,8 @@
 // The navigation structure: the root stack and its nested stacks. It lives in the app's top layer
 // because it reaches every subsystem's screens. Screens that are not built yet are placeholders;
-// every route already exists, so the Router can open each of them. Only the first screen, the book
-// shelf, is part of the start; every other screen loads when its route first shows.
+// every route already exists, so the Router can open each of them. Of the screens, only the first
+// one (the book shelf) and the shell's dialogs are part of the start; the others load when their
+// route first shows.
 import type { ComponentType, ReactElement } from 'react';
 import { StyleSheet, Text, useWindowDimensions, View } from 'react-native';
 import { useSafeAreaInsets } from 'react-native-safe-area-context';
@@ -9,6 +10,13 @@ import { DefaultTheme } from '@react-navigation/native';
 import { BookRepository, saveBookWithFirstChapter } from '../data';
 import { minimumSupportedWidth, Toast, UiKit } from '../design';
 import { AppActions } from '../shell/appActions';
+import { AlertScreen } from '../shell/dialogs/AlertScreen';
+import { BottomSheetPlaceholder } from '../shell/dialogs/BottomSheetPlaceholder';
+import { ChooseListScreen } from '../shell/dialogs/ChooseListScreen';
+import { InputContentScreen } from '../shell/dialogs/InputContentScreen';
+import { InputNameScreen } from '../shell/dialogs/InputNameScreen';
+import { MoreActionScreen } from '../shell/dialogs/MoreActionScreen';
+import { WheelPickerScreen } from '../shell/dialogs/WheelPickerScreen';
 import { createHeaderOptions, createSettingHeaderOptions, Navigation, ScreenLayouts, ScreenOptions } from '../shell/navigation';
 import { Router } from '../shell/router';
 import { useCurrentSettingRoute, useCurrentSideBarRoute, useCurrentTabRoute } from '../shell/routeStates';
@@ -272,14 +280,16 @@ const sheetRoutes = [
   'ChapterDetails', 'BackupExplain', 'EditorSetting', 'BookPreviewSetting', 'Feedback', 'Permissions',
 ];
 const dialogRoutes = ['Alert', 'NewVersion'];
+// The shell's own dialog screens are part of the start: some act on the first transition's end,
+// which a screen still loading would miss.
 const dialogScreens: Record<string, ComponentType> = {
-  BottomSheet: lazyScreen(async () => (await import('../shell/dialogs/BottomSheetPlaceholder')).BottomSheetPlaceholder),
-  MoreAction: lazyScreen(async () => (await import('../shell/dialogs/MoreActionScreen')).MoreActionScreen),
-  InputName: lazyScreen(async () => (await import('../shell/dialogs/InputNameScreen')).InputNameScreen),
-  InputContent: lazyScreen(async () => (await import('../shell/dialogs/InputContentScreen')).InputContentScreen),
-  ChooseList: lazyScreen(async () => (await import('../shell/dialogs/ChooseListScreen')).ChooseListScreen),
-  WheelPicker: lazyScreen(async () => (await import('../shell/dialogs/WheelPickerScreen')).WheelPickerScreen),
-  Alert: lazyScreen(async () => (await import('../shell/dialogs/AlertScreen')).AlertScreen),
+  BottomSheet: BottomSheetPlaceholder,
+  MoreAction: MoreActionScreen,
+  InputName: InputNameScreen,
+  InputContent: InputContentScreen,
+  ChooseList: ChooseListScreen,
+  WheelPicker: WheelPickerScreen,
+  Alert: AlertScreen,
 };
 
 const Root = Navigation.createWebStackNavigator();
