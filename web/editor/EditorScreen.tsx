@@ -12,8 +12,13 @@ import { EventBus } from '../shell/eventBus';
 import { Navigation } from '../shell/navigation';
 import { Router } from '../shell/router';
 import { ChapterSession } from './chapterSession';
+import { useEditorRouteHeader } from './editorHeaders';
 import { EditorSettings } from './editorSettings';
+import { useEditorFocusMode } from './focusMode';
+import { FocusModeFab } from './FocusModeFab';
 import { confirmImportText, editorSaveNotifier } from './EditorNotices';
+import { isPair } from './punctuation';
+import { PunctuationBar } from './PunctuationBar';
 import { TextEditor, type TextEditorHandle } from './TextEditor';
 import { TypingStatsPanel } from './TypingStatsPanel';
 import { useTypingStatsFeed } from './typingStatsFeed';
@@ -24,8 +29,10 @@ const emitBlurred = () => EventBus.emit('focusStatusChanged', false);
 
 /** The commands of the toolbar, the chapter menu and the punctuation bar, while the screen is mounted. */
 function useEditorCommands(session: ChapterSession, editor: RefObject<TextEditorHandle | null>): void {
-  EventBus.useEmitter('undo', useCallback(() => editor.current?.undo(), [editor]));
-  EventBus.useEmitter('redo', useCallback(() => editor.current?.redo(), [editor]));
+  // While another chapter's text is being read, the editor still holds the one being left: a
+  // command that edits now would change that text after it was saved for the switch.
+  EventBus.useEmitter('undo', useCallback(() => session.tracked && editor.current?.undo(), [session, editor]));
+  EventBus.useEmitter('redo', useCallback(() => session.tracked && editor.current?.redo(), [session, editor]));
   EventBus.useEmitter('save', useCallback(() => void session.save(), [session]));
   EventBus.useEmitter(
     'format',
@@ -56,7 +63,7 @@ function useEditorCommands(session: ChapterSession, editor: RefObject<TextEditor
   EventBus.useEmitter(
     'insertSymbol',
     // A pair such as "“”" leaves the caret between its halves.
-    useCallback((symbol: string) => editor.current?.insertText(symbol, symbol.length > 1), [editor]),
+    useCallback((symbol: string) => session.tracked && editor.current?.insertText(symbol, isPair(symbol)), [session, editor]),
   );
 }
 
@@ -99,6 +106,7 @@ export function EditorScreen() {
   useEditorCommands(session, editor);
   useSaveBeforeLeaving(session);
   EditorSettings.useAutoHideStandardWindowButton();
+  useEditorRouteHeader();
   const typingStats = useTypingStatsFeed();
 
   const { colors } = UiKit.useTheme();
@@ -112,6 +120,7 @@ export function EditorScreen() {
   const [backgroundColor] = EditorSettings.useBackgroundColor();
   const { insertBreakCount, insertSpaceCount } = EditorSettings.useInsertBreakConfig();
   const chapter = ChapterRepository.useChapterById(chapterId);
+  const focusMode = useEditorFocusMode();
 
   if (!chapterId) return <UiKit.Welcome message="砚舟，创作你的世界~" />;
   return (
@@ -128,7 +137,7 @@ export function EditorScreen() {
         placeholderTextColor={colors.text.secondary}
         cursorColor={colors.semantic.brand}
         dividerColor={colors.border.input}
-        contentInset={{ left: 16, right: 16, top: 16, bottom: 16 + insets.bottom }}
+        contentInset={{ left: 16, right: 16, top: focusMode ? 50 + insets.top : 16, bottom: 16 + insets.bottom }}
         insertBreakCount={insertBreakCount}
         insertSpaceCount={insertSpaceCount}
         // Until the route's chapter is shown, whatever was typed would be replaced by its text.
@@ -148,14 +157,14 @@ export function EditorScreen() {
           emitBlurred();
         }}
       />
-      {/* Slots of the punctuation bar and the focus-mode button. */}
-      <View testID="editor-punctuation-bar-slot" />
+      <PunctuationBar />
       <TypingStatsPanel ref={typingStats.panel} />
-      <View testID="editor-focus-mode-slot" />
+      <FocusModeFab />
     </View>
   );
 }
 
 const styles = StyleSheet.create({
-  column: { flex: 1 },
+  // The punctuation bar waits below the bottom edge until a keyboard lifts it.
+  column: { flex: 1, overflow: 'hidden' },
 });

@@ -6,6 +6,7 @@ import { useSafeAreaInsets } from 'react-native-safe-area-context';
 import { DefaultTheme } from '@react-navigation/native';
 import { BookRepository, saveBookWithFirstChapter } from '../../data';
 import { minimumSupportedWidth, Toast, UiKit } from '../../design';
+import { useBookRouteOptions } from '../../editor/editorHeaders';
 import { EditorScreen } from '../../editor/EditorScreen';
 import { AppActions } from '../appActions';
 import { AlertScreen } from '../dialogs/AlertScreen';
@@ -53,7 +54,12 @@ function useStackHeader(): Options {
 }
 
 const AuthStack = placeholderStack(['Login', 'Register', 'QQLogin', 'WXLogin'], useStackHeader);
-const BookStack = placeholderStack(['Chapter', 'Editor', 'FloatChapter'], useStackHeader, undefined, { Editor: EditorScreen });
+/** On the desktop the book modal's own header serves the whole book stack. */
+function useBookStackHeader(): Options {
+  const stackHeader = useStackHeader();
+  return UiKit.useDesktopStyle() ? ScreenOptions.None(ScreenOptions.HeaderHidden) : { ...stackHeader, title: '' };
+}
+const BookStack = placeholderStack(['Chapter', 'Editor', 'FloatChapter'], useBookStackHeader, undefined, { Editor: EditorScreen });
 const OperateStack = placeholderStack(
   [
     'BookInfo', 'BookSort', 'BookTrash', 'CalendarSetting', 'AccountInfo', 'AccountDeactivate', 'SecureVerification',
@@ -180,6 +186,7 @@ function RootStack() {
   const desktop = UiKit.useDesktopStyle();
   const { overlayColor } = UiKit.useTheme();
   const modalLayout = ScreenOptions.withModal(desktop);
+  const bookOptions = useBookRouteOptions();
   return (
     <Root.Navigator screenOptions={ScreenOptions.HeaderHidden}>
       <Root.Screen name="Main" component={MainStack} options={ScreenOptions.None()} layout={SideMenuLayout as never} />
@@ -187,7 +194,7 @@ function RootStack() {
       <Root.Screen
         name="Book"
         component={BookStack}
-        options={desktop ? ScreenOptions.FullModal(overlayColor, ScreenOptions.HeaderHidden) : ScreenOptions.Card(overlayColor, ScreenOptions.HeaderHidden)}
+        options={bookOptions}
       />
       <Root.Screen
         name="Operate"
