@@ -32,11 +32,19 @@ const openChapter = async (index: number) => {
   await chapterShown(index);
 };
 
+type RouterHarness = { harness: { Navigation: { findRouteParams(name: string): { chapterId?: string } | undefined } } };
+
 /** Waits until the editor holds chapter `index` of the book, read and shown. */
 async function chapterShown(index: number): Promise<void> {
-  await page.waitForFunction((id) => window.harness.Navigation.findRouteParams('Editor')?.chapterId === id, book.chapters[index]);
+  await page.waitForFunction(
+    (id) => (window as unknown as RouterHarness).harness.Navigation.findRouteParams('Editor')?.chapterId === id,
+    book.chapters[index],
+  );
   await page.locator('[data-testid="screen-Editor"]:not([aria-busy="true"])').waitFor();
 }
+
+/** Focusing an empty chapter indents its first paragraph. */
+const indent = ' '.repeat(8);
 
 const editable = () => page.locator('[data-slate-editor]');
 const toolbarButton = (action: string) => page.getByTestId(`editor-toolbar-${action}`);
@@ -48,6 +56,7 @@ const shownText = () =>
       .join('\n'),
   );
 
+/** The stored text of each chapter; null for a chapter never opened, which has no text row. */
 const storedTexts = () =>
   inPage<(string | null)[]>(`return Promise.all(${JSON.stringify(book.chapters)}.map(async (id) => (await ContentRepository.findContentById(id))?.content ?? null));`);
 
@@ -55,12 +64,6 @@ async function typeAtEnd(text: string): Promise<void> {
   await editable().click();
   await page.keyboard.press('Control+End');
   await page.keyboard.type(text);
-}
-
-declare global {
-  interface Window {
-    harness: { Navigation: { findRouteParams(name: string): { chapterId?: string } | undefined } };
-  }
 }
 
 beforeEach(async () => {
@@ -77,7 +80,7 @@ describe('switching chapters', () => {
     await typeAtEnd('乙文');
     await page.getByTestId('editor-previous-chapter').click();
     await chapterShown(0);
-    expect(await shownText()).toBe('甲文');
+    expect(await shownText()).toBe(`${indent}甲文`);
     await typeAtEnd('再写');
 
     // A double press moves one chapter, not two.
@@ -85,16 +88,16 @@ describe('switching chapters', () => {
     await chapterShown(1);
     await page.waitForTimeout(600);
     await chapterShown(1);
-    expect(await shownText()).toBe('乙文');
+    expect(await shownText()).toBe(`${indent}乙文`);
     await typeAtEnd('续');
 
     // Closing the chapter shows the welcome view; reopening brings the text back.
     await page.getByTestId('editor-close-chapter').click();
     await page.getByText('砚舟，创作你的世界~').waitFor();
     await openChapter(1);
-    expect(await shownText()).toBe('乙文续');
+    expect(await shownText()).toBe(`${indent}乙文续`);
 
-    await expect.poll(storedTexts, { timeout: 10_000 }).toEqual(['甲文再写', '乙文续', '']);
+    await expect.poll(storedTexts, { timeout: 10_000 }).toEqual([`${indent}甲文再写`, `${indent}乙文续`, null]);
   });
 
   it('warns at the first and the last chapter and stays', async () => {
@@ -116,16 +119,16 @@ describe('the desktop toolbar', () => {
     expect(await toolbarButton('undo').getAttribute('aria-disabled')).not.toBe('true');
 
     await toolbarButton('undo').click();
-    await expect.poll(shownText).not.toBe('一二三');
+    await expect.poll(shownText).not.toBe(`${indent}一二三`);
     expect(await toolbarButton('redo').getAttribute('aria-disabled')).not.toBe('true');
     await toolbarButton('redo').click();
-    await expect.poll(shownText).toBe('一二三');
+    await expect.poll(shownText).toBe(`${indent}一二三`);
 
     await inPage(`window.saves = 0; EventBus.on('save', () => window.saves++);`);
     await page.getByText('等待保存').dblclick();
     await page.getByText('已保存').waitFor();
     expect(await page.evaluate(() => (window as unknown as { saves: number }).saves)).toBe(1);
-    expect(await storedTexts()).toEqual(['一二三', '', '']);
+    expect(await storedTexts()).toEqual([`${indent}一二三`, null, null]);
   });
 
   it('opens the chapter menu below the category button; an item runs after the menu has closed', async () => {
@@ -154,9 +157,9 @@ describe('focus mode', () => {
     await page.getByTestId('focus-mode-leave').click();
     await page.getByTestId('editor-toolbar').waitFor();
     await page.getByTestId('focus-mode-fab').waitFor({ state: 'detached' });
-    expect(await shownText()).toBe('专注');
+    expect(await shownText()).toBe(`${indent}专注`);
     await typeAtEnd('模式');
-    await expect.poll(storedTexts, { timeout: 10_000 }).toEqual(['专注模式', '', '']);
+    await expect.poll(storedTexts, { timeout: 10_000 }).toEqual([`${indent}专注模式`, null, null]);
   });
 });
 
@@ -188,7 +191,7 @@ describe('the punctuation bar', () => {
     await page.keyboard.press('Home');
     await symbol('《》').click();
     await page.keyboard.type('A');
-    await expect.poll(shownText).toBe('《A》你好“世界”。');
-    await expect.poll(storedTexts, { timeout: 10_000 }).toEqual(['《A》你好“世界”。', '', '']);
+    await expect.poll(shownText).toBe(`《A》${indent}你好“世界”。`);
+    await expect.poll(storedTexts, { timeout: 10_000 }).toEqual([`《A》${indent}你好“世界”。`, null, null]);
   });
 });

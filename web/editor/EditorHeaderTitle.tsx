@@ -1,9 +1,9 @@
 // The left part of the editor's desktop header: room for the chapter side bar while it is open,
-// then the open chapter's name (pressing it keeps the chapter, its cross closes it) between the
-// buttons to the previous and the next chapter.
-import { StyleSheet, View } from 'react-native';
+// the buttons to the previous and the next chapter, then the open chapter's name (pressing it
+// keeps the chapter, its cross closes it).
+import { Pressable, StyleSheet, Text, View } from 'react-native';
 import { ChapterRepository } from '../data';
-import { UiKit } from '../design';
+import { noDragRegion, UiKit } from '../design';
 import { Router } from '../shell/router';
 import { openAdjacentChapter, type Direction } from './adjacentChapter';
 import { useSinglePress } from './singlePress';
@@ -28,6 +28,7 @@ function AdjacentChapterButton({ direction, bookId, chapterId }: { direction: Di
   );
 }
 
+/** The chapter's name with its close cross beside it, on one rounded ground that lights up on hover. */
 function ChapterNameButton({ bookId, chapterId }: { bookId: string; chapterId: string }) {
   const colors = UiKit.useThemeColors();
   const chapter = ChapterRepository.useChapterById(chapterId);
@@ -36,29 +37,27 @@ function ChapterNameButton({ bookId, chapterId }: { bookId: string; chapterId: s
   const close = useSinglePress(() => Router.openEditor({ bookId }));
   if (!chapter) return null;
   return (
-    <UiKit.Button
-      size="medium"
-      text={chapter.name}
-      hoverEnabled
-      containerColor={colors.background.secondary}
-      hoverColor={colors.semantic.brandSubtle}
-      textColor={colors.text.primary}
-      containerStyle={styles.name}
-      labelStyle={styles.nameText}
-      onPress={reopen}
-      right={
-        <UiKit.IconButton
-          testID="editor-close-chapter"
-          icon="close"
-          size={28}
-          iconSize="micro"
-          iconColor={colors.text.primary}
-          hoverEnabled
-          hoverColor={colors.semantic.errorSubtle}
-          onPress={close}
-        />
-      }
-    />
+    <UiKit.Hoverable>
+      {({ hovered }) => (
+        <View style={[styles.name, { backgroundColor: hovered ? colors.semantic.brandSubtle : colors.background.secondary }]}>
+          <Pressable accessibilityRole="button" dataSet={noDragRegion.dataSet} style={[styles.namePress, noDragRegion.style]} onPress={reopen}>
+            <Text numberOfLines={1} style={[UiKit.textStyles['font13-medium'], styles.nameText, { color: colors.text.primary }]}>
+              {chapter.name}
+            </Text>
+          </Pressable>
+          <UiKit.IconButton
+            testID="editor-close-chapter"
+            icon="close"
+            size={28}
+            iconSize="micro"
+            iconColor={colors.text.primary}
+            hoverEnabled
+            hoverColor={colors.semantic.errorSubtle}
+            onPress={close}
+          />
+        </View>
+      )}
+    </UiKit.Hoverable>
   );
 }
 
@@ -69,9 +68,10 @@ export function EditorHeaderTitle({ bookId, chapterId }: { bookId?: string; chap
       <View style={styles.title}>
         {bookId && chapterId && (
           <>
+            {/* Before the name, whose width changes with the chapter: they never move under the pointer. */}
             <AdjacentChapterButton direction="previous" bookId={bookId} chapterId={chapterId} />
-            <ChapterNameButton bookId={bookId} chapterId={chapterId} />
             <AdjacentChapterButton direction="next" bookId={bookId} chapterId={chapterId} />
+            <ChapterNameButton bookId={bookId} chapterId={chapterId} />
           </>
         )}
       </View>
@@ -81,6 +81,7 @@ export function EditorHeaderTitle({ bookId, chapterId }: { bookId?: string; chap
 
 const styles = StyleSheet.create({
   title: { flex: 1, flexDirection: 'row', alignItems: 'center', marginRight: 12, minWidth: 0 },
-  name: { borderRadius: 10, paddingLeft: 12, paddingRight: 3, minWidth: 0, flexShrink: 1, marginHorizontal: 4 },
+  name: { flexDirection: 'row', alignItems: 'center', height: 36, borderRadius: 10, paddingLeft: 12, paddingRight: 3, minWidth: 0, flexShrink: 1, marginHorizontal: 4 },
+  namePress: { flexShrink: 1, height: '100%', justifyContent: 'center', marginRight: 4, cursor: 'pointer' },
   nameText: { maxWidth: 150, flexShrink: 1 },
 });
