@@ -100,6 +100,27 @@ describe('switching chapters', () => {
     await expect.poll(storedTexts, { timeout: 10_000 }).toEqual([`${indent}甲文再写`, `${indent}乙文续`, null]);
   });
 
+  it('leaves the chapter being left alone while the next one is read: bar symbols and undo wait for it', async () => {
+    await typeAtEnd('甲');
+    await expect.poll(storedTexts, { timeout: 10_000 }).toEqual([`${indent}甲`, null, null]);
+    await inPage(`
+      const read = ContentRepository.findContentSafelyById;
+      let release;
+      window.readHeld = new Promise((resolve) => (release = resolve));
+      window.releaseRead = release;
+      ContentRepository.findContentSafelyById = async (id) => { await window.readHeld; return read(id); };`);
+    await page.getByTestId('editor-next-chapter').click();
+    await page.locator('[data-testid="screen-Editor"][aria-busy="true"]').waitFor();
+    await page.getByTestId('punctuation-bar').evaluate((bar: HTMLElement) => (bar.style.transform = 'none'));
+    await inPage(`EventBus.emit('undo');`);
+    await page.getByTestId('punctuation-（）').click();
+    await inPage(`window.releaseRead();`);
+    await chapterShown(1);
+    expect(await shownText()).toBe('');
+    await page.waitForTimeout(3_500);
+    expect(await storedTexts()).toEqual([`${indent}甲`, '', null]);
+  });
+
   it('warns at the first and the last chapter and stays', async () => {
     await page.getByTestId('editor-previous-chapter').click();
     await page.getByText('没有上一章节了').waitFor();

@@ -29,10 +29,8 @@ const emitBlurred = () => EventBus.emit('focusStatusChanged', false);
 
 /** The commands of the toolbar, the chapter menu and the punctuation bar, while the screen is mounted. */
 function useEditorCommands(session: ChapterSession, editor: RefObject<TextEditorHandle | null>): void {
-  // While another chapter's text is being read, the editor still holds the one being left: a
-  // command that edits now would change that text after it was saved for the switch.
-  EventBus.useEmitter('undo', useCallback(() => session.tracked && editor.current?.undo(), [session, editor]));
-  EventBus.useEmitter('redo', useCallback(() => session.tracked && editor.current?.redo(), [session, editor]));
+  EventBus.useEmitter('undo', useCallback(() => editor.current?.undo(), [editor]));
+  EventBus.useEmitter('redo', useCallback(() => editor.current?.redo(), [editor]));
   EventBus.useEmitter('save', useCallback(() => void session.save(), [session]));
   EventBus.useEmitter(
     'format',
@@ -63,7 +61,7 @@ function useEditorCommands(session: ChapterSession, editor: RefObject<TextEditor
   EventBus.useEmitter(
     'insertSymbol',
     // A pair such as "“”" leaves the caret between its halves.
-    useCallback((symbol: string) => session.tracked && editor.current?.insertText(symbol, isPair(symbol)), [session, editor]),
+    useCallback((symbol: string) => editor.current?.insertText(symbol, isPair(symbol)), [editor]),
   );
 }
 
