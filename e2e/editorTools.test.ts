@@ -168,6 +168,22 @@ describe('the desktop toolbar', () => {
   });
 });
 
+describe('the compact toolbar', () => {
+  it("sits in the Editor route's own header and swaps share for undo and redo while the editor has the focus", async () => {
+    await page.setViewportSize({ width: 600, height: 800 });
+    try {
+      await page.getByTestId('editor-toolbar').waitFor();
+      const shown = () => page.locator('[data-testid^="editor-toolbar-"]').evaluateAll((buttons) => buttons.map((button) => button.getAttribute('data-testid')!.slice('editor-toolbar-'.length)));
+      await expect.poll(shown).toEqual(['share', 'chapter', 'more']);
+      await editable().click();
+      await expect.poll(shown).toEqual(['undo', 'redo', 'chapter', 'more']);
+      expect(await page.getByText('已保存').count()).toBe(0);
+    } finally {
+      await page.setViewportSize({ width: 1280, height: 800 });
+    }
+  });
+});
+
 describe('focus mode', () => {
   it('hides the toolbar and brings it back through the floating button, keeping the text', async () => {
     await typeAtEnd('专注');

@@ -3,9 +3,9 @@
 import { Pressable, StyleSheet, Text, View } from 'react-native';
 import { ChapterRepository } from '../data';
 import { UiKit } from '../design';
+import { InputDialogs } from '../shell/dialogs/inputDialogs';
 import type { MenuAnchor } from '../design/pickers/Menu';
 import { chapterMenuItems } from './chapterMenuItems';
-import { ChapterActions } from './chapterActions';
 
 /** A press first closes the menu; its action runs once the menu has gone. */
 export const chapterMenuActionDelayMs = 200;
@@ -35,7 +35,7 @@ function ChapterMenuContent({ chapterId, close }: { chapterId: string; close: ()
   };
   return (
     <View style={[styles.column, { backgroundColor: colors.background.primary }]} testID="chapter-menu">
-      <UiKit.SheetHeaderCard icon="quarn-chapter-fill" name={chapter?.name} count={chapter?.count} onPress={pressed(ChapterActions.rename)} />
+      <UiKit.SheetHeaderCard icon="quarn-chapter-fill" name={chapter?.name} count={chapter?.count} onPress={pressed(InputDialogs.showRenameChapter)} />
       <View style={styles.grid}>
         {chapterMenuItems.map((item) => (
           <MenuItem key={item.label} label={item.label} icon={item.icon} onPress={pressed(item.action)} />

@@ -7,6 +7,7 @@ import { useCallback, useEffect, useRef, useState, type RefObject } from 'react'
 import { StyleSheet, View } from 'react-native';
 import { useSafeAreaInsets } from 'react-native-safe-area-context';
 import { ChapterRepository } from '../data';
+import { BookService } from '../books/BookService';
 import { UiKit } from '../design';
 import { EventBus } from '../shell/eventBus';
 import { Navigation } from '../shell/navigation';
@@ -14,7 +15,6 @@ import { Router } from '../shell/router';
 import { ChapterSession } from './chapterSession';
 import { useEditorRouteHeader } from './editorHeaders';
 import { EditorSettings } from './editorSettings';
-import { useEditorFocusMode } from './focusMode';
 import { FocusModeFab } from './FocusModeFab';
 import { confirmImportText, editorSaveNotifier } from './EditorNotices';
 import { isPair } from './punctuation';
@@ -118,7 +118,7 @@ export function EditorScreen() {
   const [backgroundColor] = EditorSettings.useBackgroundColor();
   const { insertBreakCount, insertSpaceCount } = EditorSettings.useInsertBreakConfig();
   const chapter = ChapterRepository.useChapterById(chapterId);
-  const focusMode = useEditorFocusMode();
+  const focusMode = BookService.useEditorFocusMode();
 
   if (!chapterId) return <UiKit.Welcome message="砚舟，创作你的世界~" />;
   return (

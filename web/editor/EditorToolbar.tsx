@@ -3,15 +3,15 @@
 // commands go out on the event bus and state comes back from the screen's reports.
 import { useRef, useState } from 'react';
 import { StyleSheet, View } from 'react-native';
+import { BookService } from '../books/BookService';
 import { UiKit } from '../design';
 import type { MenuAnchor } from '../design/pickers/Menu';
 import { EventBus } from '../shell/eventBus';
 import { KeyboardHelper } from '../shell/keyboardHelper';
 import { Router } from '../shell/router';
-import { ChapterActions } from './chapterActions';
 import { ChapterMenu } from './ChapterMenu';
 import { chapterSideBarKey, EditorHeaderTitle } from './EditorHeaderTitle';
-import { toggleEditorFocusMode } from './focusMode';
+import { EditorSheets } from './editorSheets';
 import { useSinglePress } from './singlePress';
 import { toolbarActions, useToolbarState, type ToolbarAction, type UndoStatus } from './toolbarState';
 import { WindowButtons } from './WindowButtons';
@@ -76,10 +76,10 @@ export function EditorToolbar() {
     chapter: desktop
       ? () => UiKit.SideBar.toggleSideBarVisible(chapterSideBarKey)
       : () => void KeyboardHelper.dismiss().then(Router.openFloatChapter),
-    focusMode: toggleEditorFocusMode,
+    focusMode: BookService.toggleEditorFocusMode,
     category: openChapterMenu,
-    more: () => void KeyboardHelper.dismiss().then(() => ChapterActions.openEditorMore(chapterId)),
-    share: () => chapterId && ChapterActions.share(chapterId),
+    more: () => void KeyboardHelper.dismiss().then(() => EditorSheets.openEditorMore(chapterId)),
+    share: () => chapterId && EditorSheets.openShareChapter(chapterId),
   };
 
   return (

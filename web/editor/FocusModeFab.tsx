@@ -3,10 +3,10 @@
 import { useState } from 'react';
 import { Pressable, StyleSheet, View } from 'react-native';
 import { useSafeAreaInsets } from 'react-native-safe-area-context';
+import { BookService } from '../books/BookService';
 import { UiKit } from '../design';
 import { Navigation } from '../shell/navigation';
 import { Router } from '../shell/router';
-import { toggleEditorFocusMode, useEditorFocusMode } from './focusMode';
 
 function FabButton({ icon, iconSize, testID, onPress }: { icon: string; iconSize: number; testID: string; onPress: () => void }) {
   const { colors } = UiKit.useTheme();
@@ -23,7 +23,7 @@ function FabButton({ icon, iconSize, testID, onPress }: { icon: string; iconSize
 }
 
 export function FocusModeFab() {
-  const focusMode = useEditorFocusMode();
+  const focusMode = BookService.useEditorFocusMode();
   const focused = Navigation.useIsFocused();
   const insets = useSafeAreaInsets();
   const [open, setOpen] = useState(false);
@@ -37,7 +37,7 @@ export function FocusModeFab() {
       {open && (
         <>
           <FabButton icon="nav_chapter_fill" iconSize={20} testID="focus-mode-chapters" onPress={run(Router.openFloatChapter)} />
-          <FabButton icon="quarn-unfocus_mode" iconSize={20} testID="focus-mode-leave" onPress={run(toggleEditorFocusMode)} />
+          <FabButton icon="quarn-unfocus_mode" iconSize={20} testID="focus-mode-leave" onPress={run(BookService.toggleEditorFocusMode)} />
         </>
       )}
       <FabButton icon={open ? 'close' : 'menu'} iconSize={open ? 25 : 18} testID="focus-mode-menu" onPress={() => setOpen(!open)} />

@@ -3,12 +3,12 @@
 // without the toolbar, the way out lifted by a shadow.
 import { useLayoutEffect } from 'react';
 import { useSafeAreaInsets } from 'react-native-safe-area-context';
+import { BookService } from '../books/BookService';
 import { UiKit } from '../design';
 import { dragHeaderBackground, Navigation, ScreenOptions } from '../shell/navigation';
 import { Router } from '../shell/router';
 import { EditorSettings } from './editorSettings';
 import { EditorHeaderRight } from './EditorToolbar';
-import { useEditorFocusMode } from './focusMode';
 
 type Options = Record<string, any>;
 
@@ -34,7 +34,7 @@ function headerParts({ focusMode, background, top, shadowColor }: HeaderLook): [
 }
 
 function useHeaderLook(background: string): HeaderLook {
-  return { focusMode: useEditorFocusMode(), background, top: useSafeAreaInsets().top, shadowColor: UiKit.useThemeColors().shadow.primary };
+  return { focusMode: BookService.useEditorFocusMode(), background, top: useSafeAreaInsets().top, shadowColor: UiKit.useThemeColors().shadow.primary };
 }
 
 /** Options of the root Book route: on the desktop, the book header above the whole book stack. */
