@@ -1,6 +1,6 @@
 // What the editor toolbar knows of the editor: it never asks it, it listens to the screen's
 // reports on the event bus and watches the stored text.
-import { useEffect, useState } from 'react';
+import { useEffect, useRef, useState } from 'react';
 import { ContentRepository } from '../data';
 import { EventBus, type EditorEvents } from '../shell/eventBus';
 
@@ -28,17 +28,30 @@ export function isTextSaved(stored: { id: string; content: string | null } | und
   return (stored.content ?? '') === report.text;
 }
 
-/** The last payload of an event, reset to `initial` whenever `resetKey` changes. */
-function useLastReport<K extends keyof EditorEvents, I>(event: K, initial: I, resetKey?: unknown): EditorEvents[K] | I {
-  const [value, setValue] = useState<EditorEvents[K] | I>(initial);
+type Reported = 'textChanged' | 'undoStatusChanged' | 'focusStatusChanged';
+
+/**
+ * The editor's latest reports. A toolbar mounted after them (leaving focus mode brings a new one)
+ * starts from them: starting blank, it would call unsaved text saved until the next keystroke.
+ */
+const latest: Partial<Pick<EditorEvents, Reported>> = {};
+for (const event of ['textChanged', 'undoStatusChanged', 'focusStatusChanged'] as const) {
+  EventBus.on(event, (payload) => Object.assign(latest, { [event]: payload }));
+}
+
+/** The last payload of an event, reset to `fallback` whenever `resetKey` changes. */
+function useLastReport<K extends Reported, F>(event: K, fallback: F, resetKey?: unknown): EditorEvents[K] | F {
+  const [value, setValue] = useState<EditorEvents[K] | F>(() => latest[event] ?? fallback);
+  const keyShown = useRef(resetKey);
   useEffect(() => {
-    setValue(initial);
+    if (keyShown.current !== resetKey) {
+      keyShown.current = resetKey;
+      setValue(fallback);
+    }
     const handler = (payload: EditorEvents[K]) => setValue(payload);
     EventBus.on(event, handler);
     return () => EventBus.off(event, handler);
-    // `initial` is a constant of each caller.
-    // eslint-disable-next-line react-hooks/exhaustive-deps
-  }, [event, resetKey]);
+  }, [event, fallback, resetKey]);
   return value;
 }
 
