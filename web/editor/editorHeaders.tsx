@@ -2,6 +2,7 @@
 // Editor route's own. Both carry the editor toolbar, and both step back in focus mode: transparent,
 // without the toolbar, the way out lifted by a shadow.
 import { useLayoutEffect } from 'react';
+import { StyleSheet, View } from 'react-native';
 import { useSafeAreaInsets } from 'react-native-safe-area-context';
 import { BookService } from '../books/BookService';
 import { UiKit } from '../design';
@@ -9,8 +10,17 @@ import { dragHeaderBackground, Navigation, ScreenOptions } from '../shell/naviga
 import { Router } from '../shell/router';
 import { EditorSettings } from './editorSettings';
 import { EditorHeaderRight } from './EditorToolbar';
+import { WindowButtons } from './WindowButtons';
 
 type Options = Record<string, any>;
+
+const FocusModeHeaderRight = () => (
+  <View style={styles.right}>
+    <WindowButtons />
+  </View>
+);
+
+const styles = StyleSheet.create({ right: { flex: 1, flexDirection: 'row', justifyContent: 'flex-end' } });
 
 interface HeaderLook {
   focusMode: boolean;
@@ -28,7 +38,8 @@ function headerParts({ focusMode, background, top, shadowColor }: HeaderLook): [
     headerTransparent: focusMode,
     headerStyle: { height: 56 + top, backgroundColor: focusMode ? 'transparent' : background },
     headerBackground: dragHeaderBackground,
-    headerRight: focusMode ? () => null : EditorHeaderRight,
+    // Focus mode takes the toolbar away, never the way to close the window.
+    headerRight: focusMode ? FocusModeHeaderRight : EditorHeaderRight,
   };
   return [header, focusMode ? { boxShadow: shadowColor } : undefined];
 }

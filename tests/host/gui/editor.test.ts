@@ -100,28 +100,39 @@ describe('the editor in the host', () => {
   });
 });
 
-/** Clicks the element matching `selector` with the real pointer. */
+/** Clicks the element matching `selector` with the real pointer, once it has stopped moving (the book's screen slides in). */
 async function clickOn(host: Host, xid: string, selector: string): Promise<void> {
-  const [x, y] = await host.eval<[number, number]>(`
-    const box = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
-    return [Math.round(box.left + box.width / 2), Math.round(box.top + box.height / 2)];`);
+  const centre = () =>
+    host.eval<[number, number]>(`
+      const box = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
+      return [Math.round(box.left + box.width / 2), Math.round(box.top + box.height / 2)];`);
+  let [x, y] = await centre();
+  for (;;) {
+    await sleep(200);
+    const [nextX, nextY] = await centre();
+    if (nextX === x && nextY === y) break;
+    [x, y] = [nextX, nextY];
+  }
   await xdotool('mousemove', '--window', xid, String(x), String(y), 'click', '1');
 }
 
 describe("the editor's header in the host", () => {
   // Maximizing needs a window manager, which the test display has not; closing shows that the
   // header's buttons reach the window.
-  it('shows the toolbar and its own window buttons where the title bar was; its close button closes the window', async () => {
+  it('shows the toolbar and its own window buttons where the title bar was, keeps the buttons in focus mode, and closes the window by them', async () => {
     const home = isolatedHome();
     try {
       const { host, xid } = await startWriting(home);
       await typeAndWait(host, 'header text');
       await until(host, `return [...document.querySelectorAll('[role="button"]')].some((b) => b.textContent === '等待保存');`);
       expect(await host.eval(`return document.querySelector('[data-titlebar]').style.display;`)).toBe('none');
-      const screenshot = `${process.env.SCREENSHOT_DIR ?? '/tmp'}/editor-toolbar.png`;
-      await host.screenshot(screenshot);
+      await host.screenshot(`${process.env.SCREENSHOT_DIR ?? '/tmp'}/editor-toolbar.png`);
 
       expect(await host.eval(`return ['minimize', 'maximize', 'close'].map((name) => !!document.querySelector('[data-testid="window-' + name + '"]'));`)).toEqual([true, true, true]);
+      // Focus mode takes the toolbar away but leaves the window buttons.
+      await clickOn(host, xid, '[data-testid="editor-toolbar-focusMode"]');
+      await until(host, `return !document.querySelector('[data-testid="editor-toolbar"]') && !!document.querySelector('[data-testid="focus-mode-fab"]');`);
+      await host.screenshot(`${process.env.SCREENSHOT_DIR ?? '/tmp'}/editor-focus-mode.png`);
       await clickOn(host, xid, '[data-testid="window-close"]');
       expect(await host.exited).toBe(0);
       expect(await storedAfterRestart(home)).toContain('header text');
