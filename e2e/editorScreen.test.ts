@@ -164,14 +164,14 @@ describe('the screen on the application with the Router reachable', () => {
 
     await typeInto(page, 'alpha text');
     await openChapter(page, bookId, b);
-    await page.getByText('第二章').waitFor();
+    await page.getByTestId('screen-Editor').getByText('第二章').waitFor();
     expect(await storedText(page, a)).toContain('alpha text');
     expect((await shownText(page)).trim()).toBe('');
     expect(await page.getByText('保存成功').count()).toBe(0);
 
     await typeInto(page, 'beta text');
     await openChapter(page, bookId, a);
-    await page.getByText('第一章').waitFor();
+    await page.getByTestId('screen-Editor').getByText('第一章').waitFor();
     expect(await storedText(page, b)).toContain('beta text');
     expect(await storedText(page, b)).not.toContain('alpha');
     expect(await shownText(page)).toContain('alpha text');

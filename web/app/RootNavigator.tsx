@@ -9,6 +9,7 @@ import { useSafeAreaInsets } from 'react-native-safe-area-context';
 import { DefaultTheme } from '@react-navigation/native';
 import { BookRepository, saveBookWithFirstChapter } from '../data';
 import { minimumSupportedWidth, Toast, UiKit } from '../design';
+import { useBookRouteOptions } from '../editor/editorHeaders';
 import { AppActions } from '../shell/appActions';
 import { AlertScreen } from '../shell/dialogs/AlertScreen';
 import { BottomSheetPlaceholder } from '../shell/dialogs/BottomSheetPlaceholder';
@@ -152,8 +153,13 @@ function useOperateLayout(): ScreenLayout | undefined {
 }
 
 const AuthStack = placeholderStack(['Login', 'Register', 'QQLogin', 'WXLogin'], { useOptions: useAuthHeader });
+/** On the desktop the book modal's own header serves the whole book stack. */
+function useBookStackHeader(): Options {
+  const stackHeader = useStackHeader();
+  return UiKit.useDesktopStyle() ? ScreenOptions.None(ScreenOptions.HeaderHidden) : { ...stackHeader, title: '' };
+}
 const BookStack = placeholderStack(['Chapter', 'Editor', 'FloatChapter'], {
-  useOptions: useStackHeader,
+  useOptions: useBookStackHeader,
   screens: { Editor: lazyScreen(async () => (await import('../editor/EditorScreen')).EditorScreen) },
 });
 const OperateStack = placeholderStack(
@@ -299,6 +305,7 @@ function RootStack() {
   const { overlayColor } = UiKit.useTheme();
   const modalLayout = ScreenOptions.withModal(desktop);
   const presets = rootGroupPresets(desktop, overlayColor);
+  const bookOptions = useBookRouteOptions();
   return (
     <Root.Navigator screenOptions={ScreenOptions.HeaderHidden}>
       <Root.Screen name="Main" component={MainStack} options={presets.main} layout={SideMenuLayout as never} />
@@ -306,7 +313,7 @@ function RootStack() {
       <Root.Screen
         name="Book"
         component={BookStack}
-        options={desktop ? ScreenOptions.FullModal(overlayColor, ScreenOptions.HeaderHidden) : ScreenOptions.Card(overlayColor, ScreenOptions.HeaderHidden)}
+        options={bookOptions}
       />
       <Root.Screen
         name="Operate"

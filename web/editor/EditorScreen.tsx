@@ -7,13 +7,18 @@ import { useCallback, useEffect, useRef, useState, type RefObject } from 'react'
 import { StyleSheet, View } from 'react-native';
 import { useSafeAreaInsets } from 'react-native-safe-area-context';
 import { ChapterRepository } from '../data';
+import { BookService } from '../books/BookService';
 import { UiKit } from '../design';
 import { EventBus } from '../shell/eventBus';
 import { Navigation } from '../shell/navigation';
 import { Router } from '../shell/router';
 import { ChapterSession } from './chapterSession';
+import { useEditorRouteHeader } from './editorHeaders';
 import { EditorSettings } from './editorSettings';
+import { FocusModeFab } from './FocusModeFab';
 import { confirmImportText, editorSaveNotifier } from './EditorNotices';
+import { isPair } from './punctuation';
+import { PunctuationBar } from './PunctuationBar';
 import { TextEditor, type TextEditorHandle } from './TextEditor';
 import { TypingStatsPanel } from './TypingStatsPanel';
 import { useTypingStatsFeed } from './typingStatsFeed';
@@ -56,7 +61,7 @@ function useEditorCommands(session: ChapterSession, editor: RefObject<TextEditor
   EventBus.useEmitter(
     'insertSymbol',
     // A pair such as "“”" leaves the caret between its halves.
-    useCallback((symbol: string) => editor.current?.insertText(symbol, symbol.length > 1), [editor]),
+    useCallback((symbol: string) => editor.current?.insertText(symbol, isPair(symbol)), [editor]),
   );
 }
 
@@ -99,6 +104,7 @@ export function EditorScreen() {
   useEditorCommands(session, editor);
   useSaveBeforeLeaving(session);
   EditorSettings.useAutoHideStandardWindowButton(Navigation.useIsFocused());
+  useEditorRouteHeader();
   const typingStats = useTypingStatsFeed();
 
   const { colors } = UiKit.useTheme();
@@ -112,6 +118,7 @@ export function EditorScreen() {
   const [backgroundColor] = EditorSettings.useBackgroundColor();
   const { insertBreakCount, insertSpaceCount } = EditorSettings.useInsertBreakConfig();
   const chapter = ChapterRepository.useChapterById(chapterId);
+  const focusMode = BookService.useEditorFocusMode();
 
   if (!chapterId) return <UiKit.Welcome message="砚舟，创作你的世界~" />;
   return (
@@ -128,7 +135,7 @@ export function EditorScreen() {
         placeholderTextColor={colors.text.secondary}
         cursorColor={colors.semantic.brand}
         dividerColor={colors.border.input}
-        contentInset={{ left: 16, right: 16, top: 16, bottom: 16 + insets.bottom }}
+        contentInset={{ left: 16, right: 16, top: focusMode ? 50 + insets.top : 16, bottom: 16 + insets.bottom }}
         insertBreakCount={insertBreakCount}
         insertSpaceCount={insertSpaceCount}
         // Until the route's chapter is shown, whatever was typed would be replaced by its text.
@@ -148,14 +155,14 @@ export function EditorScreen() {
           emitBlurred();
         }}
       />
-      {/* Slots of the punctuation bar and the focus-mode button. */}
-      <View testID="editor-punctuation-bar-slot" />
+      <PunctuationBar />
       <TypingStatsPanel ref={typingStats.panel} />
-      <View testID="editor-focus-mode-slot" />
+      <FocusModeFab />
     </View>
   );
 }
 
 const styles = StyleSheet.create({
-  column: { flex: 1 },
+  // The punctuation bar waits below the bottom edge until a keyboard lifts it.
+  column: { flex: 1, overflow: 'hidden' },
 });

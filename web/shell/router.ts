@@ -80,7 +80,8 @@ function goHome(): void {
   replaceSideBarScreen('BookShelf');
 }
 
-function openEditor(params: { bookId: string; chapterId: string }): void {
+/** Without `chapterId` the editor closes its chapter and shows its welcome view. */
+function openEditor(params: { bookId: string; chapterId?: string }): void {
   if (Navigation.hasRoute('Editor')) {
     // Switch the open editor in place: routes above it stay, the floating chapter list closes.
     Navigation.resetRootState({

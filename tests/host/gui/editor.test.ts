@@ -1,7 +1,8 @@
 // The Editor screen in the real host: text typed with real key presses is there when the program
 // starts again, whether the window was closed right away (before the autosave's next tick and the
 // database's own delayed write: the host lets the page save and flush first) or the program was
-// killed the moment Ctrl+S said "保存成功".
+// killed the moment Ctrl+S said "保存成功". The editor header draws its own window buttons in place of
+// the hidden title bar, and they act on the window.
 import { describe, expect, it } from 'vitest';
 import { Host, isolatedHome, sleep, xdotool } from './support/host.ts';
 
@@ -93,6 +94,48 @@ describe('the editor in the host', () => {
       process.kill(host.pid, 'SIGKILL');
       await host.exited;
       expect(await storedAfterRestart(home)).toContain('saved by hand');
+    } finally {
+      home.remove();
+    }
+  });
+});
+
+/** Clicks the element matching `selector` with the real pointer, once it has stopped moving (the book's screen slides in). */
+async function clickOn(host: Host, xid: string, selector: string): Promise<void> {
+  const centre = () =>
+    host.eval<[number, number]>(`
+      const box = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
+      return [Math.round(box.left + box.width / 2), Math.round(box.top + box.height / 2)];`);
+  let [x, y] = await centre();
+  for (;;) {
+    await sleep(200);
+    const [nextX, nextY] = await centre();
+    if (nextX === x && nextY === y) break;
+    [x, y] = [nextX, nextY];
+  }
+  await xdotool('mousemove', '--window', xid, String(x), String(y), 'click', '1');
+}
+
+describe("the editor's header in the host", () => {
+  // Maximizing needs a window manager, which the test display has not; closing shows that the
+  // header's buttons reach the window.
+  it('shows the toolbar and its own window buttons where the title bar was, keeps the buttons in focus mode, and closes the window by them', async () => {
+    const home = isolatedHome();
+    try {
+      const { host, xid } = await startWriting(home);
+      await typeAndWait(host, 'header text');
+      await until(host, `return [...document.querySelectorAll('[role="button"]')].some((b) => b.textContent === '等待保存');`);
+      expect(await host.eval(`return document.querySelector('[data-titlebar]').style.display;`)).toBe('none');
+      await host.screenshot(`${process.env.SCREENSHOT_DIR ?? '/tmp'}/editor-toolbar.png`);
+
+      expect(await host.eval(`return ['minimize', 'maximize', 'close'].map((name) => !!document.querySelector('[data-testid="window-' + name + '"]'));`)).toEqual([true, true, true]);
+      // Focus mode takes the toolbar away but leaves the window buttons.
+      await clickOn(host, xid, '[data-testid="editor-toolbar-focusMode"]');
+      await until(host, `return !document.querySelector('[data-testid="editor-toolbar"]') && !!document.querySelector('[data-testid="focus-mode-fab"]');`);
+      await host.screenshot(`${process.env.SCREENSHOT_DIR ?? '/tmp'}/editor-focus-mode.png`);
+      await clickOn(host, xid, '[data-testid="window-close"]');
+      expect(await host.exited).toBe(0);
+      expect(await storedAfterRestart(home)).toContain('header text');
     } finally {
       home.remove();
     }

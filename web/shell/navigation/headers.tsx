@@ -16,7 +16,7 @@ export function DragHeader({ style }: { style?: StyleProp<ViewStyle> }) {
 }
 
 /** The header hands its background the header style's colours; the drag area paints with them. */
-const dragHeaderBackground = ({ style }: { style?: StyleProp<ViewStyle> }) => <DragHeader style={style} />;
+export const dragHeaderBackground = ({ style }: { style?: StyleProp<ViewStyle> }) => <DragHeader style={style} />;
 
 export function CustomHeader(options: Options) {
   return (

@@ -2,4 +2,4 @@ export { Navigation, goBackSafelyTiming } from './navigation';
 export { ScreenOptions, standardSpring, softSpring } from './screenOptions';
 export { CardInterpolators, HeaderInterpolators } from './interpolators';
 export { ScreenLayouts } from './CanGoBack';
-export { CustomHeader, DragHeader, PageHeader, createHeaderOptions, createSettingHeaderOptions } from './headers';
+export { CustomHeader, DragHeader, PageHeader, createHeaderOptions, createSettingHeaderOptions, dragHeaderBackground } from './headers';

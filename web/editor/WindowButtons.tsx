@@ -1,0 +1,45 @@
+// Minimize, maximize and close, drawn in the editor's header on the desktop: the editor hides the
+// host's title-bar strip to make room for its toolbar, and the window must stay closable.
+import { Pressable, StyleSheet, View } from 'react-native';
+import { noDragRegion, UiKit } from '../design';
+import { WindowControls } from '../shell/windowControls';
+
+function WindowButton({ testID, onPress, hoverColor, children }: { testID: string; onPress: () => void; hoverColor: string; children: React.ReactNode }) {
+  return (
+    <Pressable
+      accessibilityRole="button"
+      testID={testID}
+      onPress={onPress}
+      dataSet={noDragRegion.dataSet}
+      style={({ hovered }) => [styles.button, noDragRegion.style, hovered && { backgroundColor: hoverColor }]}
+    >
+      {children}
+    </Pressable>
+  );
+}
+
+export function WindowButtons() {
+  const colors = UiKit.useThemeColors();
+  if (!UiKit.useDesktopStyle() || !WindowControls.hasWindowButtons()) return null;
+  const line = { borderColor: colors.text.primary };
+  return (
+    <View style={styles.row} testID="editor-window-buttons">
+      <WindowButton testID="window-minimize" onPress={WindowControls.minimize} hoverColor={colors.background.secondary}>
+        <View style={[styles.minimize, line]} />
+      </WindowButton>
+      <WindowButton testID="window-maximize" onPress={WindowControls.toggleMaximize} hoverColor={colors.background.secondary}>
+        <View style={[styles.maximize, line]} />
+      </WindowButton>
+      <WindowButton testID="window-close" onPress={WindowControls.close} hoverColor={colors.semantic.errorSubtle}>
+        <UiKit.Icon icon="x" size={16} color={colors.text.primary} />
+      </WindowButton>
+    </View>
+  );
+}
+
+const styles = StyleSheet.create({
+  row: { flexDirection: 'row', alignItems: 'center', marginLeft: 6 },
+  button: { width: 36, height: 32, borderRadius: 6, alignItems: 'center', justifyContent: 'center', cursor: 'pointer' },
+  minimize: { width: 10, borderTopWidth: 1 },
+  maximize: { width: 10, height: 10, borderWidth: 1 },
+});
