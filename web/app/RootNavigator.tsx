@@ -10,6 +10,7 @@ import { DefaultTheme } from '@react-navigation/native';
 import { BookRepository, saveBookWithFirstChapter } from '../data';
 import { minimumSupportedWidth, Toast, UiKit } from '../design';
 import { useBookRouteOptions } from '../editor/editorHeaders';
+import { ChapterSideBar } from '../editor/sideLists/ChapterSideBar';
 import { AppActions } from '../shell/appActions';
 import { AlertScreen } from '../shell/dialogs/AlertScreen';
 import { BottomSheetPlaceholder } from '../shell/dialogs/BottomSheetPlaceholder';
@@ -160,8 +161,15 @@ function useBookStackHeader(): Options {
 }
 const BookStack = placeholderStack(['Chapter', 'Editor', 'FloatChapter'], {
   useOptions: useBookStackHeader,
-  screens: { Editor: lazyScreen(async () => (await import('../editor/EditorScreen')).EditorScreen) },
+  screens: {
+    Chapter: lazyScreen(async () => (await import('../editor/sideLists/ChapterScreen')).ChapterScreen),
+    Editor: lazyScreen(async () => (await import('../editor/EditorScreen')).EditorScreen),
+    FloatChapter: lazyScreen(async () => (await import('../editor/sideLists/FloatChapterScreen')).FloatChapterScreen),
+  },
+  useRouteOptions: () => ({ FloatChapter: ScreenOptions.SideBar(UiKit.useTheme().overlayColor) }),
 });
+/** Beside the book's screens, the side lists' panel. */
+const BookLayout = ScreenOptions.withSideBar(ChapterSideBar);
 const OperateStack = placeholderStack(
   [
     'BookInfo', 'BookSort', 'BookTrash', 'CalendarSetting', 'AccountInfo', 'AccountDeactivate', 'SecureVerification',
@@ -313,6 +321,7 @@ function RootStack() {
       <Root.Screen
         name="Book"
         component={BookStack}
+        layout={BookLayout as never}
         options={bookOptions}
       />
       <Root.Screen

@@ -6,6 +6,7 @@ export { SheetController, type SheetState } from './overlays/SheetHost';
 export { WebView } from './overlays/WebView';
 export { OverlayScrollbar } from './scrollbar/OverlayScrollbar';
 export { wrapScrollViews } from './scrollbar/wrapScrollViews';
+export { ScrollContainer } from './scrollbar/ScrollContainer';
 export { dragRegion, noDragRegion } from './kit/appRegion';
 export type { ThemePalette, ThemeStyleSet } from './theme/palettes';
 export type { AppTheme } from './theme/theme';

@@ -1,0 +1,42 @@
+// The side lists as a floating card over the editor: on narrow windows, and on the desktop in
+// focus mode, where the side bar is hidden. A press beside the card closes it.
+import { Pressable, StyleSheet, View } from 'react-native';
+import { useSafeAreaInsets } from 'react-native-safe-area-context';
+import { BookService } from '../../books/BookService';
+import { UiKit } from '../../design';
+import { ScreenOptions } from '../../shell/navigation';
+import { Router } from '../../shell/router';
+import { LazySideListTabs } from './lazySideListTabs';
+import { sideListWidth } from './ChapterSideBar';
+
+export function FloatChapterScreen() {
+  const desktop = UiKit.useDesktopStyle();
+  const focusMode = BookService.useEditorFocusMode();
+  const insets = useSafeAreaInsets();
+  if (desktop && !focusMode) return null;
+  return (
+    <View style={styles.page} testID="screen-FloatChapter">
+      <Pressable style={StyleSheet.absoluteFill} onPress={() => Router.goBack()} accessibilityLabel="关闭" />
+      <View
+        style={[
+          styles.card,
+          {
+            marginLeft: 16 + insets.left,
+            paddingTop: (desktop ? ScreenOptions.headerHeight : 16) + insets.top,
+            paddingBottom: 16 + insets.bottom,
+          },
+        ]}
+      >
+        <View style={styles.clip}>
+          <LazySideListTabs />
+        </View>
+      </View>
+    </View>
+  );
+}
+
+const styles = StyleSheet.create({
+  page: { flex: 1, backgroundColor: 'transparent' },
+  card: { position: 'absolute', top: 0, bottom: 0, left: 0, width: sideListWidth },
+  clip: { flex: 1, borderRadius: 20, overflow: 'hidden' },
+});

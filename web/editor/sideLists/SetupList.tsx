@@ -1,0 +1,52 @@
+// The "设定" tab: setup categories as folders, the setups of unfolded ones below them.
+import { StyleSheet, Text, View } from 'react-native';
+import { useCategoriesWithSetups } from '../../data';
+import { UiKit, type ListItemData } from '../../design';
+import { InputDialogs } from '../../shell/dialogs/inputDialogs';
+import { Router } from '../../shell/router';
+import { useReduceSetupData } from './sideListRows';
+import { toggleUnfoldCategoryId, UnfoldType, useUnfoldCategoryIds } from './unfoldCategories';
+import { VirtualRows } from './VirtualRows';
+
+function SetupRow({ row, bookId }: { row: ListItemData; bookId: string }) {
+  const colors = UiKit.useThemeColors();
+  const tint = row.unfold ? colors.semantic.brand : colors.text.primary;
+  return (
+    <UiKit.ContextMenuPressable
+      testID={`setup-${row.uuid}`}
+      style={styles.row}
+      onPress={() => {
+        if (row.section) toggleUnfoldCategoryId(bookId, row.uuid, UnfoldType.Setup);
+        else Router.openSetupDetail({ id: row.uuid });
+      }}
+    >
+      <View style={styles.iconCell}>
+        {row.section && <UiKit.Icon icon={row.unfold ? 'folder-open' : 'folder'} size={20} color={tint} />}
+      </View>
+      {!row.section && <UiKit.Icon icon="brand-unity" size={18} color={colors.text.primary} />}
+      <Text numberOfLines={1} style={[UiKit.textStyles['font13-medium'], styles.name, { color: tint }]}>
+        {row.name}
+      </Text>
+    </UiKit.ContextMenuPressable>
+  );
+}
+
+export function SetupList() {
+  const { bookId = '' } = Router.useEditorRoute();
+  const { categories, setups } = useCategoriesWithSetups(bookId);
+  const rows = useReduceSetupData(categories, setups, useUnfoldCategoryIds(bookId, UnfoldType.Setup));
+
+  if (!rows) return null;
+  if (rows.length === 0) {
+    return (
+      <UiKit.Empty message="还没有设定哦~" buttonText="新建设定分类" onPress={() => InputDialogs.showCreateSetupCategory(bookId)} />
+    );
+  }
+  return <VirtualRows data={rows} keyOf={(row) => row.uuid} paddingVertical={8} renderRow={(row) => <SetupRow row={row} bookId={bookId} />} />;
+}
+
+const styles = StyleSheet.create({
+  row: { height: 40, flexDirection: 'row', alignItems: 'center', paddingLeft: 16, marginRight: 6 },
+  iconCell: { width: 25 },
+  name: { flex: 1, marginLeft: 6 },
+});
