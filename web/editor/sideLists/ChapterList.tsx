@@ -1,23 +1,15 @@
 // The "章节" tab: the book's volumes as group rows with their chapters below the unfolded ones.
 // Pressing a chapter switches the editor through the Router, so the Editor screen's chapter
 // session saves the chapter being left before the pressed one is shown.
-import { useMemo } from 'react';
-import { useVolumesWithChapters } from '../../data';
 import { Assets, UiKit } from '../../design';
 import { BookService } from '../../books/BookService';
 import { InputDialogs } from '../../shell/dialogs/inputDialogs';
 import { Router } from '../../shell/router';
-import { chapterListRows } from './sideListRows';
+import { useChapterListRows } from './sideListRows';
 
 export function ChapterList() {
   const { bookId = '', chapterId } = Router.useEditorRoute();
-  const reverse = BookService.useIsBookChapterReverse();
-  const { volumes, chapters } = useVolumesWithChapters(bookId, reverse);
-  const unfoldedIds = BookService.useUnfoldVolumeIds(bookId);
-  const rows = useMemo(
-    () => (volumes && chapters ? chapterListRows(volumes, chapters, unfoldedIds) : undefined),
-    [volumes, chapters, unfoldedIds],
-  );
+  const rows = useChapterListRows(bookId);
 
   if (!rows) return null;
   if (rows.length === 0) {

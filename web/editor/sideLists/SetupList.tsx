@@ -1,11 +1,10 @@
 // The "设定" tab: setup categories as folders, the setups of unfolded ones below them.
 import { StyleSheet, Text, View } from 'react-native';
-import { useCategoriesWithSetups } from '../../data';
 import { UiKit, type ListItemData } from '../../design';
 import { InputDialogs } from '../../shell/dialogs/inputDialogs';
 import { Router } from '../../shell/router';
-import { useReduceSetupData } from './sideListRows';
-import { toggleUnfoldCategoryId, UnfoldType, useUnfoldCategoryIds } from './unfoldCategories';
+import { useSetupListRows } from './sideListRows';
+import { toggleUnfoldCategoryId, UnfoldType } from './unfoldCategories';
 import { VirtualRows } from './VirtualRows';
 
 function SetupRow({ row, bookId }: { row: ListItemData; bookId: string }) {
@@ -33,8 +32,7 @@ function SetupRow({ row, bookId }: { row: ListItemData; bookId: string }) {
 
 export function SetupList() {
   const { bookId = '' } = Router.useEditorRoute();
-  const { categories, setups } = useCategoriesWithSetups(bookId);
-  const rows = useReduceSetupData(categories, setups, useUnfoldCategoryIds(bookId, UnfoldType.Setup));
+  const rows = useSetupListRows(bookId);
 
   if (!rows) return null;
   if (rows.length === 0) {

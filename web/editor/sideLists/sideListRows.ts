@@ -2,8 +2,11 @@
 // children only while the group is unfolded. The records arrive already in list order (reversed
 // when the writer asked for it), so the rows keep that order.
 import { useMemo } from 'react';
+import { BookService } from '../../books/BookService';
+import { useCategoriesWithSetups, useVolumesWithChapters } from '../../data';
 import { UiKit, type ListItemData } from '../../design';
 import { Utils } from '../../shell/utils';
+import { UnfoldType, useUnfoldCategoryIds } from './unfoldCategories';
 
 interface Named {
   id: string;
@@ -85,4 +88,21 @@ export function useReduceSetupData(
     () => (categories && setups ? setupListRows(categories, setups, unfoldedIds) : undefined),
     [categories, setups, unfoldedIds],
   );
+}
+
+/** The chapter list's rows in the writer's order and fold state, or undefined while they are read. */
+export function useChapterListRows(bookId: string): ListItemData[] | undefined {
+  const reverse = BookService.useIsBookChapterReverse();
+  const { volumes, chapters } = useVolumesWithChapters(bookId, reverse);
+  const unfoldedIds = BookService.useUnfoldVolumeIds(bookId);
+  return useMemo(
+    () => (volumes && chapters ? chapterListRows(volumes, chapters, unfoldedIds) : undefined),
+    [volumes, chapters, unfoldedIds],
+  );
+}
+
+/** The setup list's rows in the side list's fold state, or undefined while they are read. */
+export function useSetupListRows(bookId: string): ListItemData[] | undefined {
+  const { categories, setups } = useCategoriesWithSetups(bookId);
+  return useReduceSetupData(categories, setups, useUnfoldCategoryIds(bookId, UnfoldType.Setup));
 }
