@@ -14,7 +14,7 @@ export function ChapterSideBar() {
   const desktop = UiKit.useDesktopStyle();
   const focusMode = BookService.useEditorFocusMode();
   useEffect(() => {
-    if (desktop) Navigation.resetRootState({ removeRouteName: 'FloatChapter' });
+    if (desktop && Navigation.hasRoute('FloatChapter')) Navigation.resetRootState({ removeRouteName: 'FloatChapter' });
   }, [desktop]);
 
   if (!desktop || focusMode) return null;

@@ -1,0 +1,165 @@
+// The editor's side lists in Chromium, on the application's real route tree: the chapter list
+// beside the editor shows a book's volumes and chapters, folds and unfolds volumes, marks the open
+// chapter, and switches the editor to a pressed chapter with both chapters' texts kept exact; a
+// book of thousands of chapters mounts only the rows in view.
+import type { Locator, Page } from 'playwright-core';
+import { beforeEach, describe, expect, it } from 'vitest';
+import { sideListsHarness } from './fixtures/side-lists-harness/vite.config.ts';
+import { harnessPageForTests } from './support/harness.ts';
+
+const harness = harnessPageForTests(sideListsHarness, 'data', { reachesService: true });
+let page: Page;
+beforeEach(async () => {
+  page = harness.page;
+  await page.getByTestId('screen-BookShelf').waitFor();
+});
+
+/** Runs code in the page with `Router`, `Navigation` and the data helpers of the harness in scope. */
+function inPage<T = void>(code: string): Promise<T> {
+  return page.evaluate(
+    `(async () => {
+       const { Router, Navigation } = window.harness;
+       const { BookService, ChapterRepository, ContentRepository, VolumeRepository, saveBookWithFirstChapter } = window.data;
+       ${code}
+     })()`,
+  ) as Promise<T>;
+}
+
+interface TwoVolumeBook {
+  bookId: string;
+  first: string;
+  second: string;
+  third: string;
+}
+
+/** 第一卷 with 第一章 and 第二章, 第二卷 with 第三章; opened in the editor on 第一章. */
+async function openTwoVolumeBook(): Promise<TwoVolumeBook> {
+  const book = await inPage<TwoVolumeBook>(
+    `const { bookId, volumeId, chapterId: first } = await saveBookWithFirstChapter('两卷书');
+     const second = await ChapterRepository.saveChapter({ parentId: volumeId, name: '第二章' });
+     const later = await VolumeRepository.saveVolume({ parentId: bookId, name: '第二卷' });
+     const third = await ChapterRepository.saveChapter({ parentId: later, name: '第三章' });
+     Router.openEditor({ bookId, chapterId: first });
+     return { bookId, first, second, third };`,
+  );
+  await chapterShown();
+  return book;
+}
+
+const sideBar = () => page.getByTestId('chapter-side-bar');
+const row = (name: string) => sideBar().getByText(name, { exact: true });
+const editable = () => page.locator('[data-slate-editor]');
+/** Waits until the editor holds the route's chapter: typing before that would go nowhere. */
+const chapterShown = () => page.locator('[data-testid="screen-Editor"]:not([aria-busy="true"])').waitFor();
+const editorTitle = (name: string) => page.getByTestId('screen-Editor').getByText(name, { exact: true });
+const colorOf = (locator: Locator) => locator.evaluate((element) => getComputedStyle(element).color);
+
+/** The document's text as the editor shows it, paragraphs joined by line feeds. */
+const shownText = () =>
+  page.evaluate(() =>
+    [...document.querySelectorAll('[data-slate-node="element"]')]
+      .map((paragraph) => [...paragraph.querySelectorAll('[data-slate-string]')].map((leaf) => leaf.textContent).join(''))
+      .join('\n'),
+  );
+const storedText = (id: string) =>
+  inPage<string | null>(`const [row] = await ContentRepository.findContentSafelyById(${JSON.stringify(id)}); return row ? row.content : null;`);
+
+async function pressChapter(name: string): Promise<void> {
+  await row(name).click();
+  await editorTitle(name).waitFor();
+  await chapterShown();
+}
+
+describe('the chapter list beside the editor', () => {
+  it('shows the volumes, folds and unfolds them, and marks the open chapter', async () => {
+    await openTwoVolumeBook();
+    await row('第一卷').waitFor();
+    await expect.poll(() => sideBar().getByText('1章    0字').count()).toBe(1);
+    expect(await sideBar().getByText('2章    0字').count()).toBe(1);
+    expect(await row('第一章').count()).toBe(0);
+
+    await row('第一卷').click();
+    await row('第二章').waitFor();
+    // The open chapter is drawn in the brand colour, its neighbour in the ordinary one.
+    expect(await colorOf(row('第一章'))).not.toBe(await colorOf(row('第二章')));
+    expect(await colorOf(row('第二章'))).toBe(await colorOf(row('第二卷')));
+    expect(await row('第三章').count()).toBe(0);
+
+    await row('第一卷').click();
+    await row('第二章').waitFor({ state: 'detached' });
+    expect(await row('第一章').count()).toBe(0);
+  });
+
+  it('lists volumes and chapters last first under the reverse order setting', async () => {
+    await inPage(`BookService.toggleIsBookChapterReverse();`);
+    try {
+      const { bookId } = await openTwoVolumeBook();
+      await inPage(`const volumes = await VolumeRepository.findVolumesByParentId(${JSON.stringify(bookId)});
+                   for (const volume of volumes) BookService.toggleUnfoldVolumeId(${JSON.stringify(bookId)}, volume.id);`);
+      await row('第三章').waitFor();
+      const names = await sideBar().getByText(/^第.[卷章]$/).allTextContents();
+      expect(names).toEqual(['第二卷', '第三章', '第一卷', '第二章', '第一章']);
+    } finally {
+      await inPage(`BookService.toggleIsBookChapterReverse();`);
+    }
+  });
+
+  it('switches the editor to a pressed chapter and keeps both texts exact', async () => {
+    const { first, second } = await openTwoVolumeBook();
+    await row('第一卷').click();
+    await row('第二章').waitFor();
+
+    await editable().click();
+    await page.keyboard.type('甲章的正文');
+    const firstText = await shownText();
+    await pressChapter('第二章');
+    expect((await shownText()).trim()).toBe('');
+    // The chapter left behind was saved on the way out.
+    expect(await storedText(first)).toBe(firstText);
+    expect(await colorOf(row('第二章'))).not.toBe(await colorOf(row('第一章')));
+
+    await editable().click();
+    await page.keyboard.type('乙章的正文');
+    const secondText = await shownText();
+    await pressChapter('第一章');
+    expect(await shownText()).toBe(firstText);
+    expect(await storedText(second)).toBe(secondText);
+    expect(await storedText(first)).toBe(firstText);
+
+    // While the pressed chapter is being read, nothing typed goes into either chapter.
+    await inPage(
+      `const read = ContentRepository.findContentSafelyById;
+       let release;
+       window.readHeld = new Promise((resolve) => (release = resolve));
+       window.releaseRead = release;
+       ContentRepository.findContentSafelyById = async (id) => { await window.readHeld; return read(id); };`,
+    );
+    await row('第二章').click();
+    await page.locator('[data-testid="screen-Editor"][aria-busy="true"]').waitFor();
+    await editable().click();
+    await page.keyboard.type('不属于任何一章');
+    await inPage(`window.releaseRead();`);
+    await editorTitle('第二章').waitFor();
+    await chapterShown();
+    expect(await shownText()).toBe(secondText);
+    expect(await storedText(second)).toBe(secondText);
+    expect(await storedText(first)).toBe(firstText);
+  });
+});
+
+describe('a long book', () => {
+  it('mounts only the rows in view of a 2,000-chapter volume', async () => {
+    await inPage(
+      `const { bookId, volumeId, chapterId } = await saveBookWithFirstChapter('长篇');
+       for (let n = 2; n <= 2000; n += 1) await ChapterRepository.saveChapter({ parentId: volumeId, name: '第' + n + '章' });
+       BookService.toggleUnfoldVolumeId(bookId, volumeId);
+       Router.openEditor({ bookId, chapterId });`,
+    );
+    await row('第10章').waitFor();
+    expect(await sideBar().getByText('2000章    0字').count()).toBe(1);
+    const mounted = await sideBar().locator('[data-index]').count();
+    expect(mounted).toBeGreaterThan(5);
+    expect(mounted).toBeLessThan(60);
+    expect(await row('第2000章').count()).toBe(0);
+  }, 120_000);
+});
