@@ -147,6 +147,35 @@ describe('the chapter list beside the editor', () => {
   });
 });
 
+describe('the floating chapter list on a narrow window', () => {
+  const floating = () => page.getByTestId('screen-FloatChapter');
+  const floatingRow = (name: string) => floating().getByText(name, { exact: true });
+  const hasFloatRoute = () => inPage<boolean>(`return Navigation.hasRoute('FloatChapter');`);
+
+  it('switches the chapter and closes; a window widened to the desktop closes it too', async () => {
+    await page.setViewportSize({ width: 600, height: 800 });
+    try {
+      const { bookId, first } = await openTwoVolumeBook();
+      expect(await sideBar().count()).toBe(0);
+      await inPage(`BookService.toggleUnfoldVolumeId(${JSON.stringify(bookId)}, (await ChapterRepository.findChapterById(${JSON.stringify(first)})).parentId);`);
+
+      await inPage(`Router.openFloatChapter();`);
+      await floatingRow('第二章').click();
+      await editorTitle('第二章').waitFor();
+      await chapterShown();
+      await expect.poll(hasFloatRoute).toBe(false);
+
+      await inPage(`Router.openFloatChapter();`);
+      await floatingRow('第一章').waitFor();
+      await page.setViewportSize({ width: 1280, height: 800 });
+      await expect.poll(hasFloatRoute).toBe(false);
+      await row('第一章').waitFor();
+    } finally {
+      await page.setViewportSize({ width: 1280, height: 800 });
+    }
+  });
+});
+
 describe('a long book', () => {
   it('mounts only the rows in view of a 2,000-chapter volume', async () => {
     await inPage(
