@@ -76,6 +76,8 @@ describe('the chapter list beside the editor', () => {
     await row('第一卷').waitFor();
     await expect.poll(() => sideBar().getByText('1章    0字').count()).toBe(1);
     expect(await sideBar().getByText('2章    0字').count()).toBe(1);
+    // The four spaces between the counts are laid out, not collapsed into one.
+    expect(await sideBar().getByText('2章    0字').evaluate((element) => (element as HTMLElement).innerText)).toBe('2章    0字');
     expect(await row('第一章').count()).toBe(0);
 
     await row('第一卷').click();

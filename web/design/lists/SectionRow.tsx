@@ -1,6 +1,6 @@
 // A row of the side lists: the group arrow (for group rows), the name over the message, and a
 // "more" button when the item has an action.
-import { Pressable, StyleSheet, Text, View } from 'react-native';
+import { Pressable, StyleSheet, Text, View, type TextStyle } from 'react-native';
 import { textStyles } from '../textStyles';
 import { contextMenuHandler } from './ContextMenuPressable';
 import { ListActions, type ListColors, type ListIcons, type ListItemData } from './listTypes';
@@ -34,7 +34,7 @@ export function SectionRow({ item, index, itemHeight, colors, icons, onPress, on
             </Text>
           </View>
           <View style={styles.half}>
-            <Text numberOfLines={1} style={[textStyles.font12, { color: colors.textGray }]}>
+            <Text numberOfLines={1} style={[textStyles.font12, styles.message, { color: colors.textGray }]}>
               {item.message}
             </Text>
           </View>
@@ -56,5 +56,7 @@ const styles = StyleSheet.create({
   texts: { flex: 1, alignSelf: 'stretch', paddingVertical: 6, minWidth: 0 },
   half: { flex: 1, justifyContent: 'center' },
   name: { fontSize: 14, fontWeight: '500' },
+  // Messages separate their parts with runs of spaces, which a one-line text would collapse.
+  message: { whiteSpace: 'pre' } as unknown as TextStyle,
   more: { width: 56, height: 56, alignItems: 'center', justifyContent: 'center', cursor: 'pointer' },
 });
