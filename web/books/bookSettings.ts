@@ -2,32 +2,22 @@
 // lives in the settings store; these functions only name the keys and their defaults.
 import { KeyValueStore } from '../shell/keyValueStore';
 import { StorageKeys } from '../shell/storageKeys';
+import { toggleStoredId, useStoredIdList } from '../shell/storedIdList';
 
 /** The preview background choices; the default is the second. */
 export const backgroundColors = ['#F7E1D7', '#E0EBE0', '#EFE1E8', '#F2ECD9', '#E1E5EF', '#F7D9D9'] as const;
 /** The preview font sizes; the editor's font slider takes the first and last as bounds. */
 export const fontSizes = [12, 13, 14, 15, 16, 17, 18, 19, 20] as const;
 
-const noVolumeIds: readonly string[] = Object.freeze([]);
-
 /** The key of one chapter list's unfolded volumes; no scope is the editor's chapter list. */
 const unfoldKey = (bookId: string, scope?: string) =>
   scope ? `${StorageKeys.unfoldVolumeIdsPrefix}${scope}_${bookId}` : `${StorageKeys.unfoldVolumeIdsPrefix}${bookId}`;
 
-const asIdList = (value: unknown): readonly string[] => (Array.isArray(value) ? value : noVolumeIds);
-
-function useUnfoldVolumeIds(bookId: string, scope?: string): readonly string[] {
-  const [ids] = KeyValueStore.useObjectWithDefault<readonly string[]>(unfoldKey(bookId, scope), noVolumeIds);
-  return asIdList(ids);
-}
+const useUnfoldVolumeIds = (bookId: string, scope?: string): readonly string[] => useStoredIdList(unfoldKey(bookId, scope));
 
 /** Unfolds a folded volume (appended last) or folds an unfolded one. */
-function toggleUnfoldVolumeId(bookId: string, volumeId: string, scope?: string): void {
-  const key = unfoldKey(bookId, scope);
-  const ids = asIdList(KeyValueStore.getObjectWithDefault<unknown>(key, noVolumeIds));
-  const next = ids.includes(volumeId) ? ids.filter((id) => id !== volumeId) : [...ids, volumeId];
-  KeyValueStore.set(key, JSON.stringify(next));
-}
+const toggleUnfoldVolumeId = (bookId: string, volumeId: string, scope?: string): void =>
+  toggleStoredId(unfoldKey(bookId, scope), volumeId);
 
 /** A stored switch: its hook, its current value and the toggle that notifies every hook of it. */
 function storedSwitch(key: string, fallback: boolean) {
