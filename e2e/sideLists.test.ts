@@ -1,7 +1,8 @@
 // The editor's side lists in Chromium, on the application's real route tree: the chapter list
 // beside the editor shows a book's volumes and chapters, folds and unfolds volumes, marks the open
-// chapter, and switches the editor to a pressed chapter with both chapters' texts kept exact; a
-// book of thousands of chapters mounts only the rows in view.
+// chapter, and switches the editor to a pressed chapter with both chapters' texts kept exact; the
+// outline list unfolds an outline in place; on a narrow window the lists float over the editor or
+// fill the chapter page; a book of thousands of chapters mounts only the rows in view.
 import type { Locator, Page } from 'playwright-core';
 import { beforeEach, describe, expect, it } from 'vitest';
 import { sideListsHarness } from './fixtures/side-lists-harness/vite.config.ts';
@@ -19,7 +20,7 @@ function inPage<T = void>(code: string): Promise<T> {
   return page.evaluate(
     `(async () => {
        const { Router, Navigation } = window.harness;
-       const { BookService, ChapterRepository, ContentRepository, VolumeRepository, saveBookWithFirstChapter } = window.data;
+       const { BookService, ChapterRepository, ContentRepository, OutlineRepository, VolumeRepository, saveBookWithFirstChapter } = window.data;
        ${code}
      })()`,
   ) as Promise<T>;
@@ -146,6 +147,45 @@ describe('the chapter list beside the editor', () => {
     expect(await shownText()).toBe(secondText);
     expect(await storedText(second)).toBe(secondText);
     expect(await storedText(first)).toBe(firstText);
+  });
+});
+
+describe('the outline list beside the editor', () => {
+  it('unfolds a pressed outline to its full text and folds it on a second press', async () => {
+    const { bookId } = await openTwoVolumeBook();
+    const content = Array.from({ length: 12 }, (_, line) => `第${line + 1}行大纲`).join('\n');
+    await inPage(`await OutlineRepository.saveOutline({ parentId: ${JSON.stringify(bookId)}, name: '主线', content: ${JSON.stringify(content)} });`);
+    await sideBar().getByRole('tab', { name: '大纲' }).click();
+    const outline = sideBar().locator('[aria-selected]').filter({ hasText: '主线' });
+    const height = () => outline.evaluate((element) => element.getBoundingClientRect().height);
+    await outline.waitFor();
+    const folded = await height();
+
+    await sideBar().getByText('主线', { exact: true }).click();
+    await expect.poll(() => outline.getAttribute('aria-selected')).toBe('true');
+    expect(await height()).toBeGreaterThan(folded + 100);
+
+    await sideBar().getByText('主线', { exact: true }).click();
+    await expect.poll(() => outline.getAttribute('aria-selected')).toBe('false');
+    expect(await height()).toBe(folded);
+  });
+});
+
+describe('the chapter page on a narrow window', () => {
+  it('shows the lists, and a pressed chapter opens in the editor', async () => {
+    await page.setViewportSize({ width: 600, height: 800 });
+    try {
+      await inPage(
+        `const { bookId, volumeId } = await saveBookWithFirstChapter('窄屏书');
+         BookService.toggleUnfoldVolumeId(bookId, volumeId);
+         Router.openChapter({ bookId });`,
+      );
+      await page.getByTestId('side-list-tabs').getByText('第一章', { exact: true }).click();
+      await editorTitle('第一章').waitFor();
+      await chapterShown();
+    } finally {
+      await page.setViewportSize({ width: 1280, height: 800 });
+    }
   });
 });
 
