@@ -2,7 +2,7 @@
 // focus mode and the compact layout leave it out. Whenever the window becomes desktop-sized, the
 // floating list (the narrow window's form of the same lists) closes.
 import { useEffect } from 'react';
-import { BookService } from '../../books/BookService';
+import { BookSettings } from '../../books/bookSettings';
 import { UiKit } from '../../design';
 import { Navigation } from '../../shell/navigation';
 import { LazySideListTabs } from './lazySideListTabs';
@@ -12,7 +12,7 @@ export const sideListWidth = 270;
 
 export function ChapterSideBar() {
   const desktop = UiKit.useDesktopStyle();
-  const focusMode = BookService.useEditorFocusMode();
+  const focusMode = BookSettings.useEditorFocusMode();
   useEffect(() => {
     if (desktop && Navigation.hasRoute('FloatChapter')) Navigation.resetRootState({ removeRouteName: 'FloatChapter' });
   }, [desktop]);

@@ -2,7 +2,7 @@
 // focus mode, where the side bar is hidden. A press beside the card closes it.
 import { Pressable, StyleSheet, View } from 'react-native';
 import { useSafeAreaInsets } from 'react-native-safe-area-context';
-import { BookService } from '../../books/BookService';
+import { BookSettings } from '../../books/bookSettings';
 import { UiKit } from '../../design';
 import { ScreenOptions } from '../../shell/navigation';
 import { Router } from '../../shell/router';
@@ -11,7 +11,7 @@ import { sideListWidth } from './ChapterSideBar';
 
 export function FloatChapterScreen() {
   const desktop = UiKit.useDesktopStyle();
-  const focusMode = BookService.useEditorFocusMode();
+  const focusMode = BookSettings.useEditorFocusMode();
   const insets = useSafeAreaInsets();
   if (desktop && !focusMode) return null;
   return (
