@@ -10,7 +10,6 @@ import {
   ContentRepository,
   findBookIdByChapterId,
   findBookWordCount,
-  OutlineRepository,
   recoverBookById,
   recoverChapterAndVolume,
   recoverOutlineById,
@@ -18,8 +17,6 @@ import {
   recoverSetupCategoryAndSetups,
   recoverVolumeAndChapters,
   SetupRepository,
-  trashOutlineById,
-  VolumeRepository,
 } from '../../data';
 import { Toast, UiKit } from '../../design';
 import { setClipboardText } from '../clipboard';
@@ -29,7 +26,8 @@ import { Router } from '../router';
 import type { ActionSheetItem } from './actionSheetItem';
 import { Alerts } from './alerts';
 import { InputDialogs } from './inputDialogs';
-import { afterRead, FailureTexts, runReported } from './reported';
+import { ItemActions } from './itemActions';
+import { afterRead } from './reported';
 
 type Callback = () => void;
 
@@ -37,15 +35,6 @@ const sheet = (items: ActionSheetItem[]) => Router.openMoreAction({ items: [item
 
 /** Closes the open sheet, then runs `then`: a press on a sheet's header or footer. */
 const closeSheetThen = (then: Callback) => () => Router.goBackSafely(then);
-
-const recover = (operation: () => Promise<unknown>, then?: Callback) => () =>
-  void runReported(operation, FailureTexts.recover, then);
-
-const openSetupSortOf = (setupId: string) =>
-  afterRead(
-    () => SetupRepository.findSetupById(setupId),
-    (setup) => Router.openSetupSort({ parentId: setup.parentId, title: '设定排序' }),
-  );
 
 async function openBookShelfMoreAction(): Promise<void> {
   const count = await BookRepository.findBooksCount();
@@ -82,7 +71,7 @@ async function openBookInfoMoreAction(bookId: string): Promise<void> {
 
 const openTrashBookMoreAction = (bookId: string) =>
   sheet([
-    { icon: 'quarn-book-recover', text: '恢复书籍', onPress: recover(() => recoverBookById(bookId)) },
+    { icon: 'quarn-book-recover', text: '恢复书籍', onPress: ItemActions.recover(() => recoverBookById(bookId)) },
     { icon: 'trash', text: '永久删除', danger: true, onPress: () => Alerts.showDeleteBook(bookId) },
   ]);
 
@@ -113,7 +102,7 @@ const openVolumeMoreAction = (volumeId: string) =>
     {
       icon: 'volume_sort',
       text: '卷排序',
-      onPress: afterRead(() => VolumeRepository.findVolumeParentIdById(volumeId), (bookId) => Router.openVolumeSort({ bookId })),
+      onPress: ItemActions.sortVolumesOf(volumeId),
     },
     { icon: 'trash', text: '删除卷', danger: true, onPress: () => Alerts.showTrashVolume(volumeId) },
   ]);
@@ -124,7 +113,7 @@ const openChapterMoreAction = (chapterId: string) =>
     {
       icon: 'chapter_sort',
       text: '章节排序',
-      onPress: afterRead(() => ChapterRepository.findChapterParentIdById(chapterId), (volumeId) => Router.openChapterSort({ volumeId })),
+      onPress: ItemActions.sortChaptersBeside(chapterId),
     },
     { icon: 'chapter_preview', text: '章节预览', onPress: () => Router.openChapterPreview({ chapterId }) },
     { icon: 'chapter_export', text: '导出本章', onPress: () => void BookService.exportChapter(chapterId) },
@@ -133,13 +122,13 @@ const openChapterMoreAction = (chapterId: string) =>
 
 const openTrashVolumeMoreAction = (volumeId: string) =>
   sheet([
-    { icon: 'volume_recover', text: '恢复全部', onPress: recover(() => recoverVolumeAndChapters(volumeId)) },
+    { icon: 'volume_recover', text: '恢复全部', onPress: ItemActions.recover(() => recoverVolumeAndChapters(volumeId)) },
     { icon: 'trash', text: '永久删除', danger: true, onPress: () => Alerts.showDeleteVolume(volumeId) },
   ]);
 
 const openTrashChapterMoreAction = (chapterId: string, then?: Callback) =>
   sheet([
-    { icon: 'chapter_recover', text: '恢复章节', onPress: recover(() => recoverChapterAndVolume(chapterId), then) },
+    { icon: 'chapter_recover', text: '恢复章节', onPress: ItemActions.recover(() => recoverChapterAndVolume(chapterId), then) },
     { icon: 'trash', text: '永久删除', danger: true, onPress: () => Alerts.showDeleteChapter(chapterId, then) },
   ]);
 
@@ -150,24 +139,15 @@ const openBookOutlineMoreAction = (bookId: string) =>
     { icon: 'outline_recycle_bin', text: '大纲回收站', onPress: () => Router.openOutlineTrash({ bookId }) },
   ]);
 
-const openOutlineDetailOf = (outlineId: string) =>
-  afterRead(
-    () => OutlineRepository.findOutlineById(outlineId),
-    (outline) => Router.openOutlineDetail({ bookId: outline.parentId, outlineId }),
-  );
-
-/** The outline goes to the trash at once: it can be restored from there. */
-const trashOutline = (outlineId: string) => () => void runReported(() => trashOutlineById(outlineId), FailureTexts.trash);
-
 const openBookOutlineItemMoreAction = (outlineId: string) =>
   sheet([
-    { icon: 'outline_edit', text: '编辑大纲', onPress: openOutlineDetailOf(outlineId) },
-    { icon: 'trash', text: '删除大纲', danger: true, onPress: trashOutline(outlineId) },
+    { icon: 'outline_edit', text: '编辑大纲', onPress: ItemActions.editOutline(outlineId) },
+    { icon: 'trash', text: '删除大纲', danger: true, onPress: ItemActions.trashOutline(outlineId) },
   ]);
 
 const openTrashOutlineMoreAction = (outlineId: string, then?: Callback) =>
   sheet([
-    { icon: 'outline_recover', text: '恢复大纲', onPress: recover(() => recoverOutlineById(outlineId), then) },
+    { icon: 'outline_recover', text: '恢复大纲', onPress: ItemActions.recover(() => recoverOutlineById(outlineId), then) },
     { icon: 'trash', text: '永久删除', danger: true, onPress: () => Alerts.showDeleteOutline(outlineId, then) },
   ]);
 
@@ -178,25 +158,9 @@ const openBookSetupCategoryMoreAction = (bookId: string) =>
     { icon: 'setup_recycle_bin', text: '设定回收站', onPress: () => Router.openSetupTrash({ bookId }) },
   ]);
 
-const renameSetupCategory = (categoryId: string) =>
-  afterRead(
-    () => SetupRepository.findSetupById(categoryId),
-    (category) => InputDialogs.showModifySetupCategoryName({ id: categoryId, name: category.name }),
-  );
-
-const renameSetup = (setupId: string) =>
-  afterRead(
-    () => SetupRepository.findSetupById(setupId),
-    (setup) =>
-      InputDialogs.showModifySetupName({
-        name: setup.name,
-        onSuccess: (name) => SetupRepository.updateSetup({ id: setupId, name }),
-      }),
-  );
-
 const openSetupCategoryMoreAction = (categoryId: string) =>
   sheet([
-    { icon: 'setup_category_edit', text: '重命名', onPress: renameSetupCategory(categoryId) },
+    { icon: 'setup_category_edit', text: '重命名', onPress: ItemActions.renameSetupCategory(categoryId) },
     { icon: 'setup_create', text: '新建设定', onPress: () => InputDialogs.showCreateSetup(categoryId) },
     { icon: 'setup_sort', text: '设定排序', onPress: () => Router.openSetupSort({ parentId: categoryId, title: '设定排序' }) },
     { icon: 'trash', text: '删除分类', danger: true, onPress: () => Alerts.showTrashSetupCategory(categoryId) },
@@ -204,8 +168,8 @@ const openSetupCategoryMoreAction = (categoryId: string) =>
 
 const openSetupMoreAction = (setupId: string) =>
   sheet([
-    { icon: 'setup_edit', text: '重命名', onPress: renameSetup(setupId) },
-    { icon: 'setup_sort', text: '设定排序', onPress: openSetupSortOf(setupId) },
+    { icon: 'setup_edit', text: '重命名', onPress: ItemActions.renameSetup(setupId) },
+    { icon: 'setup_sort', text: '设定排序', onPress: ItemActions.sortSetupsBeside(setupId) },
     { icon: 'trash', text: '删除设定', danger: true, onPress: () => Alerts.showTrashSetup(setupId) },
   ]);
 
@@ -228,13 +192,13 @@ const openSetupAttributeMoreAction = (attributeId: string) => {
 
 const openTrashSetupCategoryMoreAction = (categoryId: string) =>
   sheet([
-    { icon: 'setup_recover', text: '恢复全部', onPress: recover(() => recoverSetupCategoryAndSetups(categoryId)) },
+    { icon: 'setup_recover', text: '恢复全部', onPress: ItemActions.recover(() => recoverSetupCategoryAndSetups(categoryId)) },
     { icon: 'trash', text: '永久删除', danger: true, onPress: () => Alerts.showDeleteSetupCategory(categoryId) },
   ]);
 
 const openTrashSetupMoreAction = (setupId: string, then?: Callback) =>
   sheet([
-    { icon: 'setup_recover', text: '恢复设定', onPress: recover(() => recoverSetupAndCategory(setupId), then) },
+    { icon: 'setup_recover', text: '恢复设定', onPress: ItemActions.recover(() => recoverSetupAndCategory(setupId), then) },
     { icon: 'trash', text: '永久删除', danger: true, onPress: () => Alerts.showDeleteSetup(setupId, then) },
   ]);
 

@@ -3,28 +3,21 @@
 // pressed, after the menu has closed, and a failed read opens nothing.
 import { BookService } from '../../books/BookService';
 import {
-  ChapterRepository,
-  OutlineRepository,
   recoverBookById,
   recoverChapterAndVolume,
   recoverOutlineById,
   recoverSetupAndCategory,
   recoverSetupCategoryAndSetups,
   recoverVolumeAndChapters,
-  SetupRepository,
-  trashOutlineById,
-  VolumeRepository,
 } from '../../data';
 import { MenuController } from '../../design';
 import { Router } from '../router';
 import { Alerts } from './alerts';
 import { InputDialogs } from './inputDialogs';
-import { afterRead, FailureTexts, runReported } from './reported';
+import { ItemActions } from './itemActions';
 
 /** A pointer position in page pixels. */
 type MenuAnchor = { x: number; y: number };
-
-const reported = (operation: () => Promise<unknown>, failure: string) => () => void runReported(operation, failure);
 
 function showBookMenu(point: MenuAnchor, bookId?: string): void {
   if (bookId === undefined) {
@@ -56,7 +49,7 @@ function showBookMenu(point: MenuAnchor, bookId?: string): void {
 function trashMenu(point: MenuAnchor, recoverTitle: string, recover: () => Promise<unknown>, deleteTitle: string, destroy: () => void): void {
   MenuController.show(point, [
     [
-      { title: recoverTitle, onPress: reported(recover, FailureTexts.recover) },
+      { title: recoverTitle, onPress: ItemActions.recover(recover) },
       { title: deleteTitle, danger: true, onPress: destroy },
     ],
   ]);
@@ -66,16 +59,15 @@ const showTrashBookMenu = (point: MenuAnchor, bookId: string) =>
   trashMenu(point, '恢复书籍', () => recoverBookById(bookId), '永久删除', () => Alerts.showDeleteBook(bookId));
 
 function showVolumeMenu(point: MenuAnchor, volumeId: string): void {
-  const withBook = (next: (bookId: string) => void) => afterRead(() => VolumeRepository.findVolumeParentIdById(volumeId), next);
   MenuController.show(point, [
     [
-      { title: '新建卷', onPress: withBook((bookId) => void InputDialogs.showCreateVolume(bookId)) },
+      { title: '新建卷', onPress: ItemActions.createVolumeBeside(volumeId) },
       { title: '新建章节', onPress: () => void InputDialogs.showCreateChapter(volumeId) },
       { title: '章节排序', onPress: () => Router.openChapterSort({ volumeId }) },
     ],
     [
       { title: '重命名', onPress: () => void InputDialogs.showRenameVolume(volumeId) },
-      { title: '卷排序', onPress: withBook((bookId) => Router.openVolumeSort({ bookId })) },
+      { title: '卷排序', onPress: ItemActions.sortVolumesOf(volumeId) },
     ],
     [
       { title: '释放本卷', onPress: () => void InputDialogs.showReleaseVolume(volumeId) },
@@ -93,7 +85,7 @@ function showChapterMenu(point: MenuAnchor, chapterId: string): void {
     [
       {
         title: '章节排序',
-        onPress: afterRead(() => ChapterRepository.findChapterParentIdById(chapterId), (volumeId) => Router.openChapterSort({ volumeId })),
+        onPress: ItemActions.sortChaptersBeside(chapterId),
       },
       { title: '章节预览', onPress: () => Router.openChapterPreview({ chapterId }) },
     ],
@@ -110,15 +102,8 @@ const showTrashChapterMenu = (point: MenuAnchor, chapterId: string) =>
 function showOutlineItemMenu(point: MenuAnchor, outlineId: string): void {
   MenuController.show(point, [
     [
-      {
-        title: '编辑大纲',
-        onPress: afterRead(
-          () => OutlineRepository.findOutlineById(outlineId),
-          (outline) => Router.openOutlineDetail({ bookId: outline.parentId, outlineId }),
-        ),
-      },
-      // Straight to the trash without asking: it can be restored from there.
-      { title: '删除大纲', danger: true, onPress: reported(() => trashOutlineById(outlineId), FailureTexts.trash) },
+      { title: '编辑大纲', onPress: ItemActions.editOutline(outlineId) },
+      { title: '删除大纲', danger: true, onPress: ItemActions.trashOutline(outlineId) },
     ],
   ]);
 }
@@ -128,15 +113,7 @@ const showTrashOutlineMenu = (point: MenuAnchor, outlineId: string) =>
 
 function showSetupCategoryItemMenu(point: MenuAnchor, categoryId: string): void {
   MenuController.show(point, [
-    [
-      {
-        title: '重命名',
-        onPress: afterRead(
-          () => SetupRepository.findSetupById(categoryId),
-          (category) => InputDialogs.showModifySetupCategoryName({ id: categoryId, name: category.name }),
-        ),
-      },
-    ],
+    [{ title: '重命名', onPress: ItemActions.renameSetupCategory(categoryId) }],
     [
       { title: '新建设定', onPress: () => InputDialogs.showCreateSetup(categoryId) },
       { title: '设定排序', onPress: () => Router.openSetupSort({ parentId: categoryId, title: '设定排序' }) },
@@ -146,17 +123,9 @@ function showSetupCategoryItemMenu(point: MenuAnchor, categoryId: string): void 
 }
 
 function showSetupItemMenu(point: MenuAnchor, setupId: string): void {
-  const withSetup = (next: (setup: { name: string; parentId: string }) => void) => afterRead(() => SetupRepository.findSetupById(setupId), next);
   MenuController.show(point, [
-    [
-      {
-        title: '重命名',
-        onPress: withSetup((setup) =>
-          InputDialogs.showModifySetupName({ name: setup.name, onSuccess: (name) => SetupRepository.updateSetup({ id: setupId, name }) }),
-        ),
-      },
-    ],
-    [{ title: '设定排序', onPress: withSetup((setup) => Router.openSetupSort({ parentId: setup.parentId, title: '设定排序' })) }],
+    [{ title: '重命名', onPress: ItemActions.renameSetup(setupId) }],
+    [{ title: '设定排序', onPress: ItemActions.sortSetupsBeside(setupId) }],
     [{ title: '删除设定', danger: true, onPress: () => Alerts.showTrashSetup(setupId) }],
   ]);
 }
