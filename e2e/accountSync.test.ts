@@ -12,6 +12,7 @@ import {
   brokerUrl,
   collectPageErrors,
   openBrowser,
+  openNewBookInEditor,
   serveStatic,
   serviceUrl,
   storedData,
@@ -87,16 +88,15 @@ it('a chapter written on one device appears on the other after the broker\'s "sy
   const writer = await openDevice(desk.token!);
   const reader = await openDevice(laptop.token!);
   const pullsBefore = reader.pulls.length;
-  // The reader has the account's (empty) database open: its shelf offers the fixture book.
-  await reader.page.getByText('创建示例书籍').waitFor();
+  // The reader has the account's (empty) database open: its shelf is empty.
+  await reader.page.getByText('还没有创建书籍哦～').waitFor();
 
-  await writer.page.getByText('创建示例书籍').click();
-  await writer.page.locator('[data-testid="screen-Editor"]:not([aria-busy="true"])').waitFor();
+  await openNewBookInEditor(writer.page);
   await writer.page.locator('[data-slate-editor]').click();
   await writer.page.keyboard.type('两台设备同步的一段文字');
 
   // The book reaches the reader's shelf, and the chapter's text its storage.
-  await expect.poll(() => reader.page.getByText('创建示例书籍').count(), { timeout: 30_000 }).toBe(0);
+  await expect.poll(() => reader.page.getByText('还没有创建书籍哦～').count(), { timeout: 30_000 }).toBe(0);
   await expect.poll(() => storedData(reader.page), { timeout: 30_000, interval: 500 }).toContain('两台设备同步的一段文字');
   expect(reader.pulls.length).toBeGreaterThan(pullsBefore);
 

@@ -9,7 +9,19 @@ import { join } from 'node:path';
 import type { Page } from 'playwright-core';
 import { build, type Plugin } from 'vite';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
-import { collectPageErrors, makeUserDataDir, openBrowser, repoRoot, serveStatic, storedData, type BrowserSession, type StaticServer } from './support/index.ts';
+import {
+  collectPageErrors,
+  logInLocally,
+  makeUserDataDir,
+  openBrowser,
+  openNewBook,
+  openNewBookInEditor,
+  repoRoot,
+  serveStatic,
+  storedData,
+  type BrowserSession,
+  type StaticServer,
+} from './support/index.ts';
 
 const sessions: BrowserSession[] = [];
 const servers: StaticServer[] = [];
@@ -38,8 +50,8 @@ const editable = (page: Page) => page.locator('[data-slate-editor]');
 const chapterShown = (page: Page) => page.locator('[data-testid="screen-Editor"]:not([aria-busy="true"])').waitFor();
 
 async function openFixtureBook(page: Page): Promise<void> {
-  await page.getByText('创建示例书籍').click();
-  await chapterShown(page);
+  await logInLocally(page);
+  await openNewBookInEditor(page);
 }
 
 async function typeInto(page: Page, text: string): Promise<void> {
@@ -70,8 +82,9 @@ describe('the built application', () => {
 
     await page.reload();
     await page.getByTestId('screen-BookShelf').waitFor();
-    // The shelf has read the fixture book back, so it offers no new one.
-    await expect.poll(() => page.getByText('创建示例书籍').count()).toBe(0);
+    // The shelf has read the book back, so it is not empty.
+    await page.getByTestId('screen-BookShelf').getByText('示例书籍', { exact: true }).first().waitFor();
+    expect(await page.getByText('还没有创建书籍哦～').count()).toBe(0);
     expect(await storedData(page)).toContain('written before the reload');
   });
 
@@ -196,7 +209,8 @@ describe('the screen on the application with the Router reachable', () => {
        window.releaseRead = release;
        ContentRepository.findContentSafelyById = async (id) => { await window.readHeld; return read(id); };`,
     );
-    await page.getByText('创建示例书籍').click();
+    await logInLocally(page);
+    await openNewBook(page);
     await page.locator('[data-testid="screen-Editor"][aria-busy="true"] [data-slate-editor]').waitFor();
     expect(await editable(page).getAttribute('contenteditable')).toBe('false');
     await typeInto(page, 'typed too early');

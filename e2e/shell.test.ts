@@ -3,7 +3,10 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import {
   collectPageErrors,
+  createBookFromShelf,
+  logInLocally,
   openBrowser,
+  pressInBookMenu,
   requestsElsewhere,
   serveStatic,
   type BrowserSession,
@@ -87,7 +90,9 @@ describe('walking skeleton', () => {
 
   it('opens a dialog and closes it by going back', async () => {
     const page = browser.page;
-    await page.getByText('打开对话框').click();
+    await logInLocally(page);
+    await createBookFromShelf(page, '示例书籍');
+    await pressInBookMenu(page, '示例书籍', '删除书籍');
     await page.getByTestId('dialog-Alert').waitFor();
     await page.waitForTimeout(600);
     // The card overlay ends fully shown: exactly the palette's overlay colour and alpha.
@@ -98,15 +103,15 @@ describe('walking skeleton', () => {
         .map((style) => style.opacity),
     );
     expect(overlays).toEqual(['1']);
-    await page.getByText('取消', { exact: true }).click();
+    await page.getByText('我再想想', { exact: true }).click();
     await page.getByTestId('dialog-Alert').waitFor({ state: 'detached' });
   });
 
   it('shows only the newest of two quick toasts', async () => {
     const page = browser.page;
-    await page.getByText('显示提示').click();
+    await pressInBookMenu(page, '示例书籍', '导出书籍');
     await page.getByTestId('toast').waitFor();
-    await page.getByText('显示提示').click();
+    await pressInBookMenu(page, '示例书籍', '导出书籍');
     await page.waitForTimeout(800);
     expect(await page.getByTestId('toast').count()).toBe(1);
   });
@@ -114,7 +119,7 @@ describe('walking skeleton', () => {
   it('marks the header as a window-drag area and its buttons as not', async () => {
     const page = browser.page;
     expect(await page.locator('[data-app-region="drag"]').count()).toBeGreaterThan(0);
-    const button = page.getByRole('button', { name: '打开对话框' });
+    const button = page.getByTestId('shelf-more');
     expect(await button.getAttribute('data-app-region')).toBe('no-drag');
   });
 

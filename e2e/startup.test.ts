@@ -104,7 +104,9 @@ describe('page start-up in a browser', () => {
       .filter((address) => address.origin === server.origin && /\.(js|css|wasm)$/.test(address.pathname))
       .map((address) => address.pathname);
     expect(named).toHaveLength(2);
-    expect(loaded.sort()).toEqual(named.sort());
+    // A new profile's first screen is the empty shelf, whose animation needs the player.
+    const emptyShelfAnimation = /^\/assets\/(lottiePlayer|dotlottie-player)-[\w-]+\.(js|wasm)$/;
+    expect(loaded.filter((path) => !emptyShelfAnimation.test(path)).sort()).toEqual(named.sort());
   });
 
   it('loads nothing from anywhere but its own origin and the service, without errors', () => {

@@ -3,7 +3,7 @@
 // written to the day's statistics record in the browser's storage.
 import type { CDPSession, Page } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, expect, it } from 'vitest';
-import { collectPageErrors, openBrowser, serveStatic, storedData, type BrowserSession, type StaticServer } from './support/index.ts';
+import { collectPageErrors, logInLocally, openBrowser, openNewBookInEditor, serveStatic, storedData, type BrowserSession, type StaticServer } from './support/index.ts';
 
 let server: StaticServer;
 let browser: BrowserSession;
@@ -53,8 +53,8 @@ const compose = (text: string) => cdp.send('Input.imeSetComposition', { text, se
 
 it('counts a word committed from pinyin and a typed character, not a paste, and writes the day record', async () => {
   await page.goto(server.url());
-  await page.getByText('创建示例书籍').click();
-  await page.locator('[data-testid="screen-Editor"]:not([aria-busy="true"])').waitFor();
+  await logInLocally(page);
+  await openNewBookInEditor(page);
   await expect.poll(panelLines).toEqual([expect.stringMatching(/^\d+字$/), '码字：0字', '用时：0 秒', '速度：0字/小时', '思考：0 秒']);
   const [chapterCount] = (await panelLines()).map((line) => Number.parseInt(line ?? '', 10));
 

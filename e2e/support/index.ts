@@ -15,3 +15,4 @@ export {
 } from './browser.ts';
 export { brokerUrl, requestsElsewhere, serviceUrl } from './deploymentAddresses.ts';
 export { storedData } from './storedData.ts';
+export { cover, createBookFromShelf, logInLocally, openNewBook, openNewBookInEditor, pressInBookMenu, submitBookName } from './shelf.ts';

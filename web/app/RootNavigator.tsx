@@ -7,11 +7,12 @@ import type { ComponentType, ReactElement } from 'react';
 import { StyleSheet, Text, useWindowDimensions, View } from 'react-native';
 import { useSafeAreaInsets } from 'react-native-safe-area-context';
 import { DefaultTheme } from '@react-navigation/native';
-import { BookRepository, saveBookWithFirstChapter } from '../data';
-import { minimumSupportedWidth, Toast, UiKit } from '../design';
+import { BookShelfScreen } from '../books/shelf/BookShelfScreen';
+import { minimumSupportedWidth, UiKit } from '../design';
 import { useBookRouteOptions } from '../editor/editorHeaders';
 import { ChapterSideBar } from '../editor/sideLists/ChapterSideBar';
 import { AppActions } from '../shell/appActions';
+import { ActionSheets } from '../shell/dialogs/actionSheets';
 import { AlertScreen } from '../shell/dialogs/AlertScreen';
 import { BottomSheetPlaceholder } from '../shell/dialogs/BottomSheetPlaceholder';
 import { ChooseListScreen } from '../shell/dialogs/ChooseListScreen';
@@ -199,36 +200,13 @@ const SettingStack = placeholderStack(['Root', 'Account', 'InviteFriends', 'Them
 });
 const CalendarStack = placeholderStack(['Root'], { useOptions: useCalendarHeader, useRouteOptions: calendarRouteOptions });
 
+const shelfMoreButton = UiKit.headerMoreButton({ testID: 'shelf-more', onPress: () => void ActionSheets.openBookShelfMoreAction() });
+
 const tabTitles: Record<string, [desktop: string, compact: string]> = {
   BookShelf: ['我的书架', '书架'],
   Statistics: ['数据统计', '统计'],
   Profile: ['码字日历', '我的'],
 };
-
-/** A book with one empty chapter, opened in the editor, so that an empty shelf leads somewhere. */
-async function openFixtureBook(): Promise<void> {
-  const { bookId, chapterId } = await saveBookWithFirstChapter('示例书籍');
-  Router.openEditor({ bookId, chapterId });
-}
-
-/** The book shelf stand-in: reaches a dialog and a toast through the kit, and the editor. */
-function BookShelfPlaceholder() {
-  const colors = UiKit.useThemeColors();
-  const books = BookRepository.useBooks();
-  return (
-    <View style={[styles.centre, { backgroundColor: colors.background.primary }]} testID="screen-BookShelf">
-      <UiKit.Button size="medium" text="打开对话框" onPress={() => Router.openAlert({})} />
-      <UiKit.Space />
-      <UiKit.Button size="medium" text="显示提示" onPress={() => Toast.success('操作成功！')} />
-      {books?.length === 0 && (
-        <>
-          <UiKit.Space />
-          <UiKit.Button size="medium" text="创建示例书籍" onPress={() => void openFixtureBook()} />
-        </>
-      )}
-    </View>
-  );
-}
 
 const Tab = Navigation.createWebStackNavigator();
 function TabStack() {
@@ -247,8 +225,8 @@ function TabStack() {
         <Tab.Screen
           key={name}
           name={name}
-          component={name === 'BookShelf' ? BookShelfPlaceholder : PlaceholderScreen}
-          options={{ title: desktop ? desktopTitle : compactTitle }}
+          component={name === 'BookShelf' ? BookShelfScreen : PlaceholderScreen}
+          options={{ title: desktop ? desktopTitle : compactTitle, ...(name === 'BookShelf' && { headerRight: shelfMoreButton }) }}
         />
       ))}
     </Tab.Navigator>

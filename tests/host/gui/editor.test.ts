@@ -28,7 +28,9 @@ async function clickIntoEditor(host: Host, xid: string): Promise<void> {
 }
 
 const editorReady = `return !!document.querySelector('[data-testid="screen-Editor"]:not([aria-busy="true"]) [data-slate-editor]');`;
-const fixtureButton = `[...document.querySelectorAll('[role="button"]')].find((b) => b.textContent === '创建示例书籍')`;
+const createButton = `[...document.querySelectorAll('[role="button"]')].find((b) => b.textContent === '创建书籍')`;
+const nameField = `document.querySelector('input[placeholder="请输入书籍名称"]')`;
+const bookCover = `[...document.querySelectorAll('[data-testid="screen-BookShelf"] div')].find((d) => d.style.cursor === 'pointer' && d.textContent === 'Sample')`;
 
 /** Everything the page's IndexedDB databases hold, as text. */
 const storedData = `
@@ -41,14 +43,23 @@ const storedData = `
   }
   return parts.join('\\n');`;
 
-/** Starts the program on a fresh profile, creates the fixture book and clicks into its chapter. */
+/**
+ * Starts the program on a fresh profile, creates a book from the empty shelf (logged in by a token,
+ * as the name dialog asks), opens it from its cover and clicks into its chapter.
+ */
 async function startWriting(home: ReturnType<typeof isolatedHome>): Promise<{ host: Host; xid: string }> {
   const host = await Host.start({ env: home.env });
-  await until(host, `return !!${fixtureButton};`);
-  await host.eval(`${fixtureButton}.click(); return null;`);
-  await until(host, editorReady);
   const xid = String((await host.geometry()).xid);
+  await until(host, `return !!${createButton};`);
+  await host.eval(`localStorage.setItem('ambit\\\\storage-token-key', 'token'); ${createButton}.click(); return null;`);
+  await until(host, `return !!${nameField};`);
   await xdotool('windowfocus', '--sync', xid);
+  await host.eval(`${nameField}.focus(); return null;`);
+  await xdotool('type', '--delay', '20', 'Sample');
+  await xdotool('key', 'Return');
+  await until(host, `return !!${bookCover};`);
+  await host.eval(`${bookCover}.click(); return null;`);
+  await until(host, editorReady);
   await clickIntoEditor(host, xid);
   return { host, xid };
 }

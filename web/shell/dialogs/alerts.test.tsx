@@ -84,7 +84,7 @@ describe('deletion dialogs', () => {
     ['showDeleteChapter', Alerts.showDeleteChapter, 'chapter', '永久删除后，章节将无法恢复，\n是否确认删除？', (r) => status.chapter(r.chapter)],
     ['showDeleteOutline', Alerts.showDeleteOutline, 'outline', '永久删除后，大纲将无法恢复，\n是否确认删除？', (r) => status.outline(r.outline)],
     ['showDeleteSetup', Alerts.showDeleteSetup, 'setup', '永久删除后，设定将无法恢复，\n是否确认删除？', (r) => status.setup(r.setup)],
-  ])('%s runs the caller’s step only after the change, and not when it fails', async (_, show, key, content, read) => {
+  ])('%s runs the caller’s step only after the change, and not when it fails, which it says', async (_, show, key, content, read) => {
     const r = await records();
     const seen: unknown[] = [];
     const params = opened(() => show(r[key], () => seen.push(read(r))));
@@ -94,8 +94,10 @@ describe('deletion dialogs', () => {
     expect(await read(r)).not.toBe(N);
 
     const then = vi.fn();
+    const error = vi.spyOn(Toast, 'error').mockImplementation(() => {});
     await opened(() => show('missing-id', then)).submit();
     expect(then).not.toHaveBeenCalled();
+    expect(error).toHaveBeenCalledWith('删除失败！');
   });
 });
 

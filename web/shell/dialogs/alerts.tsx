@@ -21,25 +21,32 @@ import { setClipboardText } from '../clipboard';
 import { Router } from '../router';
 import { AgreementLine } from './AgreementLine';
 import type { AlertParams } from './AlertScreen';
+import { FailureTexts, runReported } from './reported';
 
 type Callback = () => void;
 
 /** A danger dialog that runs `operation` on submit and, once it has succeeded, `then`. */
-function confirmDeletion(content: string, submitTitle: string, operation: () => Promise<unknown>, then?: Callback): void {
+function confirmDeletion(
+  content: string,
+  submitTitle: string,
+  failure: string,
+  operation: () => Promise<unknown>,
+  then?: Callback,
+): void {
   Router.openAlert({
     content,
     cancelTitle: '我再想想',
     submitTitle,
     danger: true,
-    // The dialog is closed by now: a failure leaves the data as it was and is not reported.
-    submit: () => operation().then(then, () => {}),
+    // The dialog is closed by now: a failure leaves the data as it was and says so in a toast.
+    submit: () => runReported(operation, failure, then),
   });
 }
 
 const trash = (content: string, operation: () => Promise<unknown>, then?: Callback) =>
-  confirmDeletion(content, '删除', operation, then);
+  confirmDeletion(content, '删除', FailureTexts.trash, operation, then);
 const destroy = (content: string, operation: () => Promise<unknown>, then?: Callback) =>
-  confirmDeletion(content, '永久删除', operation, then);
+  confirmDeletion(content, '永久删除', FailureTexts.delete, operation, then);
 
 /** A danger dialog that hands the confirmation back to the caller. */
 function confirmDanger(content: string, cancelTitle: string, submitTitle: string, submit: Callback, extra?: AlertParams): void {
@@ -64,6 +71,7 @@ export const Alerts = {
     confirmDeletion(
       '确定要批量删除章节吗？章节删除后，可通过章节回收站恢复，是否确认删除？',
       '批量删除',
+      FailureTexts.trash,
       () => trashChaptersAndVolumesByIds(ids),
     ),
   showDeleteChapter: (chapterId: string, then?: Callback) =>

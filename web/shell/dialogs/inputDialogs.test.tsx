@@ -46,6 +46,14 @@ describe('name dialogs', () => {
     expect(names(await VolumeRepository.findVolumesByParentId(book.id))).toEqual(['第一卷']);
   });
 
+  it('says so when the write after the dialog fails', async () => {
+    const error = vi.spyOn(Toast, 'error').mockImplementation(() => {});
+    const dialog = await nameDialog(() => InputDialogs.showModifySetupName({ name: '设', onSuccess: () => Promise.reject(new Error('locked')) }));
+    dialog!.onSuccess('新名');
+    await written();
+    expect(error).toHaveBeenCalledWith('保存失败！');
+  });
+
   it('sends a logged-out writer to the login screen instead', async () => {
     localStorage.removeItem('ambit\\storage-token-key');
     const navigate = vi.spyOn(Navigation, 'navigate').mockImplementation(() => {});

@@ -8,6 +8,7 @@ import { Toast } from '../../design';
 import { Router } from '../router';
 import type { ChooseListParams } from './ChooseListScreen';
 import type { InputContentParams } from './InputContentScreen';
+import { FailureTexts, runReported } from './reported';
 
 interface NameDialog {
   title: string;
@@ -18,11 +19,11 @@ interface NameDialog {
   onSuccess: (text: string) => unknown;
 }
 
-/** Opens the name dialog; a failing write after submit is not reported (the dialog has closed). */
+/** Opens the name dialog; the dialog has closed when the write runs, so a failure is told in a toast. */
 function openName({ onSuccess, ...dialog }: NameDialog): void {
   Router.openInputName({
     ...dialog,
-    onSuccess: (text: string) => void Promise.resolve(onSuccess(text)).catch(() => {}),
+    onSuccess: (text: string) => void runReported(async () => onSuccess(text), FailureTexts.save),
   });
 }
 
@@ -57,9 +58,10 @@ async function showReleaseVolume(volumeId: string): Promise<void> {
     title: '释放卷',
     data: others.map((row) => row.name),
     onSelectedIndex: (index: number) => {
-      void ChapterRepository.updateChaptersParentIdByParentId(volumeId, others[index].id)
-        .then(() => trashVolumeAndChapters(volumeId))
-        .catch(() => {});
+      void runReported(
+        () => ChapterRepository.updateChaptersParentIdByParentId(volumeId, others[index].id).then(() => trashVolumeAndChapters(volumeId)),
+        FailureTexts.move,
+      );
     },
   });
 }
@@ -116,7 +118,7 @@ export const InputDialogs = {
     setupDialog('修改设定分类名称', '请输入设定分类名称', name, (text) => SetupRepository.updateSetup({ id, name: text })),
   showCreateSetup: (categoryId: string) =>
     setupDialog('新建设定', '请输入设定名称', '新设定', (text) => SetupRepository.saveSetup({ parentId: categoryId, name: text })),
-  showModifySetupName: ({ name, onSuccess }: { name: string; onSuccess: (text: string) => void }) =>
+  showModifySetupName: ({ name, onSuccess }: { name: string; onSuccess: (text: string) => unknown }) =>
     setupDialog('修改设定名称', '请输入设定名称', name, onSuccess),
   showCreateSetupAttribute: ({ setupId }: { setupId: string }) =>
     setupDialog('新建属性', '请输入属性名称', '新属性', (text) => SetupRepository.saveSetup({ parentId: setupId, name: text })),
