@@ -150,6 +150,20 @@ describe('the chapter list beside the editor', () => {
   });
 });
 
+describe('the rows\' menus', () => {
+  it('a chapter row\'s right click opens the chapter menu, a volume row\'s "more" the volume sheet', async () => {
+    await openTwoVolumeBook();
+    await row('第一卷').click();
+    await row('第一章').click({ button: 'right' });
+    await page.getByText('删除本章', { exact: true }).waitFor();
+    await page.keyboard.press('Escape');
+    await page.getByText('删除本章', { exact: true }).waitFor({ state: 'detached' });
+
+    await sideBar().getByLabel('more', { exact: true }).first().click();
+    await page.getByText('释放卷', { exact: true }).waitFor();
+  });
+});
+
 describe('the outline list beside the editor', () => {
   it('unfolds a pressed outline to its full text and folds it on a second press', async () => {
     const { bookId } = await openTwoVolumeBook();

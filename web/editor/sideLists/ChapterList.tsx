@@ -3,6 +3,8 @@
 // session saves the chapter being left before the pressed one is shown.
 import { Assets, UiKit } from '../../design';
 import { BookService } from '../../books/BookService';
+import { ActionSheets } from '../../shell/dialogs/actionSheets';
+import { ContextMenus } from '../../shell/dialogs/contextMenus';
 import { InputDialogs } from '../../shell/dialogs/inputDialogs';
 import { Router } from '../../shell/router';
 import { useChapterListRows } from './sideListRows';
@@ -24,6 +26,16 @@ export function ChapterList() {
         const row = rows[index];
         if (row.section) BookService.toggleUnfoldVolumeId(bookId, row.uuid);
         else Router.openEditor({ bookId, chapterId: row.uuid });
+      }}
+      onMoreActionPress={(index) => {
+        const row = rows[index];
+        if (row.section) ActionSheets.openVolumeMoreAction(row.uuid);
+        else ActionSheets.openChapterMoreAction(row.uuid);
+      }}
+      onContextMenu={(index, x, y) => {
+        const row = rows[index];
+        if (row.section) ContextMenus.showVolumeMenu({ x, y }, row.uuid);
+        else ContextMenus.showChapterMenu({ x, y }, row.uuid);
       }}
     />
   );

@@ -1,24 +1,26 @@
 // One outline as a card-like row: its name and the start of its text, or all of it while selected.
 import { StyleSheet, Text, View } from 'react-native';
 import { UiKit } from '../../design';
+import { ActionSheets } from '../../shell/dialogs/actionSheets';
+import { ContextMenus } from '../../shell/dialogs/contextMenus';
 
 export interface OutlineItemProps {
   item: { id: string; name: string; content: string | null };
   /** Given (true or false) beside the editor, where the row has a "more" button; absent in the trash. */
   selected?: boolean;
   onPress?: () => void;
-  onMorePress?: () => void;
-  onContextMenu?: (x: number, y: number) => void;
 }
 
-export function OutlineItem({ item, selected, onPress, onMorePress, onContextMenu }: OutlineItemProps) {
+export function OutlineItem({ item, selected, onPress }: OutlineItemProps) {
   const colors = UiKit.useThemeColors();
   return (
     <UiKit.ContextMenuPressable
       testID={`outline-${item.id}`}
       aria-selected={selected === true}
       onPress={onPress}
-      onContextMenu={onContextMenu}
+      onContextMenu={(x, y) =>
+        selected === undefined ? ContextMenus.showTrashOutlineMenu({ x, y }, item.id) : ContextMenus.showOutlineItemMenu({ x, y }, item.id)
+      }
       style={[
         styles.row,
         { borderBottomColor: colors.border.primary },
@@ -30,7 +32,7 @@ export function OutlineItem({ item, selected, onPress, onMorePress, onContextMen
           {item.name}
         </Text>
         {selected !== undefined && (
-          <UiKit.IconButton icon="more_line" iconSize={16} containerColor="transparent" hoverEnabled onPress={onMorePress} />
+          <UiKit.IconButton icon="more_line" iconSize={16} containerColor="transparent" hoverEnabled onPress={() => ActionSheets.openBookOutlineItemMoreAction(item.id)} />
         )}
       </View>
       <Text

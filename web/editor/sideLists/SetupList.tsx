@@ -1,6 +1,8 @@
 // The "设定" tab: setup categories as folders, the setups of unfolded ones below them.
 import { StyleSheet, Text, View } from 'react-native';
 import { UiKit, type ListItemData } from '../../design';
+import { ActionSheets } from '../../shell/dialogs/actionSheets';
+import { ContextMenus } from '../../shell/dialogs/contextMenus';
 import { InputDialogs } from '../../shell/dialogs/inputDialogs';
 import { Router } from '../../shell/router';
 import { useSetupListRows } from './sideListRows';
@@ -18,6 +20,9 @@ function SetupRow({ row, bookId }: { row: ListItemData; bookId: string }) {
         if (row.section) toggleUnfoldCategoryId(bookId, row.uuid, UnfoldType.Setup);
         else Router.openSetupDetail({ id: row.uuid });
       }}
+      onContextMenu={(x, y) =>
+        row.section ? ContextMenus.showSetupCategoryItemMenu({ x, y }, row.uuid) : ContextMenus.showSetupItemMenu({ x, y }, row.uuid)
+      }
     >
       <View style={styles.iconCell}>
         {row.section && <UiKit.Icon icon={row.unfold ? 'folder-open' : 'folder'} size={20} color={tint} />}
@@ -26,6 +31,13 @@ function SetupRow({ row, bookId }: { row: ListItemData; bookId: string }) {
       <Text numberOfLines={1} style={[UiKit.textStyles['font13-medium'], styles.name, { color: tint }]}>
         {row.name}
       </Text>
+      <UiKit.IconButton
+        icon="more_line"
+        iconSize={16}
+        containerColor="transparent"
+        hoverEnabled
+        onPress={() => (row.section ? ActionSheets.openSetupCategoryMoreAction(row.uuid) : ActionSheets.openSetupMoreAction(row.uuid))}
+      />
     </UiKit.ContextMenuPressable>
   );
 }

@@ -5,6 +5,7 @@ import { useEffect, useState } from 'react';
 import { StyleSheet, View } from 'react-native';
 import { BookRepository } from '../../data';
 import { UiKit } from '../../design';
+import { ActionSheets } from '../../shell/dialogs/actionSheets';
 import { Navigation } from '../../shell/navigation';
 import { Router } from '../../shell/router';
 import { ChapterList } from './ChapterList';
@@ -14,6 +15,8 @@ import { SetupList } from './SetupList';
 const titles = ['章节', '大纲', '设定'] as const;
 const routes = [{ key: 'ChapterList' }, { key: 'OutlineList' }, { key: 'SetupList' }];
 const renderScene = UiKit.BottomNavigationSceneMap({ ChapterList, OutlineList, SetupList });
+/** What the "more" button beside the tabs offers, per tab. */
+const moreActions = [ActionSheets.openBookChapterMoreAction, ActionSheets.openBookOutlineMoreAction, ActionSheets.openBookSetupCategoryMoreAction];
 
 function useBookTitle(bookId: string | undefined): void {
   const navigation = Navigation.useNavigation();
@@ -35,7 +38,7 @@ export function SideListTabs() {
         data={titles}
         index={index}
         onIndexChange={setIndex}
-        right={<UiKit.IconButton icon="quarn-more" iconSize="small" hoverEnabled />}
+        right={<UiKit.IconButton icon="quarn-more" iconSize="small" hoverEnabled onPress={() => bookId && moreActions[index](bookId)} />}
       />
       <UiKit.BottomNavigation navigationState={{ index, routes }} onIndexChange={setIndex} renderScene={renderScene} />
     </View>
