@@ -95,6 +95,16 @@ describe('reading an archive', () => {
       () => zipSync({ [chapterPath('乱码')]: new Uint8Array([0xb5, 0xda, 0xd2, 0xbb, 0xd5, 0xc2]) }),
       '「乱码」不是 UTF-8 文本，无法导入！',
     ],
+    [
+      'a book id that also names a volume',
+      () => zipSync({ [`书_(${ids.book})/第一卷_(${ids.book})/第一章_(${ids.chapter}).txt`]: strToU8(text) }),
+      '文件格式错误！',
+    ],
+    [
+      'one chapter archived twice',
+      () => zipSync({ [chapterPath('第一章')]: strToU8(text), [chapterPath('又一章')]: strToU8(text) }),
+      '文件格式错误！',
+    ],
   ])('refuses %s', (_, archive, message) => {
     expect(refusal(archive())).toBe(message);
   });

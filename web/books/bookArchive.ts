@@ -55,10 +55,25 @@ export function readBookArchive(bytes: Uint8Array): ArchivedChapter[] {
       if (!path) continue;
       chapters.push({ ...path, text: decodeText(entry.read(), path.chapter.name) });
     }
+    refuseTangledIds(chapters);
     return chapters;
   } catch (error) {
     if (error instanceof ZipError) throw new ArchiveRefusal(faultTexts[error.fault]);
     throw error;
+  }
+}
+
+/**
+ * Import remembers books and volumes in one map of archived ids, so a book id that also names a
+ * volume would file that volume's chapters under the book, where no list shows them; and a chapter
+ * id met twice is the same chapter archived twice. Neither comes from an export.
+ */
+function refuseTangledIds(chapters: readonly ArchivedChapter[]): void {
+  const bookIds = new Set(chapters.map(({ book }) => book.id));
+  const chapterIds = new Set<string>();
+  for (const { volume, chapter } of chapters) {
+    if (bookIds.has(volume.id) || chapterIds.has(chapter.id)) throw new ArchiveRefusal('文件格式错误！');
+    chapterIds.add(chapter.id);
   }
 }
 
