@@ -6,6 +6,7 @@ import { setStorageAdapter, setToken } from '../account/loginState';
 import { StatisticsRepository } from '../data';
 import { KeyValueStore, queryStore } from '../shell/keyValueStore';
 import { StorageKeys } from '../shell/storageKeys';
+import { installFakeHost, removeFakeHost } from '../shell/testing/fakeHost';
 import { act, render } from '../shell/testing/render';
 import { TypingStatsPanel } from './TypingStatsPanel';
 import { useTypingStatsFeed } from './typingStatsFeed';
@@ -121,5 +122,20 @@ describe('TypingStatsPanel', () => {
     const devices = [...stored.keys()].map((key) => key.split('_')[1]);
     expect(devices).toHaveLength(2);
     for (const device of devices) expect(device).toMatch(/^[0-9a-f]{32}$/);
+  });
+});
+
+describe('TypingStatsPanel position', () => {
+  // The window is 1024 wide: the desktop layout.
+  it.each([
+    ['outside focus mode', false, false, 20],
+    ['in focus mode in a browser', true, false, 12],
+    ['in focus mode in the desktop host, below the window buttons', true, true, 68],
+  ])('%s', (_, focusMode, inHost, top) => {
+    if (inHost) installFakeHost();
+    KeyValueStore.set(StorageKeys.editorFocusMode, focusMode);
+    const { container } = mount();
+    expect((container.querySelector('[data-testid="typing-stats-panel"]') as HTMLElement).style.top).toBe(`${top}px`);
+    removeFakeHost();
   });
 });

@@ -8,6 +8,8 @@ import { StatisticsHooks } from '../data';
 import { UiKit } from '../design';
 import { KeyValueStore } from '../shell/keyValueStore';
 import { StorageKeys } from '../shell/storageKeys';
+import { WindowControls } from '../shell/windowControls';
+import { editorHeaderHeight } from './editorHeaders';
 import { EditorSettings } from './editorSettings';
 import { useTypingStatsTracker } from './typingStatsTracker';
 
@@ -34,7 +36,10 @@ export function TypingStatsPanel({ ref }: { ref?: Ref<TypingStatsPanelHandle> })
   const insets = useSafeAreaInsets();
   const colors = UiKit.useThemeColors();
 
-  const top = focusMode ? 12 + insets.top : desktop ? 20 : 5;
+  // In focus mode the header turns transparent and the panel moves up into it; on the desktop the
+  // header still holds the window buttons, so the panel stays below them.
+  const windowButtons = desktop && WindowControls.hasWindowButtons() ? editorHeaderHeight : 0;
+  const top = focusMode ? 12 + insets.top + windowButtons : desktop ? 20 : 5;
   const box = { backgroundColor: colors.semantic.brandSecondary };
   const label = [UiKit.textStyles['font11-medium'], { color: colors.text.inverse }];
   return (

@@ -12,6 +12,9 @@ import { EditorSettings } from './editorSettings';
 import { EditorHeaderRight } from './EditorToolbar';
 import { WindowButtons } from './WindowButtons';
 
+/** The editor's header row, without the status bar above it. */
+export const editorHeaderHeight = 56;
+
 type Options = Record<string, any>;
 
 const FocusModeHeaderRight = () => (
@@ -36,7 +39,7 @@ function headerParts({ focusMode, background, top, shadowColor }: HeaderLook): [
     headerShown: true,
     headerStatusBarHeight: top,
     headerTransparent: focusMode,
-    headerStyle: { height: 56 + top, backgroundColor: focusMode ? 'transparent' : background },
+    headerStyle: { height: editorHeaderHeight + top, backgroundColor: focusMode ? 'transparent' : background },
     headerBackground: dragHeaderBackground,
     // Focus mode takes the toolbar away, never the way to close the window.
     headerRight: focusMode ? FocusModeHeaderRight : EditorHeaderRight,
