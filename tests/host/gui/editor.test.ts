@@ -5,15 +5,7 @@
 // the hidden title bar, and they act on the window.
 import { describe, expect, it } from 'vitest';
 import { Host, isolatedHome, sleep, xdotool } from './support/host.ts';
-
-/** Evaluates `body` in the page until it returns something truthy, and returns that. */
-async function until<T>(host: Host, body: string): Promise<T> {
-  for (;;) {
-    const result = await host.eval<T>(body);
-    if (result) return result;
-    await sleep(100);
-  }
-}
+import { createAndOpenBook, until } from './support/shelf.ts';
 
 /** Clicks into the editor until it has the focus: the book's screen may still be sliding in. */
 async function clickIntoEditor(host: Host, xid: string): Promise<void> {
@@ -26,11 +18,6 @@ async function clickIntoEditor(host: Host, xid: string): Promise<void> {
     await sleep(100);
   }
 }
-
-const editorReady = `return !!document.querySelector('[data-testid="screen-Editor"]:not([aria-busy="true"]) [data-slate-editor]');`;
-const createButton = `[...document.querySelectorAll('[role="button"]')].find((b) => b.textContent === '创建书籍')`;
-const nameField = `document.querySelector('input[placeholder="请输入书籍名称"]')`;
-const bookCover = `[...document.querySelectorAll('[data-testid="screen-BookShelf"] div')].find((d) => d.style.cursor === 'pointer' && d.textContent === 'Sample')`;
 
 /** Everything the page's IndexedDB databases hold, as text. */
 const storedData = `
@@ -49,17 +36,7 @@ const storedData = `
  */
 async function startWriting(home: ReturnType<typeof isolatedHome>): Promise<{ host: Host; xid: string }> {
   const host = await Host.start({ env: home.env });
-  const xid = String((await host.geometry()).xid);
-  await until(host, `return !!${createButton};`);
-  await host.eval(`localStorage.setItem('ambit\\\\storage-token-key', 'token'); ${createButton}.click(); return null;`);
-  await until(host, `return !!${nameField};`);
-  await xdotool('windowfocus', '--sync', xid);
-  await host.eval(`${nameField}.focus(); return null;`);
-  await xdotool('type', '--delay', '20', 'Sample');
-  await xdotool('key', 'Return');
-  await until(host, `return !!${bookCover};`);
-  await host.eval(`${bookCover}.click(); return null;`);
-  await until(host, editorReady);
+  const { xid } = await createAndOpenBook(host, 'Sample');
   await clickIntoEditor(host, xid);
   return { host, xid };
 }

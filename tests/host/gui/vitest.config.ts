@@ -11,5 +11,9 @@ export default defineConfig({
     fileParallelism: false,
     testTimeout: 60_000,
     hookTimeout: 60_000,
+    // Xvfb has no GPU: WebKit's accelerated compositing then renders in software, and the shelf's
+    // blurred cover labels bring it down to a few frames a second, stalling transitions and the
+    // virtual lists' measuring. The page is drawn without compositing here.
+    env: { WEBKIT_DISABLE_COMPOSITING_MODE: '1' },
   },
 });
