@@ -49,9 +49,10 @@ const routes: Row[] = [
   ['Router.openRegister()', 'Auth/Register', 'screen-Register', '验证码登录'],
   ['Router.openQQLogin({ type: "login" })', 'Auth/QQLogin', 'screen-QQLogin', 'QQ 登录'],
   ['Router.openWXLogin({ type: "login" })', 'Auth/WXLogin', 'screen-WXLogin', '微信登录'],
-  ['Router.openChapter({ bookId: "b" })', 'Book/Chapter', 'screen-Chapter', '欢迎页'],
+  ['Router.openChapter({ bookId: "b" })', 'Book/Chapter', 'screen-Chapter', '砚舟，创作你的世界~'],
   ['Router.openEditor({ bookId: "b", chapterId: "c" })', 'Book/Editor', 'screen-Editor', ''],
-  ['Router.openChapter({ bookId: "b" }); Router.openFloatChapter()', 'Book/FloatChapter', 'screen-FloatChapter', '章节列表'],
+  // The floating chapter list exists only on narrow windows (the side bar takes its place here):
+  // the side lists' own browser test opens it.
   ...screensUnder('Operate', [
     ['openBookInfo({ bookId: "b" })', 'BookInfo', '书籍信息'],
     ['openBookSort()', 'BookSort', '书籍排序'],

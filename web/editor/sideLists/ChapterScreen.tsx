@@ -1,11 +1,21 @@
 // The book's first screen: on the desktop a welcome surface beside the side bar's lists; on a
 // narrow window, where there is no side bar, the lists themselves.
+import { StyleSheet, View } from 'react-native';
 import { UiKit } from '../../design';
+import { Navigation } from '../../shell/navigation';
 import { EditorSettings } from '../editorSettings';
 import { LazySideListTabs } from './lazySideListTabs';
 
 export function ChapterScreen() {
-  EditorSettings.useAutoHideStandardWindowButton();
+  EditorSettings.useAutoHideStandardWindowButton(Navigation.useIsFocused());
   const desktop = UiKit.useDesktopStyle();
-  return desktop ? <UiKit.Welcome message="砚舟，创作你的世界~" /> : <LazySideListTabs />;
+  return (
+    <View style={styles.page} testID="screen-Chapter">
+      {desktop ? <UiKit.Welcome message="砚舟，创作你的世界~" /> : <LazySideListTabs />}
+    </View>
+  );
 }
+
+const styles = StyleSheet.create({
+  page: { flex: 1 },
+});
