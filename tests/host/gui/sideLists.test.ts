@@ -23,19 +23,26 @@ const centreOf = (text: string) => `
 
 it('shows the side bar beside the editor, folds and unfolds a volume on clicks, and is kept as a screenshot', async () => {
   const { host } = running;
-  const { xid } = await createAndOpenBook(host, '山海');
-  await xdotool('windowfocus', '--sync', xid);
-  await until(host, centreOf('第一章'));
-  const [x, y] = await until<[number, number]>(host, centreOf('第一卷'));
-  await xdotool('mousemove', '--window', xid, String(x), String(y), 'click', '1');
-  await until(host, `return !${showing('第一章')};`);
-  await xdotool('mousemove', '--window', xid, String(x), String(y), 'click', '1');
-  await until(host, centreOf('第一章'));
+  const { xid } = await createAndOpenBook(host, 'Sample');
+  // The book's screen may still be sliding in: a click that missed the volume is made again.
+  const clickVolumeUntil = async (done: string) => {
+    for (;;) {
+      const [x, y] = await until<[number, number]>(host, centreOf('第一卷'));
+      await xdotool('mousemove', '--window', xid, String(x), String(y), 'click', '1');
+      for (let check = 0; check < 10; check += 1) {
+        if (await host.eval(done)) return;
+        await sleep(100);
+      }
+    }
+  };
   // The panel has finished opening once it reaches its full width.
   const width = await until<number>(host, `
     const width = document.querySelector('[data-testid="chapter-side-bar"]').getBoundingClientRect().width;
     return width >= 270 ? width : 0;`);
   expect(width).toBe(270);
+  await until(host, centreOf('第一章'));
+  await clickVolumeUntil(`return !${showing('第一章')};`);
+  await clickVolumeUntil(`return !!${showing('第一章')};`);
   const tabs = await host.eval<string[]>(`return [...document.querySelectorAll('[data-testid="side-list-tabs"] [role="tab"]')].map((tab) => tab.textContent);`);
   expect(tabs).toEqual(['章节', '大纲', '设定']);
 

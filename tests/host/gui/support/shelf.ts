@@ -3,10 +3,12 @@
 import { sleep, xdotool, type Host } from './host.ts';
 
 /** Evaluates `body` in the page until it returns something truthy, and returns that. */
-export async function until<T>(host: Host, body: string): Promise<T> {
+export async function until<T>(host: Host, body: string, timeout = 20_000): Promise<T> {
+  const end = Date.now() + timeout;
   for (;;) {
     const result = await host.eval<T>(body);
     if (result) return result;
+    if (Date.now() > end) throw new Error(`never true: ${body}`);
     await sleep(100);
   }
 }
@@ -17,7 +19,8 @@ const nameField = `document.querySelector('input[placeholder="请输入书籍名
 
 /**
  * On a fresh profile's empty shelf: creates a book named `name` (logged in by a token, as the name
- * dialog asks), typed with real key presses, and opens it from its cover in the editor.
+ * dialog asks), typed with real key presses (ASCII: xdotool types other characters unreliably),
+ * and opens it from its cover in the editor.
  */
 export async function createAndOpenBook(host: Host, name: string): Promise<{ xid: string }> {
   const xid = String((await host.geometry()).xid);
