@@ -16,7 +16,7 @@ export function BatchRow({ item, isSelected, onPress, onSelect }: BatchRowProps)
   const empty = item.section === true && item.uuids.length === 0;
   const boxColor = empty ? colors.text.disabled : isSelected ? colors.semantic.brand : colors.text.secondary;
   return (
-    <View style={[styles.row, { borderBottomColor: colors.border.primary }]} testID={`batch-row-${item.uuid}`}>
+    <View style={[styles.row, { borderBottomColor: colors.border.primary }]} testID={`batch-row-${item.uuid}`} aria-selected={isSelected}>
       <Pressable style={styles.main} onPress={onPress}>
         <View style={styles.arrow}>
           <UiKit.Icon icon={item.unfold ? 'arrow_down' : 'arrow_right'} size={12} color={item.section ? colors.text.primary : 'transparent'} />
