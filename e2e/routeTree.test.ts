@@ -69,7 +69,7 @@ const routes: Row[] = [
     ['openOutlineTrash({ bookId: "b" })', 'OutlineTrash', '还没有已删除的大纲哦~'],
     ['openOutlineTrashDetail({ outlineId: "o" })', 'OutlineTrashDetail', ''],
     ['openVolumeSort({ bookId: "b" })', 'VolumeSort', '还没有数据哦~'],
-    ['openChapterTrash({ bookId: "b" })', 'ChapterTrash', '还没有已删除的章节哦~'],
+    ['openChapterTrash({ bookId: "b" })', 'ChapterTrash', ''],
     ['openChapterTrashDetail({ chapterId: "c" })', 'ChapterTrashDetail', ''],
     ['openBatchOperation({ bookId: "b" })', 'BatchOperation', '全选'],
     ['openChapterSort({ volumeId: "v" })', 'ChapterSort', '还没有数据哦~'],

@@ -129,6 +129,11 @@ describe('the chapter trash', () => {
     }).toBe(true);
   });
 
+  it('of a book without trashed chapters says so', async () => {
+    await inPage(`const { bookId } = await saveBookWithFirstChapter('整洁书'); Router.openChapterTrash({ bookId });`);
+    await screen().getByText('还没有已删除的章节哦~').waitFor();
+  });
+
   it('restoring one chapter of a trashed volume brings the volume back, the others stay trashed', async () => {
     const { volumeId, chapters } = await trashedVolume(true);
     await screen().getByText('已删除：3章    300字', { exact: true }).waitFor();
