@@ -47,27 +47,52 @@ async function pressInMenu(item: string): Promise<void> {
 }
 
 describe('sort screens', () => {
-  it('store a dragged order: the second volume moved to the top gets sort 0, the former first 1', async () => {
-    const { first, second } = await inPage<{ first: string; second: string }>(
+  /** Holds the row showing `from` past the drag delay and drops it on the row showing `to`. */
+  async function drag(screen: Locator, from: string, to: string): Promise<void> {
+    const row = (name: string) => screen.getByRole('button', { name, exact: true });
+    await row(from).waitFor();
+    await page.mouse.move(...(await centreOf(row(from))));
+    await page.mouse.down();
+    await page.waitForTimeout(600);
+    await page.mouse.move(...(await centreOf(row(to))), { steps: 15 });
+    await page.waitForTimeout(200);
+    await page.mouse.up();
+  }
+
+  /** A book with 第一卷 and 第二卷, its volume sort screen open. */
+  async function openVolumeSort(): Promise<{ first: string; second: string }> {
+    return inPage<{ first: string; second: string }>(
       `const { bookId, volumeId: first } = await saveBookWithFirstChapter('排序书');
        const second = await VolumeRepository.saveVolume({ parentId: bookId, name: '第二卷' });
        Router.openVolumeSort({ bookId });
        return { first, second };`,
     );
+  }
+
+  it('store a dragged order: the second volume moved to the top gets sort 0, the former first 1', async () => {
+    const { first, second } = await openVolumeSort();
     const screen = page.getByTestId('screen-VolumeSort');
     await screen.getByText('长按后拖动进行排序').waitFor();
-    const row = (name: string) => screen.getByRole('button', { name, exact: true });
-    await row('第二卷').waitFor();
-    await page.mouse.move(...(await centreOf(row('第二卷'))));
-    await page.mouse.down();
-    await page.waitForTimeout(600);
-    await page.mouse.move(...(await centreOf(row('第一卷'))), { steps: 15 });
-    await page.waitForTimeout(200);
-    await page.mouse.up();
+    await drag(screen, '第二卷', '第一卷');
     const sorts = `return [(await VolumeRepository.findVolumeById(${json(second)})).sort, (await VolumeRepository.findVolumeById(${json(first)})).sort];`;
     await expect.poll(() => inPage<number[]>(sorts)).toEqual([0, 1]);
     const [top, below] = await topsOf(screen, ['第二卷', '第一卷']);
     expect(top).toBeLessThan(below);
+  });
+
+  it('show the stored order again and say so when the write fails', async () => {
+    await openVolumeSort();
+    await page.evaluate(() => {
+      const repository = (window as unknown as { data: { VolumeRepository: Record<string, unknown> } }).data.VolumeRepository;
+      repository.updateVolumesSort = () => Promise.reject(new Error('the disk is full'));
+    });
+    const screen = page.getByTestId('screen-VolumeSort');
+    await drag(screen, '第二卷', '第一卷');
+    await page.getByText('保存失败！').waitFor();
+    await expect.poll(async () => {
+      const [first, second] = await topsOf(screen, ['第一卷', '第二卷']);
+      return first < second;
+    }).toBe(true);
   });
 
   it('over a volume without chapters show "还没有数据哦~" and no tip bar', async () => {
