@@ -182,6 +182,17 @@ const OperateStack = placeholderStack(
   {
     useOptions: useStackHeader,
     useLayout: useOperateLayout,
+    screens: {
+      OutlineDetail: lazyScreen(async () => (await import('../books/structure/OutlineDetailScreen')).OutlineDetailScreen),
+      OutlineSort: lazyScreen(async () => (await import('../books/structure/SortScreens')).OutlineSortScreen),
+      OutlineTrash: lazyScreen(async () => (await import('../books/structure/OutlineTrashScreen')).OutlineTrashScreen),
+      OutlineTrashDetail: lazyScreen(async () => (await import('../books/structure/TrashDetailScreens')).OutlineTrashDetailScreen),
+      VolumeSort: lazyScreen(async () => (await import('../books/structure/SortScreens')).VolumeSortScreen),
+      ChapterSort: lazyScreen(async () => (await import('../books/structure/SortScreens')).ChapterSortScreen),
+      ChapterTrash: lazyScreen(async () => (await import('../books/structure/ChapterTrashScreen')).ChapterTrashScreen),
+      ChapterTrashDetail: lazyScreen(async () => (await import('../books/structure/TrashDetailScreens')).ChapterTrashDetailScreen),
+      BatchOperation: lazyScreen(async () => (await import('../books/structure/BatchOperationScreen')).BatchOperationScreen),
+    },
     titles: {
       BookInfo: '书籍信息', BookSort: '书籍排序', BookTrash: '书籍回收站', CalendarSetting: '日历设置', AccountInfo: '账号',
       ModifyUserInfo: '个人资料', OutlineSort: '大纲排序', OutlineTrash: '大纲回收站', OutlineTrashDetail: '已删除大纲',

@@ -81,9 +81,14 @@ export const ChapterRepository = {
 
   updateChaptersSort: (sorts: Readonly<Record<string, number | undefined>>) => updateSorts(DBManager.chapter, sorts),
 
-  /** Moves the listed chapters, whatever their status, keeping their `sort`. */
+  /**
+   * Moves the listed chapters, whatever their status, behind the volume's last live chapter. They
+   * keep the order they had among themselves (their volumes' order, then their own), so chapters
+   * gathered from several volumes arrive as the writer saw them and never interleave with the
+   * chapters already there. Ids of other records are ignored.
+   */
   updateChaptersParentIdByIds: (chapterIds: readonly string[], volumeId: string): Promise<void> =>
-    write(async () => moveChapters(await findByIds(DBManager.chapter, chapterIds), volumeId)),
+    write(async () => appendChapters(await findByIds(DBManager.chapter, chapterIds), volumeId)),
 
   /** Moves the live chapters of one volume to another; trashed ones stay. */
   updateChaptersParentIdByParentId: (fromVolumeId: string, toVolumeId: string): Promise<void> =>
@@ -128,6 +133,27 @@ export const ChapterRepository = {
     return result === undefined ? null : result.chapter;
   },
 };
+
+const byOrder = (a: { sort: number; createdAt: Date }, b: { sort: number; createdAt: Date }) =>
+  a.sort - b.sort || a.createdAt.getTime() - b.createdAt.getTime();
+
+async function appendChapters(chapters: ChapterModel[], volumeId: string): Promise<void> {
+  const moving = chapters.filter((chapter) => chapter.parentId !== volumeId);
+  if (moving.length === 0) return;
+  const volumes = await findByIds(DBManager.volume, [...new Set(moving.map((chapter) => chapter.parentId))]);
+  const volumeRank = new Map([...volumes].sort(byOrder).map((volume, rank) => [volume.id, rank]));
+  const rankOf = (chapter: ChapterModel) => volumeRank.get(chapter.parentId) ?? volumeRank.size;
+  moving.sort((a, b) => rankOf(a) - rankOf(b) || byOrder(a, b));
+  const first = await findNextSort(DBManager.chapter, volumeId);
+  await DBManager.database.batch(
+    moving.map((chapter, offset) =>
+      chapter.prepareUpdate((row) => {
+        row.parentId = volumeId;
+        row.sort = first + offset;
+      }),
+    ),
+  );
+}
 
 async function moveChapters(chapters: ChapterModel[], volumeId: string): Promise<void> {
   const moving = chapters.filter((chapter) => chapter.parentId !== volumeId);

@@ -154,3 +154,37 @@ describe('write queue', () => {
     expect((await ChapterRepository.findChapterById(b)).status).toBe(RecordStatus.Trash);
   });
 });
+
+describe('moving chapters by id', () => {
+  /** Chapters' names per volume, in list order. */
+  async function namesIn(volumeIds: string[]): Promise<string[][]> {
+    return Promise.all(
+      volumeIds.map(async (volumeId) => (await ChapterRepository.findChaptersByParentIds([volumeId])).map((chapter) => chapter.name)),
+    );
+  }
+
+  it('puts them behind the last chapter of the target volume, in the order the writer saw them', async () => {
+    const first = await VolumeRepository.saveVolume({ name: '第一卷', parentId: 'b' });
+    const second = await VolumeRepository.saveVolume({ name: '第二卷', parentId: 'b' });
+    const target = await VolumeRepository.saveVolume({ name: '第三卷', parentId: 'b' });
+    const [a, b] = [await ChapterRepository.saveChapter({ parentId: first, name: 'a' }), await ChapterRepository.saveChapter({ parentId: first, name: 'b' })];
+    const c = await ChapterRepository.saveChapter({ parentId: second, name: 'c' });
+    for (const name of ['x', 'y', 'z']) await ChapterRepository.saveChapter({ parentId: target, name });
+    // The second volume is listed first; ids come in the order they were checked, a volume id among them.
+    await VolumeRepository.updateVolumesSort({ [second]: 0, [first]: 1 });
+    await ChapterRepository.updateChaptersParentIdByIds([b, second, c, a], target);
+    expect(await namesIn([first, second, target])).toEqual([[], [], ['x', 'y', 'z', 'c', 'a', 'b']]);
+    expect((await VolumeRepository.findVolumeById(second)).status).toBe(RecordStatus.Normal);
+  });
+
+  it('leaves chapters already in the target where they are', async () => {
+    const volume = await VolumeRepository.saveVolume({ name: '第一卷', parentId: 'b' });
+    const own = await ChapterRepository.saveChapter({ parentId: volume, name: 'a' });
+    await ChapterRepository.saveChapter({ parentId: volume, name: 'b' });
+    const before = (await ChapterRepository.findChapterById(own)).updatedAt.getTime();
+    tick();
+    await ChapterRepository.updateChaptersParentIdByIds([own], volume);
+    expect((await ChapterRepository.findChapterById(own)).updatedAt.getTime()).toBe(before);
+    expect(await namesIn([volume])).toEqual([['a', 'b']]);
+  });
+});

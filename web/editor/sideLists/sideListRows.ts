@@ -23,7 +23,7 @@ interface CountedChapter extends Child {
 const gap = '    ';
 
 /** Children grouped by parent, each group in the order the children came in. */
-function childrenByParent<C extends Child>(children: readonly C[]): Map<string, C[]> {
+export function childrenByParent<C extends Child>(children: readonly C[]): Map<string, C[]> {
   const groups = new Map<string, C[]>();
   for (const child of children) {
     const group = groups.get(child.parentId);
