@@ -1,0 +1,106 @@
+// Earlier versions of a chapter side by side with their text: the list of version times on the left,
+// the selected version on the right with what changed since the version just before it.
+import { useState } from 'react';
+import { Pressable, ScrollView, StyleSheet, Text, View } from 'react-native';
+import { useSafeAreaInsets } from 'react-native-safe-area-context';
+import { UiKit } from '../../design';
+import { useVersionDiff } from './useVersionDiff';
+import { comparedPair, comparisonLabel, formatVersionTime, type DiffSegment, type Version } from './versions';
+
+export interface VersionDiffViewProps {
+  /** The chapter's name. */
+  name?: string;
+  /** Newest first. */
+  data: readonly Version[];
+  onExplainPress: () => void;
+}
+
+function Segments({ segments }: { segments: DiffSegment[] }) {
+  const colors = UiKit.useThemeColors();
+  const looks = {
+    [-1]: { color: colors.text.secondary, textDecorationLine: 'line-through', textDecorationColor: colors.semantic.error },
+    [0]: { color: colors.text.primary },
+    [1]: { color: colors.text.inverse, backgroundColor: colors.semantic.success },
+  } as const;
+  return (
+    <Text selectable style={[UiKit.textStyles.font15, styles.text]} testID="version-text">
+      {segments.map(([operation, text], index) => (
+        <Text key={index} style={looks[operation]} dataSet={{ diff: String(operation) }}>
+          {text}
+        </Text>
+      ))}
+    </Text>
+  );
+}
+
+export function VersionDiffView({ name, data, onExplainPress }: VersionDiffViewProps) {
+  const colors = UiKit.useThemeColors();
+  const { bottom } = useSafeAreaInsets();
+  const [index, setIndex] = useState(0);
+  const { selected, base } = comparedPair(data, index);
+  const segments = useVersionDiff(base?.content, selected?.content);
+  const hairline = { borderColor: colors.border.primary };
+
+  return (
+    <View style={[styles.screen, { backgroundColor: colors.background.primary }]}>
+      <View style={[styles.infoBar, hairline]}>
+        <Text style={[UiKit.textStyles['font12-medium'], { color: colors.text.gray }]} testID="comparison-label">
+          {comparisonLabel(base)}
+        </Text>
+        <UiKit.IconButton icon="info-circle" iconSize={20} iconColor={colors.text.gray} containerColor="transparent" onPress={onExplainPress} testID="backup-explain" />
+      </View>
+      <View style={styles.body}>
+        <View style={[styles.versions, hairline]}>
+          <Text style={[UiKit.textStyles['font12-medium'], styles.versionsHeader, hairline, { color: colors.text.gray }]}>版本列表</Text>
+          <ScrollView showsVerticalScrollIndicator={false} contentContainerStyle={{ paddingBottom: bottom }}>
+            {data.map((version, row) => (
+              <Pressable
+                key={row}
+                onPress={() => setIndex(row)}
+                style={[styles.version, hairline, row === index && { backgroundColor: colors.semantic.brandSubtle }]}
+                accessibilityRole="button"
+                accessibilityState={{ selected: row === index }}
+              >
+                <Text
+                  style={[
+                    UiKit.textStyles['font11-semibold'],
+                    styles.versionTime,
+                    { color: row === index ? colors.semantic.brand : row === index + 1 ? colors.text.primary : colors.text.gray },
+                  ]}
+                >
+                  {formatVersionTime(version)}
+                </Text>
+              </Pressable>
+            ))}
+          </ScrollView>
+        </View>
+        <ScrollView style={styles.pane} contentContainerStyle={[styles.paneContent, { paddingBottom: 12 + bottom }]}>
+          <Text style={[UiKit.textStyles['font17-medium'], styles.name, { color: colors.text.primary }]}>{name}</Text>
+          {selected && segments && <Segments segments={segments} />}
+        </ScrollView>
+      </View>
+    </View>
+  );
+}
+
+const styles = StyleSheet.create({
+  screen: { flex: 1 },
+  infoBar: {
+    height: 44,
+    flexDirection: 'row',
+    alignItems: 'center',
+    justifyContent: 'space-between',
+    paddingLeft: 12,
+    paddingRight: 8,
+    borderBottomWidth: StyleSheet.hairlineWidth,
+  },
+  body: { flex: 1, flexDirection: 'row' },
+  versions: { width: 90, borderRightWidth: StyleSheet.hairlineWidth },
+  versionsHeader: { textAlign: 'center', paddingVertical: 12, borderBottomWidth: StyleSheet.hairlineWidth },
+  version: { height: 50, paddingHorizontal: 10, justifyContent: 'center', borderBottomWidth: StyleSheet.hairlineWidth, cursor: 'pointer' },
+  versionTime: { lineHeight: 15 },
+  pane: { flex: 1 },
+  paneContent: { padding: 12 },
+  name: { marginBottom: 16 },
+  text: { lineHeight: 23 },
+});
