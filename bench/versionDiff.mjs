@@ -28,12 +28,20 @@ function random(seed) {
   return () => ((state = (state * 1103515245 + 12345) % 2 ** 31) / 2 ** 31);
 }
 
-/** Chinese prose of `length` characters, and a copy with 1% of its characters replaced, inserted or deleted. */
+/**
+ * Chinese prose of `length` characters in paragraphs of 50 to 300 characters, and a copy with 1% of
+ * its characters replaced, inserted or deleted.
+ */
 function versions(length) {
   const next = random(7);
   const pool = '的一是在不了有和人这中大为上个国我以要他时来用们生到作地于出就分对成会可而子说也你过文书写章节天下江湖风雨，。！？';
   const pick = () => pool[Math.floor(next() * pool.length)];
-  const base = Array.from({ length }, pick);
+  const base = [];
+  let paragraphEnd = 0;
+  for (let at = 0; at < length; at++) {
+    if (at === paragraphEnd) paragraphEnd = at + 50 + Math.floor(next() * 250);
+    base.push(at === paragraphEnd - 1 ? '\n' : pick());
+  }
   const changed = [...base];
   for (let edit = 0; edit < length / 100; edit++) {
     const at = Math.floor(next() * changed.length);
@@ -78,7 +86,7 @@ try {
     longest.push(longTask);
   }
 
-  console.log(`comparison of two ${CHARS.toLocaleString('en')}-character versions, 1% scattered edits (${floors[0].segments} segments), ${RUNS} runs, medians:`);
+  console.log(`comparison of two ${CHARS.toLocaleString('en')}-character versions in paragraphs, 1% scattered edits (${floors[0].segments} spans), ${RUNS} runs, medians:`);
   console.log(`  view shown ${ms(median(shows))}   floor (diff_main on the page) ${ms(median(floors.map((f) => f.ms)))}   ${(median(shows) / median(floors.map((f) => f.ms))).toFixed(1)}×   goal within 2×`);
   const worst = Math.max(...longest);
   console.log(`  longest main-thread task while showing: median ${longest.every((t) => t === 0) ? 'none over 50 ms' : ms(median(longest))}, worst ${worst === 0 ? 'none over 50 ms' : ms(worst)}   goal none over 50 ms`);

@@ -28,14 +28,18 @@ async function show(base: string, selected: string): Promise<{ ms: number; segme
       <VersionDiffView name="基准章节" data={versions} onExplainPress={() => {}} />
     </SafeAreaProvider>,
   );
-  const text = () => document.querySelector('[data-testid="version-text"]');
+  const text = () => document.querySelector('[data-testid="version-text"][data-complete="true"]');
   await paintedWhen(() => text() !== null);
-  return { ms: performance.now() - start, segments: text()!.children.length };
+  return { ms: performance.now() - start, segments: text()!.querySelectorAll('[data-diff]').length };
 }
 
 function floor(base: string, selected: string): { ms: number; segments: number } {
   const start = performance.now();
-  const segments = diffVersions(base, selected).length;
+  // Counted as the view shows them: a segment running over line feeds is one span per paragraph.
+  const segments = diffVersions(base, selected).reduce((sum, [, text]) => {
+    const lines = text.split('\n');
+    return sum + lines.filter((line, index) => line !== '' || index < lines.length - 1).length;
+  }, 0);
   return { ms: performance.now() - start, segments };
 }
 

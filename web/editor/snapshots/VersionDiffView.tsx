@@ -1,9 +1,11 @@
 // Earlier versions of a chapter side by side with their text: the list of version times on the left,
-// the selected version on the right with what changed since the version just before it.
-import { useState } from 'react';
+// the selected version on the right with what changed since the version just before it. A long
+// text goes on screen a few paragraphs per frame.
+import { memo, useEffect, useMemo, useState } from 'react';
 import { Pressable, ScrollView, StyleSheet, Text, View } from 'react-native';
 import { useSafeAreaInsets } from 'react-native-safe-area-context';
 import { UiKit } from '../../design';
+import { diffParagraphs, nextBatchEnd } from './paragraphs';
 import { useVersionDiff } from './useVersionDiff';
 import { comparedPair, comparisonLabel, formatVersionTime, type DiffSegment, type Version } from './versions';
 
@@ -15,7 +17,22 @@ export interface VersionDiffViewProps {
   onExplainPress: () => void;
 }
 
-function Segments({ segments }: { segments: DiffSegment[] }) {
+/** Characters put on screen per frame: a long chapter appears over a few frames, never in one long task. */
+const CHARACTERS_PER_FRAME = 20_000;
+
+/** How many of the paragraphs are on screen: a first batch at once, one more batch per frame. */
+function useProgressiveCount(paragraphs: readonly DiffSegment[][]): number {
+  const [progress, setProgress] = useState({ paragraphs, shown: 0 });
+  const shown = progress.paragraphs === paragraphs ? progress.shown : nextBatchEnd(paragraphs, 0, CHARACTERS_PER_FRAME);
+  useEffect(() => {
+    if (shown >= paragraphs.length) return undefined;
+    const frame = requestAnimationFrame(() => setProgress({ paragraphs, shown: nextBatchEnd(paragraphs, shown, CHARACTERS_PER_FRAME) }));
+    return () => cancelAnimationFrame(frame);
+  }, [paragraphs, shown]);
+  return shown;
+}
+
+const Paragraph = memo(function Paragraph({ segments }: { segments: DiffSegment[] }) {
   const colors = UiKit.useThemeColors();
   const looks = {
     [-1]: { color: colors.text.secondary, textDecorationLine: 'line-through', textDecorationColor: colors.semantic.error },
@@ -23,13 +40,25 @@ function Segments({ segments }: { segments: DiffSegment[] }) {
     [1]: { color: colors.text.inverse, backgroundColor: colors.semantic.success },
   } as const;
   return (
-    <Text selectable style={[UiKit.textStyles.font15, styles.text]} testID="version-text">
+    <Text selectable style={[UiKit.textStyles.font15, styles.text]}>
       {segments.map(([operation, text], index) => (
         <Text key={index} style={looks[operation]} dataSet={{ diff: String(operation) }}>
           {text}
         </Text>
       ))}
     </Text>
+  );
+});
+
+function Segments({ segments }: { segments: DiffSegment[] }) {
+  const paragraphs = useMemo(() => diffParagraphs(segments), [segments]);
+  const shown = useProgressiveCount(paragraphs);
+  return (
+    <View testID="version-text" dataSet={{ complete: String(shown === paragraphs.length) }}>
+      {paragraphs.slice(0, shown).map((paragraph, index) => (
+        <Paragraph key={index} segments={paragraph} />
+      ))}
+    </View>
   );
 }
 

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { explanationSections } from './backupExplain';
+import { diffParagraphs, nextBatchEnd } from './paragraphs';
 import { comparedPair, comparisonLabel, diffVersions, formatVersionTime } from './versions';
 
 const at = (text: string) => new Date(text).getTime();
@@ -49,5 +50,28 @@ describe('the explanation', () => {
     expect(about.title).toBe(title);
     expect(about.text).toContain(`点击左侧${unit}列表即可切换查看不同${unit}内容`);
     expect(rule.text).toContain(`并非针对最新${unit}或现有章节内容`);
+  });
+});
+
+describe('putting a long comparison on screen', () => {
+  it('cuts segments into paragraphs that keep their line feeds', () => {
+    expect(
+      diffParagraphs([
+        [0, '第一段\n第二'],
+        [1, '段\n'],
+        [-1, '删\n'],
+        [0, '末段'],
+      ]),
+    ).toEqual([[[0, '第一段\n']], [[0, '第二'], [1, '段\n']], [[-1, '删\n']], [[0, '末段']]]);
+    expect(diffParagraphs([[1, '一段\n']])).toEqual([[[1, '一段\n']]]);
+    expect(diffParagraphs([])).toEqual([[]]);
+  });
+
+  it('batches paragraphs by characters, at least one per batch', () => {
+    const paragraphs = [[[0, 'aaaa']], [[1, 'bb']], [[0, 'cccccccc']], [[0, 'd']]] as [0 | 1, string][][];
+    expect(nextBatchEnd(paragraphs, 0, 5)).toBe(2);
+    expect(nextBatchEnd(paragraphs, 2, 5)).toBe(3);
+    expect(nextBatchEnd(paragraphs, 3, 5)).toBe(4);
+    expect(nextBatchEnd(paragraphs, 4, 5)).toBe(4);
   });
 });
