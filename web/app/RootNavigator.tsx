@@ -304,6 +304,8 @@ const dialogScreens: Record<string, ComponentType> = {
   ChooseList: ChooseListScreen,
   WheelPicker: WheelPickerScreen,
   Alert: AlertScreen,
+};
+const sheetScreens: Record<string, ComponentType> = {
   BackupExplain: lazyScreen(async () => (await import('../editor/snapshots/BackupExplainSheet')).BackupExplainSheet),
 };
 
@@ -333,7 +335,7 @@ function RootStack() {
       />
       <Root.Group screenOptions={presets.sheets}>
         {sheetRoutes.map((name) => (
-          <Root.Screen key={name} name={name} component={dialogScreens[name] ?? PlaceholderScreen} />
+          <Root.Screen key={name} name={name} component={dialogScreens[name] ?? sheetScreens[name] ?? PlaceholderScreen} />
         ))}
       </Root.Group>
       <Root.Group screenOptions={presets.dialogs}>
