@@ -89,7 +89,9 @@ try {
   console.log(`comparison of two ${CHARS.toLocaleString('en')}-character versions in paragraphs, 1% scattered edits (${floors[0].segments} spans), ${RUNS} runs, medians:`);
   console.log(`  view shown ${ms(median(shows))}   floor (diff_main on the page) ${ms(median(floors.map((f) => f.ms)))}   ${(median(shows) / median(floors.map((f) => f.ms))).toFixed(1)}×   goal within 2×`);
   const worst = Math.max(...longest);
-  console.log(`  longest main-thread task while showing: median ${longest.every((t) => t === 0) ? 'none over 50 ms' : ms(median(longest))}, worst ${worst === 0 ? 'none over 50 ms' : ms(worst)}   goal none over 50 ms`);
+  // The browser reports only tasks over 50 ms: 0 stands for none.
+  const task = (value) => (value === 0 ? 'none over 50 ms' : ms(value));
+  console.log(`  longest main-thread task while showing: median ${task(median(longest))}, worst ${task(worst)}   goal none over 50 ms`);
   console.log(`  (the floor's own call is one main-thread task of ${ms(median(floors.map((f) => f.ms)))})`);
 } finally {
   await context?.close();

@@ -32,13 +32,23 @@ function useProgressiveCount(paragraphs: readonly DiffSegment[][]): number {
   return shown;
 }
 
-const Paragraph = memo(function Paragraph({ segments }: { segments: DiffSegment[] }) {
+/** The three looks of compared text, made once per palette: compiled styles keep thousands of spans cheap. */
+function useDiffLooks() {
   const colors = UiKit.useThemeColors();
-  const looks = {
-    [-1]: { color: colors.text.secondary, textDecorationLine: 'line-through', textDecorationColor: colors.semantic.error },
-    [0]: { color: colors.text.primary },
-    [1]: { color: colors.text.inverse, backgroundColor: colors.semantic.success },
-  } as const;
+  return useMemo(
+    () =>
+      StyleSheet.create({
+        [-1]: { color: colors.text.secondary, textDecorationLine: 'line-through', textDecorationColor: colors.semantic.error },
+        [0]: { color: colors.text.primary },
+        [1]: { color: colors.text.inverse, backgroundColor: colors.semantic.success },
+      }),
+    [colors],
+  );
+}
+
+type DiffLooks = ReturnType<typeof useDiffLooks>;
+
+const Paragraph = memo(function Paragraph({ segments, looks }: { segments: DiffSegment[]; looks: DiffLooks }) {
   return (
     <Text selectable style={[UiKit.textStyles.font15, styles.text]}>
       {segments.map(([operation, text], index) => (
@@ -53,10 +63,11 @@ const Paragraph = memo(function Paragraph({ segments }: { segments: DiffSegment[
 function Segments({ segments }: { segments: DiffSegment[] }) {
   const paragraphs = useMemo(() => diffParagraphs(segments), [segments]);
   const shown = useProgressiveCount(paragraphs);
+  const looks = useDiffLooks();
   return (
     <View testID="version-text" dataSet={{ complete: String(shown === paragraphs.length) }}>
       {paragraphs.slice(0, shown).map((paragraph, index) => (
-        <Paragraph key={index} segments={paragraph} />
+        <Paragraph key={index} segments={paragraph} looks={looks} />
       ))}
     </View>
   );
