@@ -26,6 +26,7 @@ beforeEach(async () => {
 });
 
 const inPage = (code: string) => page.evaluate(`(async () => { const { Router } = window.harness; ${code} })()`);
+/** The stored login token; empty or absent when logged out. */
 const token = () => page.evaluate(() => localStorage.getItem('ambit\\storage-token-key'));
 /**
  * Every toast the application asked for since the page loaded, in order. Read from the toast calls:
@@ -96,7 +97,7 @@ async function logInByCode(email: string, { agree }: { agree: 'tick' | 'confirm'
   await page.getByRole('button', { name: '登录/注册' }).click();
   if (agree === 'confirm') await page.getByText('同意并登录').click();
   await toast('登陆成功');
-  await expect.poll(token).not.toBeNull();
+  await expect.poll(token).toBeTruthy();
   return code;
 }
 
@@ -127,7 +128,7 @@ describe('logging in', () => {
     await page.getByPlaceholder('请再次输入新的密码').fill('Secret123');
     await confirm.click();
     await toast('密码修改成功，请重新登录！');
-    await expect.poll(token).toBeNull();
+    await expect.poll(token).toBeFalsy();
 
     // Logged out, the gate opens the password login.
     await inPage('Router.openVerifyLogin(() => {})');
@@ -140,13 +141,13 @@ describe('logging in', () => {
     await tickAgreement();
     await login.click();
     await toast('账号或密码错误');
-    expect(await token()).toBeNull();
+    expect(await token()).toBeFalsy();
     expect(await page.getByPlaceholder('请输入账号密码').inputValue()).toBe('Wrong1234');
     await page.getByPlaceholder('请输入账号密码').fill('Secret123');
     await login.click();
     await toast('登陆成功');
     await screen('Login').waitFor({ state: 'detached' });
-    expect(await token()).not.toBeNull();
+    expect(await token()).toBeTruthy();
 
     await logOutLocally();
     const used = await logInByCode(email, { agree: 'tick' });
@@ -159,7 +160,7 @@ describe('logging in', () => {
     await tickAgreement();
     await page.getByRole('button', { name: '登录/注册' }).click();
     await toast('验证码错误或已过期');
-    expect(await token()).toBeNull();
+    expect(await token()).toBeFalsy();
   });
 
   it('sends nothing when the agreement is declined', async () => {

@@ -20,8 +20,8 @@ export function AgreementCheckbox({ checked, disabled, onPress }: AgreementCheck
       style={[styles.row, { marginBottom: desktop ? 0 : bottom }]}
       disabled={disabled}
       onPress={onPress}
-      accessibilityRole="checkbox"
-      accessibilityState={{ checked, disabled }}
+      role="checkbox"
+      aria-checked={checked}
       testID="agreement-checkbox"
     >
       <View style={styles.box}>
