@@ -45,13 +45,18 @@ it('shows the login screen', async () => {
   await router('goBack()');
 });
 
-it('shows the account screen of a logged-in writer', async () => {
-  const { token } = await codeLogin(service, 'host-writer@example.com');
+/** Logs in as a new account of the stand-in, the way a login stores its token, and reloads the page. */
+async function logInAs(email: string): Promise<void> {
+  const { token } = await codeLogin(service, email);
   await host.eval(`localStorage.setItem('ambit\\\\storage-token-key', ${JSON.stringify(token)}); return null;`);
   const seen = host.loadCount;
   await host.eval('setTimeout(() => location.reload(), 0); return null;');
   await host.nextLoad(seen);
   await until(host, `return 'harness' in window && !!document.querySelector('[data-testid="screen-BookShelf"]');`);
+}
+
+it('shows the account screen of a logged-in writer', async () => {
+  await logInAs('host-writer@example.com');
   await router('openSetting("Account")');
   // The row of the e-mail shows the masked address once the account record has arrived.
   await until(host, shows('screen-Account', '****'));
@@ -60,7 +65,7 @@ it('shows the account screen of a logged-in writer', async () => {
 });
 
 it('compares snapshots of a chapter written in three steps', async () => {
-  await router('goHome()');
+  await logInAs('host-snapshots@example.com');
   const xid = String((await host.geometry()).xid);
   await until(host, `return !!document.querySelector('[data-testid="screen-BookShelf"]');`);
   const create = `[...document.querySelectorAll('[role="button"]')].find((b) => b.textContent === '创建书籍')`;

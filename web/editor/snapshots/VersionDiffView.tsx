@@ -1,8 +1,8 @@
 // Earlier versions of a chapter side by side with their text: the list of version times on the left,
 // the selected version on the right with what changed since the version just before it. A long
 // text goes on screen a few paragraphs per frame.
-import { memo, useEffect, useMemo, useState } from 'react';
-import { Pressable, ScrollView, StyleSheet, Text, View } from 'react-native';
+import { Fragment, memo, useEffect, useMemo, useState } from 'react';
+import { Pressable, ScrollView, StyleSheet, Text, View, type TextStyle } from 'react-native';
 import { useSafeAreaInsets } from 'react-native-safe-area-context';
 import { UiKit } from '../../design';
 import { diffParagraphs, nextBatchEnd } from './paragraphs';
@@ -98,8 +98,8 @@ export function VersionDiffView({ name, data, onExplainPress }: VersionDiffViewP
                 key={row}
                 onPress={() => setIndex(row)}
                 style={[styles.version, hairline, row === index && { backgroundColor: colors.semantic.brandSubtle }]}
-                accessibilityRole="button"
-                accessibilityState={{ selected: row === index }}
+                role="button"
+                aria-selected={row === index}
               >
                 <Text
                   style={[
@@ -108,7 +108,15 @@ export function VersionDiffView({ name, data, onExplainPress }: VersionDiffViewP
                     { color: row === index ? colors.semantic.brand : row === index + 1 ? colors.text.primary : colors.text.gray },
                   ]}
                 >
-                  {formatVersionTime(version)}
+                  {formatVersionTime(version)
+                    .split(' ')
+                    .map((part, at) => (
+                      // The date and the time each stay whole; the column breaks only between them.
+                      <Fragment key={at}>
+                        {at > 0 && ' '}
+                        <Text style={unbroken}>{part}</Text>
+                      </Fragment>
+                    ))}
                 </Text>
               </Pressable>
             ))}
@@ -122,6 +130,9 @@ export function VersionDiffView({ name, data, onExplainPress }: VersionDiffViewP
     </View>
   );
 }
+
+/** A style the page's text understands but the native style types do not list. */
+const unbroken = { whiteSpace: 'nowrap' } as TextStyle;
 
 const styles = StyleSheet.create({
   screen: { flex: 1 },
