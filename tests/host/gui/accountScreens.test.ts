@@ -105,4 +105,9 @@ it('compares snapshots of a chapter written in three steps', async () => {
   expect(label).toMatch(/^对比版本：\d{4}-\d\d-\d\d \d\d:\d\d:\d\d$/);
   await sleep(800);
   await host.screenshot(`${screenshotDir}account-snapshots.png`);
+
+  await host.eval(`document.querySelector('[data-testid="backup-explain"]').click(); return null;`);
+  await until(host, shows('screen-BackupExplain', '关于本地快照'));
+  await sleep(800);
+  await host.screenshot(`${screenshotDir}account-snapshot-explanation.png`);
 });
