@@ -154,7 +154,15 @@ function useOperateLayout(): ScreenLayout | undefined {
   return UiKit.useDesktopStyle() ? (ScreenLayouts.CanGoBack as never) : undefined;
 }
 
-const AuthStack = placeholderStack(['Login', 'Register', 'QQLogin', 'WXLogin'], { useOptions: useAuthHeader });
+const AuthStack = placeholderStack(['Login', 'Register', 'QQLogin', 'WXLogin'], {
+  useOptions: useAuthHeader,
+  screens: {
+    Login: lazyScreen(async () => (await import('../account/login/LoginScreen')).LoginScreen),
+    Register: lazyScreen(async () => (await import('../account/login/RegisterScreen')).RegisterScreen),
+    QQLogin: lazyScreen(async () => (await import('../account/login/SocialLoginScreens')).QQLoginScreen),
+    WXLogin: lazyScreen(async () => (await import('../account/login/SocialLoginScreens')).WXLoginScreen),
+  },
+});
 /** On the desktop the book modal's own header serves the whole book stack. */
 function useBookStackHeader(): Options {
   const stackHeader = useStackHeader();
@@ -192,6 +200,14 @@ const OperateStack = placeholderStack(
       ChapterTrash: lazyScreen(async () => (await import('../books/structure/ChapterTrashScreen')).ChapterTrashScreen),
       ChapterTrashDetail: lazyScreen(async () => (await import('../books/structure/TrashDetailScreens')).ChapterTrashDetailScreen),
       BatchOperation: lazyScreen(async () => (await import('../books/structure/BatchOperationScreen')).BatchOperationScreen),
+      AccountInfo: lazyScreen(async () => (await import('../account/security/AccountInfoScreen')).AccountInfoScreen),
+      AccountDeactivate: lazyScreen(async () => (await import('../account/security/AccountDeactivateScreen')).AccountDeactivateScreen),
+      SecureVerification: lazyScreen(async () => (await import('../account/security/SecureVerificationScreen')).SecureVerificationScreen),
+      SettingEmail: lazyScreen(async () => (await import('../account/security/SettingEmailScreen')).SettingEmailScreen),
+      SettingPassword: lazyScreen(async () => (await import('../account/security/SettingPasswordScreen')).SettingPasswordScreen),
+      ModifyUserInfo: lazyScreen(async () => (await import('../account/profile/ModifyUserInfoScreen')).ModifyUserInfoScreen),
+      LocalBackup: lazyScreen(async () => (await import('../editor/snapshots/LocalBackupScreen')).LocalBackupScreen),
+      ServiceBackup: lazyScreen(async () => (await import('../editor/snapshots/ServiceBackupScreen')).ServiceBackupScreen),
     },
     titles: {
       BookInfo: '书籍信息', BookSort: '书籍排序', BookTrash: '书籍回收站', CalendarSetting: '日历设置', AccountInfo: '账号',
@@ -205,6 +221,10 @@ const OperateStack = placeholderStack(
 );
 const SettingStack = placeholderStack(['Root', 'Account', 'InviteFriends', 'Theme', 'About', 'LoginDevice', 'Laboratory'], {
   useOptions: useSettingHeader,
+  screens: {
+    Account: lazyScreen(async () => (await import('../account/security/AccountScreen')).AccountScreen),
+    LoginDevice: lazyScreen(async () => (await import('../account/profile/LoginDeviceScreen')).LoginDeviceScreen),
+  },
   titles: { Account: '账号与绑定', InviteFriends: '邀请好友', Theme: '系统主题', About: '关于我们', LoginDevice: '登录设备管理', Laboratory: '实验室' },
   useRouteOptions: useSettingRouteOptions,
   useOnFocus: () => useCurrentSettingRoute()[1],
@@ -294,6 +314,9 @@ const dialogScreens: Record<string, ComponentType> = {
   WheelPicker: WheelPickerScreen,
   Alert: AlertScreen,
 };
+const sheetScreens: Record<string, ComponentType> = {
+  BackupExplain: lazyScreen(async () => (await import('../editor/snapshots/BackupExplainSheet')).BackupExplainSheet),
+};
 
 const Root = Navigation.createWebStackNavigator();
 const SideMenuLayout = ScreenOptions.withSideBar(SideMenu);
@@ -321,7 +344,7 @@ function RootStack() {
       />
       <Root.Group screenOptions={presets.sheets}>
         {sheetRoutes.map((name) => (
-          <Root.Screen key={name} name={name} component={dialogScreens[name] ?? PlaceholderScreen} />
+          <Root.Screen key={name} name={name} component={dialogScreens[name] ?? sheetScreens[name] ?? PlaceholderScreen} />
         ))}
       </Root.Group>
       <Root.Group screenOptions={presets.dialogs}>

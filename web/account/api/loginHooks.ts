@@ -44,7 +44,9 @@ export type SendCodePath =
   | typeof ApiPaths.sendUpdateEmailCodePath
   | typeof ApiPaths.sendBindEmailCodePath;
 
-const useLogin = <TBody>(path: string) => usePostMutation<string, TBody>(path, { onSuccess: (token) => setToken(token) });
+// Bodies holding a password or a code leave the mutation cache as soon as no screen shows the request.
+const useLogin = <TBody>(path: string) =>
+  usePostMutation<string, TBody>(path, { onSuccess: (token) => setToken(token), gcTime: 0 });
 
 export const useLoginByWX = () => useLogin<LoginByWXBody>(ApiPaths.loginByWXPath);
 export const useLoginByQQ = () => useLogin<LoginByQQBody>(ApiPaths.loginByQQPath);
@@ -52,7 +54,7 @@ export const useLoginByPassword = () => useLogin<LoginByPasswordBody>(ApiPaths.l
 export const useLoginByCode = () => useLogin<LoginByCodeBody>(ApiPaths.loginByCodePath);
 
 /** Sends a verification code through one of the code paths. */
-export const useSendCode = (path: SendCodePath) => usePostMutation<unknown, SendCodeBody>(path);
+export const useSendCode = (path: SendCodePath) => usePostMutation<unknown, SendCodeBody>(path, { gcTime: 0 });
 
 /** Ends the login on the service; locally it ends whether or not the request succeeds. */
 export const useLogout = () => usePostMutation(ApiPaths.logoutPath, { onSettled: () => clearLoginState() });

@@ -77,6 +77,8 @@ function useUserChange<TBody>(path: string) {
   const queryClient = useQueryClient();
   return usePostMutation<unknown, TBody>(path, {
     onSuccess: () => queryClient.invalidateQueries({ queryKey: [ApiPaths.queryUserInfoPath] }),
+    // Binding bodies carry codes: they leave the cache as soon as no screen shows the request.
+    gcTime: 0,
   });
 }
 
@@ -92,6 +94,6 @@ export const useBindInviterId = () => useUserChange<BindInviterIdBody>(ApiPaths.
 
 /** A changed password ends every login, this one included. */
 export const useUpdatePassword = () =>
-  usePostMutation<unknown, UpdatePasswordBody>(ApiPaths.updatePasswordPath, { onSuccess: () => clearLoginState() });
+  usePostMutation<unknown, UpdatePasswordBody>(ApiPaths.updatePasswordPath, { onSuccess: () => clearLoginState(), gcTime: 0 });
 
 export const useDeactivateAccount = () => usePostMutation(ApiPaths.deactivateAccountPath);
