@@ -182,6 +182,11 @@ const OperateStack = placeholderStack(
   {
     useOptions: useStackHeader,
     useLayout: useOperateLayout,
+    screens: {
+      BookInfo: lazyScreen(async () => (await import('../books/info/BookInfoScreen')).BookInfoScreen),
+      BookSort: lazyScreen(async () => (await import('../books/sort/BookSortScreen')).BookSortScreen),
+      BookTrash: lazyScreen(async () => (await import('../books/trash/BookTrashScreen')).BookTrashScreen),
+    },
     titles: {
       BookInfo: '书籍信息', BookSort: '书籍排序', BookTrash: '书籍回收站', CalendarSetting: '日历设置', AccountInfo: '账号',
       ModifyUserInfo: '个人资料', OutlineSort: '大纲排序', OutlineTrash: '大纲回收站', OutlineTrashDetail: '已删除大纲',
