@@ -2,7 +2,8 @@
 // books measured in the same run (the floor). For each book count, on a fresh Chromium profile of
 // the application's page with that many books (each with its first volume and chapter):
 //   first paint   milliseconds from the route being opened (from another tab) to the first frame
-//                 drawn after every cover of the grid is in the page;
+//                 drawn once the covers are in the page (a long grid draws only the rows near
+//                 the view, all in one go: the floor's count of covers stands for them);
 //   longest task  the longest main-thread task in that span, as the browser's long-task
 //                 observer reports it (it reports tasks of 50 ms and more; "< 50" when none).
 // Goal: first paint within 2× of the floor, no task over 100 ms. It prints figures and never
@@ -44,7 +45,7 @@ const openShelfOnce = (books) => `(async () => {
   Router.replaceScreen('BookShelf');
   const coversIn = () => {
     const grid = [...(shelfShown()?.querySelectorAll('div') ?? [])].find((d) => d.style.display === 'grid');
-    return !!grid && grid.querySelectorAll(':scope > div[style*="cursor"]').length >= ${books};
+    return !!grid && grid.querySelectorAll(':scope > div[style*="cursor"]').length >= ${Math.min(books, FLOOR)};
   };
   await new Promise((resolve) => {
     const check = () => (coversIn() ? resolve() : requestAnimationFrame(check));

@@ -30,7 +30,8 @@ describe('saving a new cover', () => {
     expect(success).toHaveBeenCalledWith('保存成功');
   });
 
-  it.each([
+  type Upload = (form: FormData) => Promise<string | null>;
+  it.each<[string, FormData | undefined, Upload, string]>([
     ['no kept form', undefined, async () => 'https://files/new.jpg', '图片资源异常'],
     ['a failed upload', new FormData(), () => Promise.reject({ statusText: '上传的文件无效' }), '上传的文件无效'],
     ['an upload that returns no address', new FormData(), async () => null, '图片资源异常'],
