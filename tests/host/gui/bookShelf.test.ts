@@ -90,11 +90,18 @@ it('opens the right menu on right-clicks, creates books from it, drag-sorts them
   await click(await until<[number, number]>(host, menuItemCentre('书籍排序')));
 
   // Hold Gamma past the drag delay, then move it onto Alpha with real pointer motion.
-  const from = await until<[number, number]>(host, coverCentre('screen-BookSort', 'Gamma'));
-  await sleep(800); // the sort screen slides in
-  const start = await until<[number, number]>(host, coverCentre('screen-BookSort', 'Gamma'));
-  const target = await until<[number, number]>(host, coverCentre('screen-BookSort', 'Alpha'));
-  expect(start).toEqual(from);
+  // The sort screen slides in: its covers have arrived once they stay put.
+  const settled = async (name: string) => {
+    let last = await until<[number, number]>(host, coverCentre('screen-BookSort', name));
+    for (;;) {
+      await sleep(300);
+      const now = await until<[number, number]>(host, coverCentre('screen-BookSort', name));
+      if (now.join() === last.join()) return now;
+      last = now;
+    }
+  };
+  const start = await settled('Gamma');
+  const target = await settled('Alpha');
   await xdotool('mousemove', '--window', xid, String(start[0]), String(start[1]));
   await xdotool('mousedown', '1');
   await sleep(800);
