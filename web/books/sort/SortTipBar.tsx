@@ -10,7 +10,7 @@ export function SortTipBar() {
   return (
     <View testID="sort-tip-bar" style={[styles.row, { backgroundColor: colors.background.secondary }]}>
       <Text style={[UiKit.textStyles['font13-medium'], { color: colors.text.primary }]}>长按后拖动进行排序</Text>
-      <UiKit.IconButton testID="sort-tip-close" icon="close" iconSize="small" onPress={() => setShow(false)} />
+      <UiKit.IconButton testID="sort-tip-close" icon="close" iconSize={16} size={40} hoverEnabled onPress={() => setShow(false)} />
     </View>
   );
 }
