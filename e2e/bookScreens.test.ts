@@ -99,6 +99,21 @@ describe('the shelf', () => {
     expect(await bar().count()).toBe(0);
   });
 
+  it('draws a long shelf a view at a time and reaches its last book by scrolling', async () => {
+    await openApp(1280, 600);
+    await booksWithoutChapters(...Array.from({ length: 150 }, (_, n) => `第${n + 1}本`));
+    await cover(page, '第1本').waitFor();
+    const drawn = () => shelf().getByText(/^第\d+本$/).count();
+    expect(await drawn()).toBeLessThan(150);
+    await page.mouse.move(700, 300);
+    for (let turn = 0; turn < 20 && (await cover(page, '第150本').count()) === 0; turn += 1) {
+      await page.mouse.wheel(0, 1500);
+      await page.waitForTimeout(100);
+    }
+    await cover(page, '第150本').waitFor();
+    expect(await cover(page, '第1本').count()).toBe(0);
+  });
+
   it('opens the book menu on a cover and the shelf menu between covers', async () => {
     await openApp();
     await booksWithChapters('左书', '右书');
