@@ -67,8 +67,12 @@ it('opens the right menu on right-clicks, creates books from it, drag-sorts them
     await click([x, y + 200], '3');
     const item = await until<[number, number]>(host, menuItemCentre('新建书籍'));
     expect(await host.eval(`return !!(() => {${menuItemCentre('书籍信息')}})();`)).toBe(false);
-    await settle();
-    await click(item);
+    // A press the menu ignored (it was still opening) is made again.
+    for (let attempt = 0; attempt < 5 && !(await host.eval(`return !!${nameField};`)); attempt += 1) {
+      await settle();
+      if (await host.eval(`return !!(() => {${menuItemCentre('新建书籍')}})();`)) await click(item);
+      await sleep(600);
+    }
     await typeName(name);
     await until(host, coverCentre('screen-BookShelf', name));
   }
@@ -100,19 +104,31 @@ it('opens the right menu on right-clicks, creates books from it, drag-sorts them
       last = now;
     }
   };
-  const start = await settled('Gamma');
   const target = await settled('Alpha');
-  await xdotool('mousemove', '--window', xid, String(start[0]), String(start[1]));
-  await xdotool('mousedown', '1');
-  await sleep(800);
-  for (let step = 1; step <= 20; step += 1) {
-    const x = Math.round(start[0] + ((target[0] - start[0]) * step) / 20);
-    const y = Math.round(start[1] + ((target[1] - start[1]) * step) / 20);
-    await xdotool('mousemove', '--window', xid, String(x), String(y));
-    await sleep(30);
+  const drag = async () => {
+    const start = await settled('Gamma');
+    await xdotool('mousemove', '--window', xid, String(start[0]), String(start[1]));
+    await xdotool('mousedown', '1');
+    // The hold has become a drag once the cover left in place fades.
+    await until(host, `return [...document.querySelectorAll('[data-testid="screen-BookSort"] div')].some((d) => d.style.opacity === '0.3');`);
+    for (let step = 1; step <= 20; step += 1) {
+      const x = Math.round(start[0] + ((target[0] - start[0]) * step) / 20);
+      const y = Math.round(start[1] + ((target[1] - start[1]) * step) / 20);
+      await xdotool('mousemove', '--window', xid, String(x), String(y));
+      await sleep(50);
+    }
+    await sleep(500);
+    await xdotool('mouseup', '1');
+  };
+  // On a loaded machine a drop can miss its target while the page lags behind the pointer: the
+  // drag is made again from where Gamma still is.
+  const sortedOrder = `const names = (() => {${coverNames('screen-BookSort')}})(); return names[0] === 'Gamma' && names;`;
+  for (let attempt = 0; attempt < 3; attempt += 1) {
+    await drag();
+    await sleep(1000);
+    if (await host.eval(sortedOrder)) break;
   }
-  await sleep(200);
-  await xdotool('mouseup', '1');
+  expect(await host.eval(sortedOrder)).toEqual(['Gamma', 'Alpha', 'Beta']);
 
   // The written order reaches the shelf through its own query, and is there after a reload.
   await until(host, `const names = (() => {${coverNames('screen-BookShelf')}})(); return names.join() === 'Gamma,Alpha,Beta';`);
