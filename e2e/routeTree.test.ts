@@ -54,9 +54,9 @@ const routes: Row[] = [
   // The floating chapter list exists only on narrow windows (the side bar takes its place here):
   // the side lists' own browser test opens it.
   ...screensUnder('Operate', [
-    ['openBookInfo({ bookId: "b" })', 'BookInfo', '书籍信息'],
-    ['openBookSort()', 'BookSort', '书籍排序'],
-    ['openBookTrash()', 'BookTrash', '书籍回收站'],
+    ['openBookInfo({ bookId: "b" })', 'BookInfo', '书籍名称'],
+    ['openBookSort()', 'BookSort', '长按后拖动进行排序'],
+    ['openBookTrash()', 'BookTrash', '还没有已删除的书籍哦~'],
     ['openCalendarSetting()', 'CalendarSetting', '日历设置'],
     ['openAccountInfo()', 'AccountInfo', '注销账号'],
     ['openAccountDeactivate()', 'AccountDeactivate', '申请注销'],

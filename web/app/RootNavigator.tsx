@@ -208,6 +208,9 @@ const OperateStack = placeholderStack(
       ModifyUserInfo: lazyScreen(async () => (await import('../account/profile/ModifyUserInfoScreen')).ModifyUserInfoScreen),
       LocalBackup: lazyScreen(async () => (await import('../editor/snapshots/LocalBackupScreen')).LocalBackupScreen),
       ServiceBackup: lazyScreen(async () => (await import('../editor/snapshots/ServiceBackupScreen')).ServiceBackupScreen),
+      BookInfo: lazyScreen(async () => (await import('../books/info/BookInfoScreen')).BookInfoScreen),
+      BookSort: lazyScreen(async () => (await import('../books/sort/BookSortScreen')).BookSortScreen),
+      BookTrash: lazyScreen(async () => (await import('../books/trash/BookTrashScreen')).BookTrashScreen),
     },
     titles: {
       BookInfo: '书籍信息', BookSort: '书籍排序', BookTrash: '书籍回收站', CalendarSetting: '日历设置', AccountInfo: '账号',

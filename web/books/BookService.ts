@@ -23,9 +23,15 @@ export interface GridBookItem {
   url: string;
 }
 
+export const toGridBookItem = (book: { id: string; name: string; cover: string | null }): GridBookItem => ({
+  uuid: book.id,
+  name: book.name,
+  url: book.cover ?? '',
+});
+
 function useGridBookData(): GridBookItem[] | undefined {
   const books = BookRepository.useBooks();
-  return useMemo(() => books?.map((book) => ({ uuid: book.id, name: book.name, url: book.cover ?? '' })), [books]);
+  return useMemo(() => books?.map(toGridBookItem), [books]);
 }
 
 /** Creates the book with "第一卷" and "第一章"; the volume shows unfolded in the editor's chapter list. */

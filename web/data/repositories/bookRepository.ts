@@ -35,7 +35,8 @@ export interface SaveBookArgs {
 export interface UpdateBookArgs {
   id: string;
   name?: string;
-  brief?: string;
+  /** null clears the stored brief; empty or absent keeps it. */
+  brief?: string | null;
   cover?: string;
 }
 
@@ -62,13 +63,13 @@ export const BookRepository = {
       return book.id;
     }),
 
-  /** Writes the given non-empty fields that differ; an empty or absent field keeps its value. */
+  /** Writes the given non-empty fields that differ; an empty or absent field keeps its value, a null brief clears it. */
   updateBook: ({ id, name, brief, cover }: UpdateBookArgs): Promise<void> =>
     write(async () => {
       const book = await DBManager.book.find(id);
       await updateChanged<BookModel>(book, {
         name: name ? normalizeName(name) : undefined,
-        brief: brief ? brief : undefined,
+        brief: brief === null ? null : brief ? brief : undefined,
         cover: cover ? cover : undefined,
       });
     }),

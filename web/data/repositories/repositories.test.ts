@@ -95,6 +95,14 @@ describe('writes that change nothing', () => {
     await SetupRepository.updateSetupBriefs({ [id]: '' });
     expect((await SetupRepository.findSetupById(id)).brief).toBe('');
   });
+
+  it('updateBook keeps a brief given empty and clears it given null', async () => {
+    const id = await BookRepository.saveBook({ name: '书', brief: '简介' });
+    await BookRepository.updateBook({ id, name: '新书', brief: '' });
+    expect(await BookRepository.findBookById(id)).toMatchObject({ name: '新书', brief: '简介' });
+    await BookRepository.updateBook({ id, brief: null });
+    expect((await BookRepository.findBookById(id)).brief).toBeNull();
+  });
 });
 
 describe('previous and next chapter', () => {

@@ -1,8 +1,9 @@
 // The grid of book covers: an optional header card, then the covers in a CSS grid whose column
 // count follows its width, dragged into a new order when dragging is enabled. The grid keeps its
 // own copy of `data`, reorders that copy on a drop and tells the caller, whose next `data` replaces it.
+// Without dragging, only the rows near the view are drawn, so a long shelf opens as fast as a short one.
 import { rectSortingStrategy } from '@dnd-kit/sortable';
-import { useEffect, useState, type CSSProperties } from 'react';
+import { useEffect, useState, type CSSProperties, type UIEvent } from 'react';
 import { restrictToFirstScrollableAncestor, centreOnPointer } from '../drag/modifiers';
 import { pointerCentredIntersection } from '../drag/pointerCentredIntersection';
 import { SortableArea } from '../drag/SortableArea';
@@ -10,7 +11,7 @@ import { useReorderableCopy } from '../drag/useReorderableCopy';
 import { contextMenuHandler } from '../lists/ContextMenuPressable';
 import { emptyContent, type ListEmptyComponent } from '../lists/emptyContent';
 import { ScrollContainer } from '../scrollbar/ScrollContainer';
-import { columnCount, fillerCount, headerBlockHeight, type HeaderInfo, type Insets, type Size } from './coverGeometry';
+import { columnCount, fillerCount, headerBlockHeight, windowRows, type HeaderInfo, type Insets, type Size } from './coverGeometry';
 import { CoverGridHeader } from './CoverGridHeader';
 import { CoverTile, DraggedCover } from './CoverTile';
 import type { CoverGridColors, CoverItem } from './coverTypes';
@@ -53,11 +54,22 @@ export function CoverGrid(props: CoverGridProps) {
   const [items, move] = useReorderableCopy(props.data);
   const [grid, setGrid] = useState<HTMLDivElement | null>(null);
   const columns = columnCount(useContentWidth(grid), itemSize.width, lineSpacing);
+  const [view, setView] = useState(() => ({ top: 0, height: window.innerHeight }));
 
   if (!items) return null;
   if (items.length === 0 && props.ListEmptyComponent) return emptyContent(props.ListEmptyComponent);
 
   const face = { itemSize, colors, placeholder: props.placeholder };
+  const rowHeight = itemSize.height + interitemSpacing;
+  const rows = Math.ceil(items.length / columns);
+  // Dragging moves covers across the whole grid, so a sortable grid draws every row.
+  const [firstRow, endRow] = dragEnabled ? [0, rows] : windowRows(rows, rowHeight, view.top, view.height);
+  const shown = items.slice(firstRow * columns, endRow * columns);
+  const followView = (event: UIEvent<HTMLElement>) => {
+    if (dragEnabled || !grid) return;
+    const box = event.currentTarget.getBoundingClientRect();
+    setView({ top: box.top - grid.getBoundingClientRect().top, height: box.height });
+  };
 
   return (
     <ScrollContainer
@@ -74,6 +86,7 @@ export function CoverGrid(props: CoverGridProps) {
         ...props.style,
       }}
       onContextMenu={contextMenuHandler((x, y) => props.onContextMenu?.(-1, x, y))}
+      onScroll={followView}
     >
       {headerBlockHeight(headerInfo) > 0 && (
         <CoverGridHeader info={headerInfo!} colors={colors} placeholder={props.placeholder} onHeaderPress={props.onHeaderPress} />
@@ -99,20 +112,23 @@ export function CoverGrid(props: CoverGridProps) {
             justifyContent: 'space-between',
             columnGap: lineSpacing / 2,
             rowGap: interitemSpacing,
+            // The rows not drawn keep their room, so the scroll length stays the whole grid's.
+            paddingTop: firstRow * rowHeight,
+            paddingBottom: (rows - endRow) * rowHeight,
           }}
         >
-          {items.map((item, index) => (
+          {shown.map((item, offset) => (
             <CoverTile
               key={item.uuid}
               item={item}
-              index={index}
+              index={firstRow * columns + offset}
               dragEnabled={dragEnabled}
               onPress={props.onPress}
               onContextMenu={props.onContextMenu}
               {...face}
             />
           ))}
-          {Array.from({ length: fillerCount(items.length, columns) }, (_, index) => (
+          {Array.from({ length: endRow === rows ? fillerCount(items.length, columns) : 0 }, (_, index) => (
             <div key={`filler-${index}`} style={{ width: itemSize.width, height: 0, visibility: 'hidden' }} />
           ))}
         </div>

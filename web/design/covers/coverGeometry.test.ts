@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { columnCount, fillerCount, gridViewMetrics, headerBlockHeight, nameLabelMetrics } from './coverGeometry';
+import { columnCount, fillerCount, gridViewMetrics, headerBlockHeight, nameLabelMetrics, windowRows } from './coverGeometry';
 
 describe('grid view sizes by width', () => {
   it.each([
@@ -60,4 +60,16 @@ describe('header block', () => {
 it('the name label of a shelf cover scales with the cover width over 100', () => {
   expect(nameLabelMetrics({ width: 100, height: 128 })).toEqual({ height: expect.closeTo(30), fontSize: expect.closeTo(12) });
   expect(nameLabelMetrics({ width: 90, height: 115.2 })).toEqual({ height: expect.closeTo(27), fontSize: expect.closeTo(10.8) });
+});
+
+describe('rows drawn of a long grid', () => {
+  it.each([
+    ['a grid below the view top', 50, 100, -200, 600, [0, 10]],
+    ['a grid scrolled to its middle', 50, 100, 2000, 600, [14, 32]],
+    ['a grid scrolled to its end', 50, 100, 4600, 600, [40, 50]],
+    ['a grid shorter than the view', 3, 100, 0, 600, [0, 3]],
+    ['rows of no height yet', 7, 0, 0, 600, [0, 7]],
+  ])('%s', (_, rows, rowHeight, viewTop, viewHeight, range) => {
+    expect(windowRows(rows, rowHeight, viewTop, viewHeight)).toEqual(range);
+  });
 });

@@ -75,3 +75,15 @@ export function nameLabelMetrics(item: Size): { height: number; fontSize: number
   const scale = (item.width - coverImageWidth(item.height)) / 2 / 7;
   return { height: 30 * scale, fontSize: Math.min(14, 12 * scale) };
 }
+
+/**
+ * The rows [first, end) of a grid to draw: those within the view and a view's height of rows on
+ * either side. `viewTop` is how far the view's top lies below the grid's top (negative while the
+ * grid starts lower down).
+ */
+export function windowRows(rows: number, rowHeight: number, viewTop: number, viewHeight: number): [number, number] {
+  if (rowHeight <= 0) return [0, rows];
+  const first = Math.max(0, Math.floor((viewTop - viewHeight) / rowHeight));
+  const end = Math.min(rows, Math.max(first, Math.ceil((viewTop + 2 * viewHeight) / rowHeight)));
+  return [Math.min(first, end), end];
+}
