@@ -5,7 +5,7 @@ import { useMemo, useState } from 'react';
 import { StyleSheet, View } from 'react-native';
 import { Assets, Toast, UiKit, type ListItemData } from '../../design';
 import { FailureTexts } from '../../shell/dialogs/reported';
-import { SortTipBar } from '../SortTipBar';
+import { SortTipBar } from '../sort/SortTipBar';
 
 export interface DragSortListProps {
   data: readonly { id: string; name: string }[] | undefined;
