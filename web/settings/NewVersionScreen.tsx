@@ -73,7 +73,7 @@ export function NewVersionScreen() {
           {!forceUpdate && (
             <Animated.View style={leftStyle}>
               <View style={[styles.button, { backgroundColor: colors.background.disabled }]}>
-                <Pressable style={styles.press} onPress={() => Router.goBack()}>
+                <Pressable accessibilityRole="button" style={styles.press} onPress={() => Router.goBack()}>
                   <Text numberOfLines={1} style={[buttonText, { color: colors.text.disabled }]}>
                     暂不更新
                   </Text>
@@ -84,7 +84,7 @@ export function NewVersionScreen() {
           <View style={styles.rest}>
             <View style={[styles.button, { backgroundColor: progress ? colors.background.disabled : colors.semantic.brand }]}>
               <Animated.View style={[styles.fill, { backgroundColor: colors.semantic.brand }, fillStyle]} />
-              <Pressable style={styles.press} onPress={update} testID="update-now">
+              <Pressable accessibilityRole="button" style={styles.press} onPress={update}>
                 <Text
                   numberOfLines={1}
                   style={[buttonText, { color: isLabelOnFill(progress) ? colors.text.inverse : colors.text.disabled }]}
