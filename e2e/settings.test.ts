@@ -85,13 +85,10 @@ describe('the settings menu on the desktop', () => {
 describe('the theme', () => {
   it('repaints at once and is still chosen after a reload', async () => {
     await inPage('Router.openTheme()');
+    await page.getByTestId('screen-Theme').getByText('主题模式').waitFor();
     // A dropdown ignores presses for a moment after it appears.
     await page.waitForTimeout(400);
-    await page.mouse.move(1200, 86);
-    await page.mouse.down();
-    await page.mouse.up();
-    await page.waitForTimeout(500);
-    await page.screenshot({ path: '/tmp/settings-theme-debug.png' });
+    await page.getByTestId('screen-Theme').getByText('自动').click();
     await page.getByText('深色', { exact: true }).click();
     await expect.poll(() => backgroundBehind('主题模式')).toBe('rgb(22, 22, 34)');
 

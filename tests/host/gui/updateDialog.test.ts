@@ -120,6 +120,7 @@ it('the next version: the notes, the progress, and the new program running with 
   try {
     await writeThenAnnounce(host, 'saved before the update', check);
     expect(await host.eval(`return ${dialog}.textContent;`)).toContain(notes);
+    if (process.env.SCREENSHOT_DIR) await host.screenshot(`${process.env.SCREENSHOT_DIR}/host-new-version.png`);
     // The page's answer to the host's save request is held a moment, so that this old page can
     // still report what it showed before the new program replaces it.
     await host.eval(`
