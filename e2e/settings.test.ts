@@ -97,6 +97,8 @@ describe('the theme', () => {
     await inPage('Router.openTheme()');
     await page.getByTestId('screen-Theme').getByText('深色').waitFor();
     expect(await backgroundBehind('主题模式')).toBe('rgb(22, 22, 34)');
+    // Later tests of this browser start from the automatic scheme again.
+    await page.evaluate(() => localStorage.removeItem('themes\\preferred_app_color_scheme_key'));
   });
 
   it('follows the browser\'s colour scheme live in "自动"', async () => {
