@@ -27,7 +27,7 @@ function scriptedUpdate() {
   };
 }
 
-async function openDialog(params: object) {
+async function openDialog(params: Record<string, unknown>) {
   const stack = renderDialogStack({ dialogs: { NewVersion: NewVersionScreen } });
   await stack.open('NewVersion', () => Router.openNewVersion(params));
   const card = () => stack.container.querySelector<HTMLElement>('[data-testid="dialog-NewVersion"]')!;
