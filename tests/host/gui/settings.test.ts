@@ -31,3 +31,4 @@ it('opens the settings beside the About page, and a row replaces the page', asyn
   await sleep(1000);
   if (screenshots) await running.host.screenshot(`${screenshots}/host-settings-theme.png`);
 });
+
