@@ -3,16 +3,16 @@
 // hands in (the side menu shows the same one).
 import { useLayoutEffect, useRef, type ReactNode } from 'react';
 import { Animated, ScrollView, StyleSheet, View } from 'react-native';
+import { useSafeAreaInsets } from 'react-native-safe-area-context';
 import { UiKit } from '../design';
 import { createHeaderOptions, Navigation } from '../shell/navigation';
 import { Router } from '../shell/router';
 import { useBottomInset } from '../shell/windowInsets';
-import { useSafeAreaInsets } from 'react-native-safe-area-context';
 import { RecentDaysStrip } from './RecentDaysStrip';
 import { SettingList } from './SettingList';
 
 /** Fully hidden up to 75, fully shown from 85. */
-export const titleFade = { inputRange: [75, 85], outputRange: [0, 1], extrapolate: 'clamp' } as const;
+const titleFade = { inputRange: [75, 85], outputRange: [0, 1], extrapolate: 'clamp' } as const;
 
 export function ProfileScreen({ userHeader }: { userHeader: ReactNode }) {
   const colors = UiKit.useThemeColors();
