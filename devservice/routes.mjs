@@ -19,7 +19,7 @@ const socialLogin = () => {
 /**
  * @param {{ accounts: import('./accounts.mjs').Accounts, sync: import('./syncStore.mjs').SyncStore,
  *   uploads: import('./uploads.mjs').Uploads, notices: { loginInvalid(tokens: string[]): void,
- *   syncData(uuid: string, token: string): void }, settings: { pageSize: number, checkUpdate: object } }} deps
+ *   syncData(uuid: string, token: string): void }, settings: { pageSize: number, checkUpdate: object, feedback: object[] } }} deps
  */
 export function createRoutes({ accounts, sync, uploads, notices, settings }) {
   const userCode = (purpose) => ({ auth: true, handle: ({ user, body }) => accounts.sendUserCode(user, purpose, body?.account) });
@@ -52,7 +52,7 @@ export function createRoutes({ accounts, sync, uploads, notices, settings }) {
 
     'POST /basic/version/checkUpdate': { handle: () => settings.checkUpdate },
     'POST /basic/upload/file': { auth: true, multipart: true, handle: async ({ body, origin }) => origin + (await uploads.store(body)) },
-    'POST /basic/feedback/save': { handle: () => null },
+    'POST /basic/feedback/save': { handle: ({ body }) => void settings.feedback.push(body ?? {}) },
 
     'GET /writer/sync/pull': {
       auth: true,

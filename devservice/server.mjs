@@ -83,7 +83,7 @@ export async function startService(options = {}) {
   const sync = new SyncStore(saved.sync);
   const uploads = new Uploads(saved.uploads);
   const notices = broker ? await connectNotices(broker, say) : silentNotices;
-  const settings = { pageSize, checkUpdate: { newVersion: false }, updaterManifest: null };
+  const settings = { pageSize, checkUpdate: { newVersion: false }, updaterManifest: null, feedback: [] };
   const routes = createRoutes({ accounts, sync, uploads, notices, settings });
   const enciphers = (route) => (encipherMode === 'default' ? Boolean(route.enciphered) : encipherMode === 'all');
 
@@ -148,6 +148,8 @@ export async function startService(options = {}) {
       const line = lines.findLast((l) => l.includes(pattern));
       return line?.slice(line.indexOf(pattern) + pattern.length);
     },
+    /** The feedback bodies received, oldest first. */
+    feedback: settings.feedback,
     setPageSize(size) {
       settings.pageSize = size;
     },

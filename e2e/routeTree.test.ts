@@ -38,13 +38,13 @@ const screensUnder = (stack: string, rows: readonly (readonly [call: string, nam
 const routes: Row[] = [
   ['Router.replaceScreen("Statistics")', 'Main/SideBar/TabBar/Statistics', 'screen-Statistics', '数据统计（Statistics）'],
   ['Router.replaceScreen("Profile")', 'Main/SideBar/TabBar/Profile', 'screen-Profile', '码字日历（Profile）'],
-  ['Router.openSetting()', 'Main/SideBar/Setting/Root', 'screen-Root', '系统设置（Root）'],
+  ['Router.openSetting()', 'Main/SideBar/Setting/Root', 'screen-Root', '砚舟，创作你的世界~'],
   ['Router.openSetting("Account")', 'Main/SideBar/Setting/Account', 'screen-Account', '修改密码'],
-  ['Router.openInviteFriends()', 'Main/SideBar/Setting/InviteFriends', 'screen-InviteFriends', '邀请好友'],
-  ['Router.openTheme()', 'Main/SideBar/Setting/Theme', 'screen-Theme', '系统主题'],
-  ['Router.openAbout()', 'Main/SideBar/Setting/About', 'screen-About', '关于我们'],
+  ['Router.openInviteFriends()', 'Main/SideBar/Setting/InviteFriends', 'screen-InviteFriends', '已累计邀请'],
+  ['Router.openTheme()', 'Main/SideBar/Setting/Theme', 'screen-Theme', '主题模式'],
+  ['Router.openAbout()', 'Main/SideBar/Setting/About', 'screen-About', '知识产权声明'],
   ['Router.openSetting("LoginDevice")', 'Main/SideBar/Setting/LoginDevice', 'screen-LoginDevice', ''],
-  ['Router.openSetting("Laboratory")', 'Main/SideBar/Setting/Laboratory', 'screen-Laboratory', '实验室'],
+  ['Router.openSetting("Laboratory")', 'Main/SideBar/Setting/Laboratory', 'screen-Laboratory', '重置数据索引'],
   ['Router.openCalendar()', 'Main/SideBar/Calendar/Root', 'screen-Root', '码字日历（Root）'],
   ['Router.openRegister()', 'Auth/Register', 'screen-Register', '欢迎登录砚舟'],
   // The WeChat and QQ login routes show the providers' own pages, which a test must not reach: the
@@ -89,10 +89,10 @@ const routes: Row[] = [
     ['openBackupExplain({ type: 1 })', 'BackupExplain', '关于云端备份'],
     ['openEditorSetting()', 'EditorSetting', '编辑器设置'],
     ['openBookPreviewSetting()', 'BookPreviewSetting', '预览设置'],
-    ['openFeedback()', 'Feedback', '意见反馈'],
-    ['openPermissions()', 'Permissions', '权限设置'],
+    ['openFeedback()', 'Feedback', '提交反馈'],
+    ['openPermissions()', 'Permissions', '完成'],
   ]),
-  ['Router.openNewVersion({})', 'NewVersion', 'dialog-NewVersion', '发现新版本'],
+  ['Router.openNewVersion({ message: "修复若干问题" })', 'NewVersion', 'dialog-NewVersion', '修复若干问题'],
   ['Router.openAlert({ title: "确认" })', 'Alert', 'dialog-Alert', '确认'],
 ];
 
@@ -123,7 +123,7 @@ describe('the compact layout', () => {
     await page.getByTestId('tab-Profile').click();
     await page.getByTestId('screen-Profile').waitFor();
     expect(await focusedPath()).toBe('Main/SideBar/TabBar/Profile');
-    expect(await page.getByTestId('screen-Profile').textContent()).toContain('我的（Profile）');
+    expect(await page.getByTestId('screen-Profile').textContent()).toContain('体验桌面端');
   });
 });
 

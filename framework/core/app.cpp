@@ -12,6 +12,7 @@
 #include "core/test_driver.hpp"
 #include "embedded/bridge_js.hpp"
 #include "embedded/drag_js.hpp"
+#include "platform/color_scheme.hpp"
 #include "platform/termination.hpp"
 #include "platform/web_context.hpp"
 #include "platform/window.hpp"
@@ -63,6 +64,7 @@ void App::initialize_plugins() {
 }
 
 int App::run() {
+  follow_desktop_color_scheme();
   web_context_ = std::make_unique<WebContext>(
       manifest_.identifier,
       [this](SchemeRequest request, SchemeReply reply) { serve_asset_request(std::move(request), std::move(reply)); },

@@ -28,6 +28,7 @@ import { PlaceholderDialog, PlaceholderScreen } from './PlaceholderScreen';
 import { lazyScreen } from './routes/lazyScreen';
 import { mainStackPreset, rootGroupPresets, sideBarNestedPreset } from './routes/presets';
 import { SideMenu } from './SideMenu';
+import { UserHeader } from './UserHeader';
 
 type Options = Record<string, any>;
 type ScreenLayout = (props: never) => ReactElement;
@@ -227,11 +228,18 @@ const SettingStack = placeholderStack(['Root', 'Account', 'InviteFriends', 'Them
   screens: {
     Account: lazyScreen(async () => (await import('../account/security/AccountScreen')).AccountScreen),
     LoginDevice: lazyScreen(async () => (await import('../account/profile/LoginDeviceScreen')).LoginDeviceScreen),
+    Root: lazyScreen(async () => (await import('../settings/SettingRootScreen')).SettingRootScreen),
+    InviteFriends: lazyScreen(async () => (await import('../settings/InviteFriendsScreen')).InviteFriendsScreen),
+    Theme: lazyScreen(async () => (await import('../settings/ThemeScreen')).ThemeScreen),
+    About: lazyScreen(async () => (await import('../settings/AboutScreen')).AboutScreen),
+    Laboratory: lazyScreen(async () => (await import('../settings/LaboratoryScreen')).LaboratoryScreen),
   },
   titles: { Account: '账号与绑定', InviteFriends: '邀请好友', Theme: '系统主题', About: '关于我们', LoginDevice: '登录设备管理', Laboratory: '实验室' },
   useRouteOptions: useSettingRouteOptions,
   useOnFocus: () => useCurrentSettingRoute()[1],
 });
+/** Beside the settings pages on the desktop, the settings menu. */
+const SettingLayout = ScreenOptions.withSideBar(lazyScreen(async () => (await import('../settings/SettingSideBar')).SettingSideBar));
 const CalendarStack = placeholderStack(['Root'], { useOptions: useCalendarHeader, useRouteOptions: calendarRouteOptions });
 
 const shelfMoreButton = UiKit.headerMoreButton({ testID: 'shelf-more', onPress: () => void ActionSheets.openBookShelfMoreAction() });
@@ -241,6 +249,16 @@ const tabTitles: Record<string, [desktop: string, compact: string]> = {
   Statistics: ['数据统计', '统计'],
   Profile: ['码字日历', '我的'],
 };
+
+const CompactProfile = lazyScreen(async () => {
+  const { ProfileScreen } = await import('../settings/ProfileScreen');
+  return () => <ProfileScreen userHeader={<UserHeader />} />;
+});
+/** The Profile tab: the writing calendar on the desktop, the profile screen in the compact layout. */
+function ProfileTab() {
+  return UiKit.useDesktopStyle() ? <PlaceholderScreen /> : <CompactProfile />;
+}
+const tabScreens: Record<string, ComponentType> = { BookShelf: BookShelfScreen, Profile: ProfileTab };
 
 const Tab = Navigation.createWebStackNavigator();
 function TabStack() {
@@ -259,7 +277,7 @@ function TabStack() {
         <Tab.Screen
           key={name}
           name={name}
-          component={name === 'BookShelf' ? BookShelfScreen : PlaceholderScreen}
+          component={tabScreens[name] ?? PlaceholderScreen}
           options={{ title: desktop ? desktopTitle : compactTitle, ...(name === 'BookShelf' && { headerRight: shelfMoreButton }) }}
         />
       ))}
@@ -285,7 +303,7 @@ function SideBarStack() {
       screenListeners={{ state: (event) => setCurrentSideBarRoute(focusedName(event.data)) }}
     >
       <SideBar.Screen name="TabBar" component={TabStack} options={ScreenOptions.None(ScreenOptions.HeaderHidden)} layout={TabBarLayout as never} />
-      <SideBar.Screen name="Setting" component={SettingStack} options={nested} />
+      <SideBar.Screen name="Setting" component={SettingStack} options={nested} layout={SettingLayout as never} />
       <SideBar.Screen name="Calendar" component={CalendarStack} options={nested} />
     </SideBar.Navigator>
   );
@@ -317,8 +335,12 @@ const dialogScreens: Record<string, ComponentType> = {
   WheelPicker: WheelPickerScreen,
   Alert: AlertScreen,
 };
-const sheetScreens: Record<string, ComponentType> = {
+// The other sheets and dialogs load when first opened.
+const laterDialogScreens: Record<string, ComponentType> = {
   BackupExplain: lazyScreen(async () => (await import('../editor/snapshots/BackupExplainSheet')).BackupExplainSheet),
+  Feedback: lazyScreen(async () => (await import('../settings/FeedbackScreen')).FeedbackScreen),
+  Permissions: lazyScreen(async () => (await import('../settings/PermissionsScreen')).PermissionsScreen),
+  NewVersion: lazyScreen(async () => (await import('../settings/NewVersionScreen')).NewVersionScreen),
 };
 
 const Root = Navigation.createWebStackNavigator();
@@ -347,12 +369,12 @@ function RootStack() {
       />
       <Root.Group screenOptions={presets.sheets}>
         {sheetRoutes.map((name) => (
-          <Root.Screen key={name} name={name} component={dialogScreens[name] ?? sheetScreens[name] ?? PlaceholderScreen} />
+          <Root.Screen key={name} name={name} component={dialogScreens[name] ?? laterDialogScreens[name] ?? PlaceholderScreen} />
         ))}
       </Root.Group>
       <Root.Group screenOptions={presets.dialogs}>
         {dialogRoutes.map((name) => (
-          <Root.Screen key={name} name={name} component={dialogScreens[name] ?? PlaceholderDialog} />
+          <Root.Screen key={name} name={name} component={dialogScreens[name] ?? laterDialogScreens[name] ?? PlaceholderDialog} />
         ))}
       </Root.Group>
     </Root.Navigator>

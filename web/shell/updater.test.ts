@@ -56,10 +56,10 @@ describe('Updater.start', () => {
     expect(host.registered()).toEqual([]);
   });
 
-  it('stops quietly when the host has no update', async () => {
+  it('says so when the host has no update', async () => {
     const host = installFakeHost(() => null);
     const percents: (number | null)[] = [];
-    await Updater.start('', (percent) => percents.push(percent));
+    await expect(Updater.start('', (percent) => percents.push(percent))).resolves.toBe('none');
     expect(host.invoke.mock.calls.map(([command]) => command)).toEqual(['plugin:updater|check']);
     expect(percents).toEqual([]);
   });
@@ -67,14 +67,14 @@ describe('Updater.start', () => {
   it.each([
     ['the check fails', () => installFakeHost(() => Promise.reject('no update endpoint is configured'))],
     ['the download fails', () => hostWithUpdate([started(1000), chunk(400)], 'failed').host],
-  ])('reports no failure when %s and never restarts', async (_, install) => {
+  ])('reports a failure when %s and never restarts', async (_, install) => {
     const host = install();
-    await expect(Updater.start('', () => {})).resolves.toBeUndefined();
+    await expect(Updater.start('', () => {})).resolves.toBe('failed');
     expect(host.invoke.mock.calls.map(([command]) => command)).not.toContain('plugin:process|restart');
     expect(host.registered()).toEqual([]);
   });
 
-  it('reports no failure in a plain browser', async () => {
-    await expect(Updater.start('', () => {})).resolves.toBeUndefined();
+  it('reports a failure in a plain browser, which has no updater', async () => {
+    await expect(Updater.start('', () => {})).resolves.toBe('failed');
   });
 });

@@ -49,14 +49,20 @@ export function progressReporter(onProgress: UpdateProgress): (message: UpdateDo
 }
 
 /**
- * Checks for an update and, when the host has one, downloads and installs it and restarts the
- * program. `_url` is ignored: the host's configured update address decides. Every failure is
- * swallowed: the progress simply stops where it was.
+ * How an update attempt ended when the program did not restart: the host had no update it can
+ * verify, or checking, downloading, verifying or installing failed (the program is unchanged).
  */
-async function start(_url: string, onProgress: UpdateProgress): Promise<void> {
+export type UpdateOutcome = 'none' | 'failed';
+
+/**
+ * Checks for an update and, when the host has one, downloads and installs it and restarts the
+ * program. `_url` is ignored: the host's configured update address decides. Resolves only when
+ * the program is not restarting, saying why, so the caller can give the writer control back.
+ */
+async function start(_url: string, onProgress: UpdateProgress): Promise<UpdateOutcome> {
   try {
     const update = await invoke<UpdateMetadata | null>('plugin:updater|check');
-    if (update == null) return;
+    if (update == null) return 'none';
     const channel = openChannel(progressReporter(onProgress));
     try {
       await invoke('plugin:updater|download_and_install', { onEvent: channel.arg, rid: update.rid });
@@ -66,8 +72,10 @@ async function start(_url: string, onProgress: UpdateProgress): Promise<void> {
     }
     await invoke('plugin:process|restart');
   } catch {
-    // The bridge reports no failure.
+    return 'failed';
   }
+  // A restart request that comes back did not restart.
+  return 'failed';
 }
 
 export const Updater = { start };

@@ -7,3 +7,9 @@ export function useWindowInsets(top?: number): EdgeInsets {
   const insets = useSafeAreaInsets();
   return DeviceInfo.isMacosPlatform() ? { ...insets, top: top ?? 0 } : insets;
 }
+
+/** The bottom padding that keeps scrolled content clear of the compact layout's floating tab bar. */
+export function useBottomInset(desktop: boolean): number {
+  const bottom = useSafeAreaInsets().bottom;
+  return desktop ? 30 : 100 + bottom;
+}

@@ -132,6 +132,7 @@ declare module 'react-native' {
     };
   };
   export const Keyboard: { dismiss(): void };
+  export const AppState: { addEventListener(type: 'change', listener: (state: string) => void): { remove(): void } };
   export const Linking: { openURL(url: string): Promise<void> };
   export namespace Animated {
     const View: ComponentType<ViewProps>;
