@@ -22,7 +22,6 @@ const enum Mode {
 
 const digitsOnly = (text: string) => text.replace(/[^0-9]/g, '');
 
-
 /** A stored field as text; anything else reads as missing. */
 const asText = (value: unknown) => (typeof value === 'string' || typeof value === 'number' ? String(value) : '');
 
