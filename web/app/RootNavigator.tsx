@@ -4,7 +4,7 @@
 // one (the book shelf) and the shell's dialogs are part of the start; the others load when their
 // route first shows.
 import type { ComponentType, ReactElement } from 'react';
-import { StyleSheet, Text, useWindowDimensions, View } from 'react-native';
+import { StyleSheet, useWindowDimensions, View } from 'react-native';
 import { useSafeAreaInsets } from 'react-native-safe-area-context';
 import { DefaultTheme } from '@react-navigation/native';
 import { BookShelfScreen } from '../books/shelf/BookShelfScreen';
@@ -283,6 +283,11 @@ const dialogScreens: Record<string, ComponentType> = {
   WheelPicker: WheelPickerScreen,
   Alert: AlertScreen,
 };
+/** Sheets of the subsystems, loaded when first opened. */
+const sheetScreens: Record<string, ComponentType> = {
+  SwitchChapter: lazyScreen(async () => (await import('../editor/sheets/SwitchChapterScreen')).SwitchChapterScreen),
+  ChapterDetails: lazyScreen(async () => (await import('../editor/sheets/ChapterDetailsScreen')).ChapterDetailsScreen),
+};
 
 const Root = Navigation.createWebStackNavigator();
 const SideMenuLayout = ScreenOptions.withSideBar(SideMenu);
@@ -310,7 +315,7 @@ function RootStack() {
       />
       <Root.Group screenOptions={presets.sheets}>
         {sheetRoutes.map((name) => (
-          <Root.Screen key={name} name={name} component={dialogScreens[name] ?? PlaceholderScreen} />
+          <Root.Screen key={name} name={name} component={dialogScreens[name] ?? sheetScreens[name] ?? PlaceholderScreen} />
         ))}
       </Root.Group>
       <Root.Group screenOptions={presets.dialogs}>
@@ -328,17 +333,11 @@ export function RootNavigator() {
   const colors = UiKit.useThemeColors();
   // Also starts listening for social logins that come back by deep link, whatever shows below.
   const { isSocialRedirect } = AppActions.useInitAuthorize();
-  if (isSocialRedirect) {
-    return (
-      <View style={[styles.centre, { backgroundColor: colors.background.primary }]}>
-        <Text style={[UiKit.textStyles.font15, { color: colors.text.secondary }]}>正在登录</Text>
-      </View>
-    );
-  }
+  if (isSocialRedirect) return <UiKit.Welcome message="正在登录" />;
   if (width < minimumSupportedWidth) {
     return (
-      <View style={[styles.centre, { backgroundColor: colors.background.primary }]} testID="unsupported-size">
-        <Text style={[UiKit.textStyles.font15, { color: colors.text.secondary }]}>暂不支持该设备尺寸</Text>
+      <View style={[styles.fill, { backgroundColor: colors.background.primary }]} testID="unsupported-size">
+        <UiKit.Empty message="暂不支持该设备尺寸" buttonText="联系我们" onPress={AppActions.joinQQGroup} />
       </View>
     );
   }
@@ -359,5 +358,5 @@ export function NavigationRoot() {
 }
 
 const styles = StyleSheet.create({
-  centre: { flex: 1, alignItems: 'center', justifyContent: 'center' },
+  fill: { flex: 1 },
 });
