@@ -31,6 +31,8 @@ const GOAL = 1.1;
 const SHELF_GOAL = 1.5;
 const LOAD_TIMEOUT_MS = 60_000;
 const EXIT_TIMEOUT_MS = 5_000;
+// A large database is read whole before the shelf shows it.
+const SHELF_TIMEOUT_MS = 300_000;
 
 function option(name, fallback) {
   const at = process.argv.indexOf(`--${name}`);
@@ -261,7 +263,7 @@ const firstShelfPaint = (text) => `
   const shown = () => [...document.querySelectorAll('[data-testid="screen-BookShelf"] *')]
     .some((node) => node.childElementCount === 0 && node.textContent === ${JSON.stringify(text)} && node.getBoundingClientRect().width > 0);
   const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
-  const giveUp = performance.now() + ${LOAD_TIMEOUT_MS};
+  const giveUp = performance.now() + ${SHELF_TIMEOUT_MS};
   while (!shown()) {
     if (performance.now() > giveUp) throw new Error('timed out');
     await frame();
@@ -453,6 +455,10 @@ async function seedHome(home, database, script) {
     home,
     endWith: 'SIGKILL',
     afterMeasuring: async (evaluate) => {
+      // The page's own database object writes once after it has opened; the seeding writes after that.
+      const empty = await evaluate(firstShelfPaint('还没有创建书籍哦～'));
+      if (empty.error !== undefined) return `the empty shelf never showed: ${empty.error}`;
+      await sleep(2_000);
       const loadedScript = await evaluate(script);
       if (loadedScript.error !== undefined) return `the seeding script failed: ${loadedScript.error}`;
       const reply = await evaluate(`return await window.benchSeed.seedWritersDatabase(${JSON.stringify(database)});`);

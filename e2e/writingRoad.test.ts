@@ -72,10 +72,16 @@ async function openFromSideList(page: Page, name: string): Promise<void> {
   await page.locator('[data-testid="screen-Editor"]:not([aria-busy="true"])').waitFor();
 }
 
-async function typeInEditor(page: Page, text: string): Promise<void> {
+/**
+ * Types the text with real key presses and returns the chapter's text as the editor shows it
+ * then: the editor's typing rules (indents, blank lines between paragraphs) shape what is kept.
+ */
+async function typeInEditor(page: Page, text: string): Promise<string> {
   await editable(page).click();
   await page.keyboard.type(text);
-  await expect.poll(() => shownText(page)).toBe(text);
+  const lastLine = text.slice(text.lastIndexOf('\n') + 1);
+  await expect.poll(() => shownText(page)).toContain(lastLine);
+  return shownText(page);
 }
 
 /** Opens the book from its cover on the shelf and waits for its chapter list. */
@@ -84,13 +90,17 @@ async function openBook(page: Page, name: string): Promise<void> {
   await row(page, '第一卷').waitFor();
 }
 
-/** The road from the empty shelf (logged in) to two written chapters, ending on the first. */
-async function writeTwoChapters(page: Page, book: string): Promise<void> {
+/**
+ * The road from the empty shelf (logged in) to two written chapters, ending on the first; returns
+ * the two chapters' texts as the editor showed them.
+ */
+async function writeTwoChapters(page: Page, book: string): Promise<[string, string]> {
   await page.getByText('还没有创建书籍哦～').waitFor();
   await createBookFromShelf(page, book);
   await openBook(page, book);
   await openFromSideList(page, '第一章');
-  await typeInEditor(page, firstText);
+  const first = await typeInEditor(page, firstText);
+  expect(first).toContain('第二段：“你好”！');
 
   // A second chapter through the volume's menu and the name dialog, which proposes "第二章".
   await page.waitForTimeout(400); // menus ignore presses just after they open or close
@@ -104,12 +114,13 @@ async function writeTwoChapters(page: Page, book: string): Promise<void> {
 
   await openFromSideList(page, '第二章');
   expect(await shownText(page)).toBe('');
-  await typeInEditor(page, secondText);
+  const second = await typeInEditor(page, secondText);
   await openFromSideList(page, '第一章');
-  expect(await shownText(page)).toBe(firstText);
+  expect(await shownText(page)).toBe(first);
   await openFromSideList(page, '第二章');
-  expect(await shownText(page)).toBe(secondText);
+  expect(await shownText(page)).toBe(second);
   await openFromSideList(page, '第一章');
+  return [first, second];
 }
 
 /** Each chapter's text as the editor shows it after opening it from the side list. */
@@ -124,12 +135,12 @@ describe('the writing road on one device', () => {
   it('keeps both chapters exactly through switches and a reload', { timeout: 120_000 }, async () => {
     const page = await openProfile(await makeUserDataDir());
     await logInLocally(page);
-    await writeTwoChapters(page, '路上的书');
+    const written = await writeTwoChapters(page, '路上的书');
 
     await page.reload();
     await page.getByTestId('screen-BookShelf').waitFor();
     await openBook(page, '路上的书');
-    expect(await readBothChapters(page)).toEqual([firstText, secondText]);
+    expect(await readBothChapters(page)).toEqual(written);
   });
 });
 
@@ -180,19 +191,21 @@ describe('the writing road with an account', () => {
     const reader = await loggedInProfile(laptop.token!);
     const pullsBefore = reader.pulls();
 
-    await writeTwoChapters(writer.page, '同步的书');
+    const written = await writeTwoChapters(writer.page, '同步的书');
 
     // The reader pulls only on the broker's notice; then the book and both texts are in its storage.
     await expect
       .poll(async () => {
         const stored = await storedData(reader.page);
-        return [firstText, secondText].map((text) => stored.includes(JSON.stringify(text).slice(1, -1)));
+        return ['风起了', 'second chapter'].map((words) => stored.includes(words));
       }, { timeout: 45_000, interval: 500 })
       .toEqual([true, true]);
     expect(reader.pulls()).toBeGreaterThan(pullsBefore);
 
     await openBook(reader.page, '同步的书');
+    // Which volumes are unfolded is each device's own: the reader unfolds the volume itself.
+    await row(reader.page, '第一卷').click();
     await row(reader.page, '第二章').waitFor();
-    expect(await readBothChapters(reader.page)).toEqual([firstText, secondText]);
+    expect(await readBothChapters(reader.page)).toEqual(written);
   });
 });

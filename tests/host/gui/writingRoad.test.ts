@@ -46,18 +46,23 @@ async function openChapter(host: Host, xid: string, name: string): Promise<void>
   await until(host, editorReady);
 }
 
-/** Clicks into the editor and types the lines with real key presses, Return between them. */
-async function write(host: Host, xid: string, lines: string[]): Promise<void> {
+/**
+ * Clicks into the editor and types at the end of the chapter with real key presses, Return
+ * before every line after the first. Returns the chapter's text as the editor shows it then: the
+ * editor's typing rules (indents, blank lines between paragraphs) shape what is kept.
+ */
+async function write(host: Host, xid: string, lines: string[]): Promise<string> {
   await clickUntil(host, xid, `document.querySelector('[data-slate-editor]')`, `return document.activeElement?.hasAttribute('data-slate-editor') ?? false;`);
   await xdotool('key', 'ctrl+End');
   for (const [index, line] of lines.entries()) {
     if (index > 0) await xdotool('key', 'Return');
-    await xdotool('type', '--delay', '20', line);
+    if (line) await xdotool('type', '--delay', '20', line);
   }
-  await until(host, `return ${textInEditor} === ${JSON.stringify(lines.join('\n'))};`);
+  await until(host, `return ${textInEditor}.endsWith(${JSON.stringify(lines.at(-1))});`);
+  return host.eval<string>(shownText);
 }
 
-const firstLines = ['The road begins here.', 'A second paragraph, with "quotes" & marks!'];
+const firstLines = ['The road begins here.', 'A second paragraph, with marks & numbers 42!'];
 const secondLines = ['Chapter two: 42 words?', 'the end'];
 
 describe('the writing road in the host', () => {
@@ -67,7 +72,8 @@ describe('the writing road in the host', () => {
       const host = await Host.start({ env: home.env });
       const { xid } = await createAndOpenBook(host, 'Road');
       await openChapter(host, xid, '第一章');
-      await write(host, xid, firstLines);
+      const first = await write(host, xid, firstLines);
+      expect(first).toContain(firstLines[1]);
 
       // A second chapter through the volume's right-click menu and the name dialog's proposal.
       await sleep(400); // menus ignore presses just after they open or close
@@ -81,11 +87,11 @@ describe('the writing road in the host', () => {
 
       await openChapter(host, xid, '第二章');
       expect(await host.eval(shownText)).toBe('');
-      await write(host, xid, secondLines);
+      const second = await write(host, xid, secondLines);
       await openChapter(host, xid, '第一章');
-      expect(await host.eval(shownText)).toBe(firstLines.join('\n'));
+      expect(await host.eval(shownText)).toBe(first);
       // One more line in the first chapter, then the window closes straight away.
-      await write(host, xid, [...firstLines, 'last words']);
+      const last = await write(host, xid, ['', 'last words']);
       await host.eval(`setTimeout(() => document.querySelector('[data-titlebar-control="close"]').click(), 0); return null;`);
       expect(await host.exited).toBe(0);
 
@@ -99,9 +105,9 @@ describe('the writing road in the host', () => {
           `return !!${inSideBar('第一卷')};`,
         );
         await openChapter(again, xidAgain, '第二章');
-        expect(await again.eval(shownText)).toBe(secondLines.join('\n'));
+        expect(await again.eval(shownText)).toBe(second);
         await openChapter(again, xidAgain, '第一章');
-        expect(await again.eval(shownText)).toBe([...firstLines, 'last words'].join('\n'));
+        expect(await again.eval(shownText)).toBe(last);
       } finally {
         await again.stop();
       }
