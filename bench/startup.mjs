@@ -9,13 +9,20 @@
 // when a program does not start or load, or when the host serves another build of the bundle
 // than the one on disk.
 //
+// Then the host on filled databases, each filled once through the page's own data layer
+// (bench/seed/) and started again N times on the same home: milliseconds from spawn to the first
+// painted frame of the book shelf showing the first book, and the summed Pss read a settle delay
+// after it. On 100 books of 2,000 chapters in all (the goal: within 1.5× of the bare window's page
+// load), and on a writer's database of 300, 1,000 and 3,000 chapters of 3,000 characters with 10
+// local backups each, which the data store reads whole when it opens.
+//
 // Beside them, the page code a start loads: the JavaScript and CSS files the page requests before
 // its first screen paints (its first contentful paint), in bytes as built, against every JavaScript
 // and CSS file of the build; what only some screens need is split off and loaded on first use.
 // WebKitGTK keeps no resource timing for the app's own scheme, so this is read in Chromium on the
 // same built page, served over loopback.
 //
-//   node bench/startup.mjs [--runs N] [--settle MS] [--warmup N] [--verbose]
+//   node bench/startup.mjs [--runs N] [--seeded-runs N] [--settle MS] [--warmup N] [--verbose]
 // Needs an X display (the Makefile's `make bench` wraps it in xvfb-run) and a built tree.
 import { spawn } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
