@@ -48,6 +48,7 @@ const styles = StyleSheet.create({
   card: { borderRadius: 20, overflow: 'hidden' },
   header: { borderBottomWidth: StyleSheet.hairlineWidth },
   content: { paddingBottom: 30 },
-  row: { height: 70, paddingHorizontal: 16, justifyContent: 'center', borderBottomWidth: StyleSheet.hairlineWidth },
+  // A long chapter name wraps and makes its row taller instead of crowding the rows around it.
+  row: { minHeight: 70, paddingHorizontal: 16, paddingVertical: 10, justifyContent: 'center', borderBottomWidth: StyleSheet.hairlineWidth },
   line: { lineHeight: 25 },
 });
