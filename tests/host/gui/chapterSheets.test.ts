@@ -1,5 +1,6 @@
-// The chapter details sheet opened from the editor's chapter menu, and the notice of a window too
-// narrow to use, in the real host. Screenshots are kept for a person to look at.
+// The chapter details sheet opened from the editor's chapter menu in the real host. A screenshot
+// is kept for a person to look at. (The host's window is never narrower than 820, so the notice
+// for windows narrower than 300 is a browser's matter, tested in Chromium.)
 import { mkdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { expect, it } from 'vitest';
@@ -13,25 +14,21 @@ const running = hostForTests();
 const showing = (text: string, within: string) => `[...document.querySelectorAll(${JSON.stringify(`${within} *`)})]
   .find((node) => node.childElementCount === 0 && node.textContent === ${JSON.stringify(text)})`;
 
-it("shows a chapter's details from the chapter menu, and only a notice in a window narrower than 300", async () => {
+it("shows a chapter's details from the chapter menu", async () => {
   const { host } = running;
   mkdirSync(screenshotDir, { recursive: true });
   await createAndOpenBook(host, 'Sheets');
-  await until(host, `
-    document.querySelector('[data-testid="editor-toolbar-category"]')?.click();
-    const item = ${showing('详细信息', '[data-testid="chapter-menu"]')};
-    item?.click();
-    return !!document.querySelector('[data-testid="screen-ChapterDetails"]');`);
+  await until(host, `return !!document.querySelector('[data-testid="editor-toolbar-category"]');`);
+  await host.eval(`document.querySelector('[data-testid="editor-toolbar-category"]').click(); return null;`);
+  await until(host, `return !!${showing('详细信息', '[data-testid="chapter-menu"]')};`);
+  await sleep(400); // a menu ignores presses just after it opened
+  await host.eval(`${showing('详细信息', '[data-testid="chapter-menu"]')}.click(); return null;`);
+  // The menu closes before the sheet opens over the editor.
+  await until(host, `return !!document.querySelector('[data-testid="screen-ChapterDetails"]') && !document.querySelector('[data-testid="chapter-menu"]');`);
   const details = await until<string>(host, `
     const text = document.querySelector('[data-testid="screen-ChapterDetails"]').innerText;
     return text.includes('最新编辑') && text;`);
   expect(details).toMatch(/章节名称\s+第一章\s+字数统计\s+0字\s+创建时间\s+\d{4}\.\d\d\.\d\d \d\d:\d\d/);
   await sleep(800);
   await host.screenshot(`${screenshotDir}chapter-details.png`);
-
-  await host.resize(290, 600);
-  await until(host, `return !!${showing('暂不支持该设备尺寸', '[data-testid="unsupported-size"]')};`);
-  await until(host, `return !!${showing('联系我们', '[data-testid="unsupported-size"]')};`);
-  await sleep(800);
-  await host.screenshot(`${screenshotDir}narrow-window.png`);
 });

@@ -16,6 +16,7 @@ const inSideBar = (text: string) => showing(text, '[data-testid="chapter-side-ba
  * may still be sliding in, and a click that missed is made again.
  */
 async function clickUntil(host: Host, xid: string, element: string, done: string, button = '1'): Promise<void> {
+  console.log('STEP', element.slice(0, 120), done.slice(0, 120));
   for (;;) {
     const [x, y] = await until<[number, number]>(host, `
       const element = ${element};
