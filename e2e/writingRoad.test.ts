@@ -123,12 +123,12 @@ async function writeTwoChapters(page: Page, book: string): Promise<[string, stri
   return [first, second];
 }
 
-/** Each chapter's text as the editor shows it after opening it from the side list. */
-async function readBothChapters(page: Page): Promise<[string, string]> {
+/** Opens each chapter from the side list and expects the editor to show its text exactly. */
+async function expectBothChapters(page: Page, [first, second]: [string, string]): Promise<void> {
   await openFromSideList(page, '第二章');
-  const second = await shownText(page);
+  await expect.poll(() => shownText(page)).toBe(second);
   await openFromSideList(page, '第一章');
-  return [await shownText(page), second];
+  await expect.poll(() => shownText(page)).toBe(first);
 }
 
 describe('the writing road on one device', () => {
@@ -140,7 +140,7 @@ describe('the writing road on one device', () => {
     await page.reload();
     await page.getByTestId('screen-BookShelf').waitFor();
     await openBook(page, '路上的书');
-    expect(await readBothChapters(page)).toEqual(written);
+    await expectBothChapters(page, written);
   });
 });
 
@@ -206,6 +206,6 @@ describe('the writing road with an account', () => {
     // Which volumes are unfolded is each device's own: the reader unfolds the volume itself.
     await row(reader.page, '第一卷').click();
     await row(reader.page, '第二章').waitFor();
-    expect(await readBothChapters(reader.page)).toEqual(written);
+    await expectBothChapters(reader.page, written);
   });
 });
