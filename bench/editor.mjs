@@ -11,13 +11,17 @@
 //                        is, and the longest main-thread stall in the 10 s from the start (the
 //                        autosave included); the floor is a textarea given the same text. Goal:
 //                        within 5× of the textarea, and the letter shown within 2 s of the paste.
+//   first keystroke      the first letter typed after a stored chapter of 200,000 characters
+//                        was opened through the chapter session, from its `beforeinput` to the
+//                        first task after the next frame, beside the second letter's. Goal:
+//                        under 50 ms.
 //   autosave stall       the longest main-thread stall from a keystroke in a stored chapter of
 //                        200,000 characters, through the chapter session's autosave, until the
 //                        database has written to storage. Goal: none over 50 ms.
 //
 //   xvfb-run -a -s "-screen 0 1600x1200x24" node bench/editor.mjs
 //       [--keys 60] [--warmup 10] [--saves 3] [--sizes 5000,50000,200000] [--engines chromium,host]
-//       [--parts keystrokes,large,autosave]
+//       [--parts keystrokes,first,large,autosave] [--openings 5]
 // Without an X display it measures Chromium only.
 //
 // Builds the editor's test page (e2e/fixtures/editor-harness) and, for the host, the benchmark's
@@ -58,8 +62,10 @@ if (!SIZES.every((size) => Number.isInteger(size) && size > 0)) fail('--sizes ne
 const ENGINES = listOption('engines', process.env.DISPLAY ? ['chromium', 'host'] : ['chromium']);
 if (!ENGINES.every((engine) => engine === 'chromium' || engine === 'host')) fail('--engines takes chromium, host or both');
 if (ENGINES.includes('host') && !process.env.DISPLAY) fail('the host needs an X display: run under xvfb-run');
-const PARTS = listOption('parts', ['keystrokes', 'large', 'autosave']);
-if (!PARTS.every((part) => ['keystrokes', 'large', 'autosave'].includes(part))) fail('--parts takes keystrokes, large and autosave');
+const allParts = ['keystrokes', 'first', 'large', 'autosave'];
+const PARTS = listOption('parts', allParts);
+if (!PARTS.every((part) => allParts.includes(part))) fail(`--parts takes ${allParts.join(', ')}`);
+const OPENINGS = option('openings', 5);
 if (!ENGINES.includes('host')) console.log('The host is left out: it needs an X display (run under xvfb-run).');
 
 execFileSync('npx', ['vite', 'build', '--config', 'e2e/fixtures/editor-harness/vite.config.ts'], { cwd: root, stdio: 'inherit' });
@@ -134,6 +140,22 @@ async function keystrokes(engine, surface, text, where) {
   return { p50: percentile(latencies, 0.5), p90: percentile(latencies, 0.9) };
 }
 
+/**
+ * The latencies of the first two letters typed into a freshly opened stored chapter of `size`
+ * characters, or into a textarea just given that text.
+ */
+async function firstKeystrokes(engine, surface, size) {
+  await engine.fresh();
+  if (surface === 'textarea') await engine.call(mountTextarea, chapter(size));
+  else await engine.call(loadEditor, { text: chapter(size), stored: true });
+  await engine.call(installProbe);
+  for (let index = 0; index < 2; index++) {
+    await Promise.all([engine.press(letter(index)), engine.call(latenciesReach, index + 1)]);
+  }
+  const [first, second] = await engine.call(() => window.latencies);
+  return { first, second };
+}
+
 /** SAVES rounds of one keystroke followed by the autosave, in one stored chapter. */
 async function autosaves(engine) {
   await engine.fresh();
@@ -173,6 +195,7 @@ const ms = (value) => `${value.toFixed(1)} ms`.padStart(9);
 
 async function report(engine) {
   if (PARTS.includes('keystrokes')) await reportKeystrokes(engine);
+  if (PARTS.includes('first')) await reportFirstKeystroke(engine);
   if (PARTS.includes('large')) await reportLarge(engine);
   if (PARTS.includes('autosave')) await reportAutosave(engine);
 }
@@ -190,6 +213,18 @@ async function reportKeystrokes(engine) {
       );
     }
   }
+}
+
+async function reportFirstKeystroke(engine) {
+  console.log(`\n${engine.name}: the first and second letter typed after opening a stored ${autosaveSize.toLocaleString('en')}-character chapter, ${OPENINGS} openings`);
+  console.log('surface     first median / worst     second median');
+  for (const surface of ['editor', 'textarea']) {
+    const rounds = [];
+    for (let index = 0; index < OPENINGS; index++) rounds.push(await firstKeystrokes(engine, surface, autosaveSize));
+    const firsts = rounds.map((round) => round.first);
+    console.log(`${surface.padEnd(12)}${ms(median(firsts))} / ${ms(Math.max(...firsts))}   ${ms(median(rounds.map((round) => round.second)))}`);
+  }
+  console.log(`${engine.name}: goal for the editor's first letter: under 50 ms`);
 }
 
 async function reportLarge(engine) {

@@ -9,13 +9,20 @@
 // when a program does not start or load, or when the host serves another build of the bundle
 // than the one on disk.
 //
+// Then the host on filled databases, each filled once through the page's own data layer
+// (bench/seed/) and started again N times on the same home: milliseconds from spawn to the first
+// painted frame of the book shelf showing the first book, and the summed Pss read a settle delay
+// after it. On 100 books of 2,000 chapters in all (the goal: within 1.5× of the bare window's page
+// load), and on a writer's database of 300, 1,000 and 3,000 chapters of 3,000 characters with 10
+// local backups each, which the data store reads whole when it opens.
+//
 // Beside them, the page code a start loads: the JavaScript and CSS files the page requests before
 // its first screen paints (its first contentful paint), in bytes as built, against every JavaScript
 // and CSS file of the build; what only some screens need is split off and loaded on first use.
 // WebKitGTK keeps no resource timing for the app's own scheme, so this is read in Chromium on the
 // same built page, served over loopback.
 //
-//   node bench/startup.mjs [--runs N] [--settle MS] [--warmup N] [--verbose]
+//   node bench/startup.mjs [--runs N] [--seeded-runs N] [--settle MS] [--warmup N] [--verbose]
 // Needs an X display (the Makefile's `make bench` wraps it in xvfb-run) and a built tree.
 import { spawn } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
@@ -23,12 +30,16 @@ import { loadavg, tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { setTimeout as sleep } from 'node:timers/promises';
+import { seedScript } from './seed/build.mjs';
 import { launchChromium, servePage } from './support.mjs';
 
 const root = fileURLToPath(new URL('..', import.meta.url));
 const GOAL = 1.1;
+const SHELF_GOAL = 1.5;
 const LOAD_TIMEOUT_MS = 60_000;
 const EXIT_TIMEOUT_MS = 5_000;
+// A large database is read whole before the shelf shows it.
+const SHELF_TIMEOUT_MS = 300_000;
 
 function option(name, fallback) {
   const at = process.argv.indexOf(`--${name}`);
@@ -43,6 +54,7 @@ function option(name, fallback) {
 const runs = Math.max(1, Math.floor(option('runs', 7)));
 const settleMs = option('settle', 1000);
 const warmups = Math.floor(option('warmup', 1));
+const seededRuns = Math.max(1, Math.floor(option('seeded-runs', 3)));
 const verbose = process.argv.includes('--verbose');
 
 const programs = [
@@ -149,9 +161,17 @@ function parseJson(text) {
   }
 }
 
-async function runOnce(program, afterMeasuring) {
-  const home = isolatedHome();
+/**
+ * One start of the program: its load time and, a settle delay later, its memory. With `home` it
+ * runs on that (kept) home instead of a fresh one; with `shelfShows` it also measures the time
+ * from spawn to the first frame painted with that text on the book shelf, and reads the memory
+ * after it. `afterMeasuring` may check the running program and returns an error text or nothing.
+ * `endWith` is the signal that ends it.
+ */
+async function runOnce(program, { afterMeasuring, home: givenHome, shelfShows, endWith = 'SIGTERM' } = {}) {
+  const home = givenHome ?? isolatedHome();
   const started = performance.now();
+  const spawnedAt = performance.timeOrigin + started;
   const child = spawn(program.file, program.args, {
     cwd: root,
     env: { ...process.env, ...home.env, ...program.env },
@@ -197,11 +217,16 @@ async function runOnce(program, afterMeasuring) {
   ]);
 
   let result = outcome;
-  if (!outcome.error) {
+  if (!outcome.error && shelfShows !== undefined) {
+    const shelf = await evaluate(firstShelfPaint(shelfShows));
+    if (shelf.error !== undefined) result = { error: `the shelf never showed "${shelfShows}": ${shelf.error}` };
+    else result = { ...outcome, shelfMs: shelf.result - spawnedAt };
+  }
+  if (!result.error) {
     await sleep(settleMs);
     const processes = descendants(child.pid).map((p) => ({ ...p, ...memoryKiB(p.pid) }));
     const sum = (key) => processes.reduce((total, p) => total + p[key], 0) / 1024;
-    result = { ...outcome, processes, pssMiB: sum('pssKiB'), privateMiB: sum('privateKiB') };
+    result = { ...result, processes, pssMiB: sum('pssKiB'), privateMiB: sum('privateKiB') };
     if (afterMeasuring) result.error = await afterMeasuring(evaluate);
   }
 
@@ -218,7 +243,7 @@ async function runOnce(program, afterMeasuring) {
       } catch {}
     }
   };
-  signal('SIGTERM');
+  signal(endWith);
   const deadline = performance.now() + EXIT_TIMEOUT_MS;
   const running = () => child.pid !== undefined && child.exitCode === null && child.signalCode === null;
   while (running() || leftovers.some(alive)) {
@@ -229,13 +254,31 @@ async function runOnce(program, afterMeasuring) {
     }
     await sleep(20);
   }
-  home.remove();
+  if (!givenHome) home.remove();
 
   if (result.error) {
     result.error += stderr.length ? `\n${Buffer.concat(stderr).toString().trimEnd()}` : '';
   }
   return result;
 }
+
+/**
+ * A page body for the driver: waits, frame by frame, until the book shelf shows an element with
+ * exactly `text`, then for that frame to be painted; returns the moment as epoch milliseconds.
+ */
+const firstShelfPaint = (text) => `
+  const shown = () => [...document.querySelectorAll('[data-testid="screen-BookShelf"] *')]
+    .some((node) => node.childElementCount === 0 && node.textContent === ${JSON.stringify(text)} && node.getBoundingClientRect().width > 0);
+  const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
+  const giveUp = performance.now() + ${SHELF_TIMEOUT_MS};
+  while (!shown()) {
+    if (performance.now() > giveUp) throw new Error('timed out');
+    await frame();
+  }
+  // The frame that draws it has been handed over once the task after the next frame runs.
+  await frame();
+  await new Promise((resolve) => setTimeout(resolve, 0));
+  return performance.timeOrigin + performance.now();`;
 
 // The host serves the bundle compiled into it, the bare window the one on disk; a host built
 // before the latest front-end build would compare two different pages. The page's index.html
@@ -324,7 +367,7 @@ async function main() {
   for (let round = 0; round < total; ++round) {
     const measured = round >= warmups;
     for (const program of programs) {
-      const result = await runOnce(program, program === host && round === 0 ? sameBundle : undefined);
+      const result = await runOnce(program, { afterMeasuring: program === host && round === 0 ? sameBundle : undefined });
       if (result.error) {
         console.error(`${verbose ? '' : '\n'}${program.name}: ${result.error}`);
         process.exit(1);
@@ -397,6 +440,97 @@ async function main() {
   console.log(`goal: host within ${GOAL}× of the bare window (medians)`);
   console.log(`      load ${loadRatio.toFixed(2)}× ${verdict(loadRatio)}, memory ${pssRatio.toFixed(2)}× ${verdict(pssRatio)}`);
   printPageCode(await pageCodeAtStart());
+  await seededStarts(summary.get(bare).load.median);
+}
+
+// Databases the host starts on. The first is the start-up goal's; the others are a writer's
+// database at three sizes, with the local backups the editor keeps of each chapter.
+const seededDatabases = [
+  { label: '100 books, 2,000 chapters', books: 100, chapters: 2_000, text: 3_000, backups: 0, goal: true },
+  { label: '300 chapters ×10 backups', books: 10, chapters: 300, text: 3_000, backups: 10 },
+  { label: '1,000 chapters ×10 backups', books: 10, chapters: 1_000, text: 3_000, backups: 10 },
+  { label: '3,000 chapters ×10 backups', books: 10, chapters: 3_000, text: 3_000, backups: 10 },
+];
+
+/**
+ * Fills a home's logged-out database through the page's own data layer, in a first start of the
+ * host. The host is then killed: a closing page would also write its own (empty) view of the same
+ * database to storage.
+ */
+async function seedHome(home, database, script) {
+  const seeded = await runOnce(host, {
+    home,
+    endWith: 'SIGKILL',
+    afterMeasuring: async (evaluate) => {
+      // The page's own database object writes once after it has opened; the seeding writes after that.
+      const empty = await evaluate(firstShelfPaint('还没有创建书籍哦～'));
+      if (empty.error !== undefined) return `the empty shelf never showed: ${empty.error}`;
+      await sleep(2_000);
+      const loadedScript = await evaluate(script);
+      if (loadedScript.error !== undefined) return `the seeding script failed: ${loadedScript.error}`;
+      const reply = await evaluate(`return await window.benchSeed.seedWritersDatabase(${JSON.stringify(database)});`);
+      if (reply.error !== undefined) return `seeding failed: ${reply.error}`;
+      database.seedSeconds = reply.result.seconds;
+      return undefined;
+    },
+  });
+  if (seeded.error) throw new Error(`seeding ${database.label}: ${seeded.error}`);
+}
+
+async function seededStarts(bareLoadMs) {
+  const script = await seedScript();
+  const rows = [];
+  for (const database of seededDatabases) {
+    const home = isolatedHome();
+    try {
+      await seedHome(home, database, script);
+      const results = [];
+      // The first start on a seeded home warms what every later start finds warm (WebKit's caches).
+      for (let run = 0; run < warmups + seededRuns; ++run) {
+        const result = await runOnce(host, { home, shelfShows: '书籍1' });
+        if (result.error) throw new Error(`${database.label}: ${result.error}`);
+        if (run >= warmups) results.push(result);
+        if (verbose) console.log(`${database.label}: shelf ${result.shelfMs.toFixed(0)} ms, Pss ${result.pssMiB.toFixed(1)} MiB`);
+        else process.stderr.write('.');
+      }
+      rows.push({ database, results, storedMiB: folderMiB(home.env.XDG_DATA_HOME) });
+    } finally {
+      home.remove();
+    }
+  }
+  if (!verbose) process.stderr.write('\n');
+
+  console.log();
+  console.log(`the host on a filled database: ${seededRuns} starts each (+${warmups} warm-up), memory read ${settleMs} ms after the shelf`);
+  console.log('(chapters of 3,000 characters, spread evenly over the books; each database filled through the page\'s data layer)');
+  console.log(`${'database'.padEnd(28)}${'stored MiB'.padStart(11)}${'load ms'.padStart(9)}${'exec → shelf ms'.padStart(17)}${'min'.padStart(7)}${'max'.padStart(7)}${'Pss MiB'.padStart(10)}${'vs bare load'.padStart(14)}`);
+  for (const { database, results, storedMiB } of rows) {
+    const shelf = results.map((r) => r.shelfMs);
+    console.log(
+      database.label.padEnd(28) +
+        storedMiB.toFixed(0).padStart(11) +
+        median(results.map((r) => r.loadMs)).toFixed(0).padStart(9) +
+        median(shelf).toFixed(0).padStart(17) +
+        Math.min(...shelf).toFixed(0).padStart(7) +
+        Math.max(...shelf).toFixed(0).padStart(7) +
+        median(results.map((r) => r.pssMiB)).toFixed(1).padStart(10) +
+        `${(median(shelf) / bareLoadMs).toFixed(2)}×`.padStart(14),
+    );
+  }
+  const goalRow = rows.find(({ database }) => database.goal);
+  const ratio = median(goalRow.results.map((r) => r.shelfMs)) / bareLoadMs;
+  console.log();
+  console.log(`goal: exec → first shelf paint on ${goalRow.database.label} within ${SHELF_GOAL}× of the bare window's page load (${bareLoadMs.toFixed(0)} ms)`);
+  console.log(`      ${ratio.toFixed(2)}× ${ratio <= SHELF_GOAL ? 'within the goal' : 'ABOVE the goal'}`);
+}
+
+/** The bytes under a folder, in MiB. */
+function folderMiB(folder) {
+  let bytes = 0;
+  for (const entry of readdirSync(folder, { withFileTypes: true, recursive: true })) {
+    if (entry.isFile()) bytes += statSync(join(entry.parentPath ?? entry.path, entry.name)).size;
+  }
+  return bytes / 1024 / 1024;
 }
 
 await main();

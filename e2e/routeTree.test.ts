@@ -84,8 +84,8 @@ const routes: Row[] = [
     ['openEditorMoreSetting()', 'EditorMoreSetting', '更多设置'],
   ]),
   ...screensUnder('', [
-    ['openSwitchChapter()', 'SwitchChapter', '切换章节'],
-    ['openChapterDetails()', 'ChapterDetails', '详细信息'],
+    ['openSwitchChapter({ chapterId: "c" })', 'SwitchChapter', '切换章节'],
+    ['openChapterDetails({ chapterId: "c" })', 'ChapterDetails', '字数统计0字'],
     ['openBackupExplain({ type: 1 })', 'BackupExplain', '关于云端备份'],
     ['openEditorSetting()', 'EditorSetting', '编辑器设置'],
     ['openBookPreviewSetting()', 'BookPreviewSetting', '预览设置'],

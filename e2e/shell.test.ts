@@ -56,6 +56,7 @@ describe('layout class', () => {
     await resize(299, 600);
     expect(await visible('unsupported-size')).toBe(true);
     expect(await browser.page.getByText('暂不支持该设备尺寸').isVisible()).toBe(true);
+    expect(await browser.page.getByRole('button', { name: '联系我们' }).isVisible()).toBe(true);
     await resize(1280, 800);
     expect(await visible('screen-BookShelf')).toBe(true);
   });

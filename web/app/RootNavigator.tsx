@@ -4,7 +4,7 @@
 // one (the book shelf) and the shell's dialogs are part of the start; the others load when their
 // route first shows.
 import type { ComponentType, ReactElement } from 'react';
-import { StyleSheet, Text, useWindowDimensions, View } from 'react-native';
+import { StyleSheet, useWindowDimensions, View } from 'react-native';
 import { useSafeAreaInsets } from 'react-native-safe-area-context';
 import { DefaultTheme } from '@react-navigation/native';
 import { BookShelfScreen } from '../books/shelf/BookShelfScreen';
@@ -341,6 +341,8 @@ const laterDialogScreens: Record<string, ComponentType> = {
   Feedback: lazyScreen(async () => (await import('../settings/FeedbackScreen')).FeedbackScreen),
   Permissions: lazyScreen(async () => (await import('../settings/PermissionsScreen')).PermissionsScreen),
   NewVersion: lazyScreen(async () => (await import('../settings/NewVersionScreen')).NewVersionScreen),
+  SwitchChapter: lazyScreen(async () => (await import('../editor/sheets/SwitchChapterScreen')).SwitchChapterScreen),
+  ChapterDetails: lazyScreen(async () => (await import('../editor/sheets/ChapterDetailsScreen')).ChapterDetailsScreen),
 };
 
 const Root = Navigation.createWebStackNavigator();
@@ -387,17 +389,11 @@ export function RootNavigator() {
   const colors = UiKit.useThemeColors();
   // Also starts listening for social logins that come back by deep link, whatever shows below.
   const { isSocialRedirect } = AppActions.useInitAuthorize();
-  if (isSocialRedirect) {
-    return (
-      <View style={[styles.centre, { backgroundColor: colors.background.primary }]}>
-        <Text style={[UiKit.textStyles.font15, { color: colors.text.secondary }]}>正在登录</Text>
-      </View>
-    );
-  }
+  if (isSocialRedirect) return <UiKit.Welcome message="正在登录" />;
   if (width < minimumSupportedWidth) {
     return (
-      <View style={[styles.centre, { backgroundColor: colors.background.primary }]} testID="unsupported-size">
-        <Text style={[UiKit.textStyles.font15, { color: colors.text.secondary }]}>暂不支持该设备尺寸</Text>
+      <View style={[styles.fill, { backgroundColor: colors.background.primary }]} testID="unsupported-size">
+        <UiKit.Empty message="暂不支持该设备尺寸" buttonText="联系我们" onPress={AppActions.joinQQGroup} />
       </View>
     );
   }
@@ -418,5 +414,5 @@ export function NavigationRoot() {
 }
 
 const styles = StyleSheet.create({
-  centre: { flex: 1, alignItems: 'center', justifyContent: 'center' },
+  fill: { flex: 1 },
 });

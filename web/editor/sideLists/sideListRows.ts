@@ -66,6 +66,18 @@ export function chapterListRows(
   return rows;
 }
 
+/** The table of contents: volumes, each followed by its chapters while it is unfolded. */
+export function switchChapterRows(volumes: readonly Named[], chapters: readonly Child[], unfoldedIds: readonly string[]): ListItemData[] {
+  const groups = childrenByParent(chapters);
+  const rows: ListItemData[] = [];
+  for (const volume of volumes) {
+    const unfold = unfoldedIds.includes(volume.id);
+    rows.push({ uuid: volume.id, name: volume.name, section: true, unfold });
+    if (unfold) for (const chapter of groups.get(volume.id) ?? []) rows.push({ uuid: chapter.id, name: chapter.name, section: false });
+  }
+  return rows;
+}
+
 /** Categories, each followed by its setups while it is unfolded. */
 export function setupListRows(categories: readonly Named[], setups: readonly Child[], unfoldedIds: readonly string[]): ListItemData[] {
   const groups = childrenByParent(setups);
@@ -97,6 +109,19 @@ export function useChapterListRows(bookId: string): ListItemData[] | undefined {
   const unfoldedIds = BookService.useUnfoldVolumeIds(bookId);
   return useMemo(
     () => (volumes && chapters ? chapterListRows(volumes, chapters, unfoldedIds) : undefined),
+    [volumes, chapters, unfoldedIds],
+  );
+}
+
+/** The fold state of the table of contents, kept apart from the side list's. */
+export const switchChapterScope = 'switch_chapter';
+
+/** The table of contents' rows in list order, or undefined while they are read. */
+export function useSwitchChapterRows(bookId: string | undefined): ListItemData[] | undefined {
+  const { volumes, chapters } = useVolumesWithChapters(bookId);
+  const unfoldedIds = BookService.useUnfoldVolumeIds(bookId ?? '', switchChapterScope);
+  return useMemo(
+    () => (volumes && chapters ? switchChapterRows(volumes, chapters, unfoldedIds) : undefined),
     [volumes, chapters, unfoldedIds],
   );
 }
