@@ -19,6 +19,7 @@ import { ChooseListScreen } from '../shell/dialogs/ChooseListScreen';
 import { InputContentScreen } from '../shell/dialogs/InputContentScreen';
 import { InputNameScreen } from '../shell/dialogs/InputNameScreen';
 import { MoreActionScreen } from '../shell/dialogs/MoreActionScreen';
+import { registerSharePreviews } from '../shell/dialogs/shareSheet';
 import { WheelPickerScreen } from '../shell/dialogs/WheelPickerScreen';
 import { createHeaderOptions, createSettingHeaderOptions, Navigation, ScreenLayouts, ScreenOptions } from '../shell/navigation';
 import { Router } from '../shell/router';
@@ -182,6 +183,9 @@ const OperateStack = placeholderStack(
   {
     useOptions: useStackHeader,
     useLayout: useOperateLayout,
+    screens: {
+      CalendarSetting: lazyScreen(async () => (await import('../stats/calendar/CalendarScreens')).CalendarSettingScreen),
+    },
     titles: {
       BookInfo: '书籍信息', BookSort: '书籍排序', BookTrash: '书籍回收站', CalendarSetting: '日历设置', AccountInfo: '账号',
       ModifyUserInfo: '个人资料', OutlineSort: '大纲排序', OutlineTrash: '大纲回收站', OutlineTrashDetail: '已删除大纲',
@@ -198,9 +202,31 @@ const SettingStack = placeholderStack(['Root', 'Account', 'InviteFriends', 'Them
   useRouteOptions: useSettingRouteOptions,
   useOnFocus: () => useCurrentSettingRoute()[1],
 });
-const CalendarStack = placeholderStack(['Root'], { useOptions: useCalendarHeader, useRouteOptions: calendarRouteOptions });
+const CalendarStack = placeholderStack(['Root'], {
+  useOptions: useCalendarHeader,
+  useRouteOptions: calendarRouteOptions,
+  screens: { Root: lazyScreen(async () => (await import('../stats/calendar/CalendarScreens')).CalendarScreen) },
+});
 
 const shelfMoreButton = UiKit.headerMoreButton({ testID: 'shelf-more', onPress: () => void ActionSheets.openBookShelfMoreAction() });
+const statisticsMoreButton = UiKit.headerMoreButton({
+  testID: 'statistics-more',
+  onPress: () => Router.openVerifyLogin(() => void ActionSheets.openShareStatisticsAction()),
+});
+
+registerSharePreviews({
+  statistics: async () => (await import('../stats/share/StatisticsShare')).StatisticsShare,
+  chapter: async () => (await import('../stats/share/ChapterShare')).ChapterShare,
+});
+
+const StatisticsTab = lazyScreen(async () => (await import('../stats/StatisticsScreen')).StatisticsScreen);
+const ProfileCalendarTab = lazyScreen(async () => (await import('../stats/calendar/CalendarScreens')).ProfileCalendarScreen);
+/** The desktop's Profile tab is the writing calendar; the compact layout's is the profile page. */
+function ProfileTab() {
+  return UiKit.useDesktopStyle() ? <ProfileCalendarTab /> : <PlaceholderScreen />;
+}
+const tabScreens: Record<string, ComponentType> = { BookShelf: BookShelfScreen, Statistics: StatisticsTab, Profile: ProfileTab };
+const tabRightButtons: Record<string, () => ReactElement> = { BookShelf: shelfMoreButton, Statistics: statisticsMoreButton };
 
 const tabTitles: Record<string, [desktop: string, compact: string]> = {
   BookShelf: ['我的书架', '书架'],
@@ -225,8 +251,8 @@ function TabStack() {
         <Tab.Screen
           key={name}
           name={name}
-          component={name === 'BookShelf' ? BookShelfScreen : PlaceholderScreen}
-          options={{ title: desktop ? desktopTitle : compactTitle, ...(name === 'BookShelf' && { headerRight: shelfMoreButton }) }}
+          component={tabScreens[name]}
+          options={{ title: desktop ? desktopTitle : compactTitle, ...(tabRightButtons[name] && { headerRight: tabRightButtons[name] }) }}
         />
       ))}
     </Tab.Navigator>
