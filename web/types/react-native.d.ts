@@ -142,10 +142,6 @@ declare module 'react-native' {
     }
     function add(a: any, b: any): any;
     function multiply(a: any, b: any): any;
-    function timing(
-      value: Value,
-      config: { toValue: number; duration: number; useNativeDriver: boolean },
-    ): { start(callback?: (result: { finished: boolean }) => void): void; stop(): void };
   }
 
   export namespace StyleSheet {

@@ -1,6 +1,6 @@
 // One chapter as a share image: the writer, the chapter's name and its whole text, with the footer.
 import { useRef } from 'react';
-import { Animated, ScrollView, StyleSheet, Text, View } from 'react-native';
+import { ScrollView, StyleSheet, Text, View } from 'react-native';
 import { useCurrentUserInfo } from '../../account/loginState';
 import { useChapterWithContent } from '../../data';
 import { Assets, UiKit, type CaptureCallback, type ViewShotHandle } from '../../design';
@@ -33,7 +33,7 @@ export function ChapterShare({ chapterId, onCapture }: { chapterId: string; onCa
   const shot = useRef<ViewShotHandle>(null);
   const reveal = useRevealThenCapture(() => shot.current?.capture(), onCapture);
   return (
-    <Animated.View testID="chapter-share" style={[styles.fill, { opacity: reveal.opacity, backgroundColor: colors.background.primary }]}>
+    <View testID="chapter-share" style={[styles.fill, reveal.style, { backgroundColor: colors.background.primary }]}>
       <ScrollView showsVerticalScrollIndicator={false}>
         <UiKit.ShareViewShot
           ref={shot}
@@ -51,7 +51,7 @@ export function ChapterShare({ chapterId, onCapture }: { chapterId: string; onCa
           <UiKit.ShareViewFooter name={AppConfig.APP_NAME} slogan={AppConfig.APP_SLOGAN} source={Assets.logoShadow} />
         </UiKit.ShareViewShot>
       </ScrollView>
-    </Animated.View>
+    </View>
   );
 }
 

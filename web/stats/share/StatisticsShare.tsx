@@ -1,6 +1,6 @@
 // The statistics page as a share image: always the single column with the footer and watermark.
 import { useRef } from 'react';
-import { Animated, StyleSheet } from 'react-native';
+import { StyleSheet, View } from 'react-native';
 import { UiKit, type CaptureCallback } from '../../design';
 import { StatisticsScreen, type StatisticsScreenHandle } from '../StatisticsScreen';
 import { useRevealThenCapture } from './useRevealThenCapture';
@@ -10,9 +10,9 @@ export function StatisticsShare({ onCapture }: { onCapture: CaptureCallback }) {
   const screen = useRef<StatisticsScreenHandle>(null);
   const reveal = useRevealThenCapture(() => screen.current?.share(), onCapture);
   return (
-    <Animated.View testID="statistics-share" style={[styles.fill, { opacity: reveal.opacity, backgroundColor: colors.background.primary }]}>
+    <View testID="statistics-share" style={[styles.fill, reveal.style, { backgroundColor: colors.background.primary }]}>
       <StatisticsScreen ref={screen} onCapture={reveal.onCapture} />
-    </Animated.View>
+    </View>
   );
 }
 
