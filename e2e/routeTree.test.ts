@@ -36,8 +36,8 @@ const screensUnder = (stack: string, rows: readonly (readonly [call: string, nam
 
 // [Router call, focused route path, test id shown, text shown]
 const routes: Row[] = [
-  ['Router.replaceScreen("Statistics")', 'Main/SideBar/TabBar/Statistics', 'screen-Statistics', '码字字数统计'],
-  ['Router.replaceScreen("Profile")', 'Main/SideBar/TabBar/Profile', 'screen-Profile', '突出未码字日期'],
+  ['Router.replaceScreen("Statistics")', 'Main/SideBar/TabBar/Statistics', 'statistics-screen', '码字字数统计'],
+  ['Router.replaceScreen("Profile")', 'Main/SideBar/TabBar/Profile', 'desktop-calendar', '突出未码字日期'],
   ['Router.openSetting()', 'Main/SideBar/Setting/Root', 'screen-Root', '系统设置（Root）'],
   ['Router.openSetting("Account")', 'Main/SideBar/Setting/Account', 'screen-Account', '账号与绑定'],
   ['Router.openInviteFriends()', 'Main/SideBar/Setting/InviteFriends', 'screen-InviteFriends', '邀请好友'],
@@ -45,7 +45,8 @@ const routes: Row[] = [
   ['Router.openAbout()', 'Main/SideBar/Setting/About', 'screen-About', '关于我们'],
   ['Router.openSetting("LoginDevice")', 'Main/SideBar/Setting/LoginDevice', 'screen-LoginDevice', '登录设备管理'],
   ['Router.openSetting("Laboratory")', 'Main/SideBar/Setting/Laboratory', 'screen-Laboratory', '实验室'],
-  ['Router.openCalendar()', 'Main/SideBar/Calendar/Root', 'screen-Root', '突出未码字日期'],
+  ['Router.openCalendar()', 'Main/SideBar/Calendar/Root', 'desktop-calendar', '突出未码字日期'],
+  ['Router.openCalendarSetting()', 'Operate/CalendarSetting', 'calendar-setting', '突出未码字日期'],
   ['Router.openRegister()', 'Auth/Register', 'screen-Register', '验证码登录'],
   ['Router.openQQLogin({ type: "login" })', 'Auth/QQLogin', 'screen-QQLogin', 'QQ 登录'],
   ['Router.openWXLogin({ type: "login" })', 'Auth/WXLogin', 'screen-WXLogin', '微信登录'],
@@ -57,7 +58,6 @@ const routes: Row[] = [
     ['openBookInfo({ bookId: "b" })', 'BookInfo', '书籍信息'],
     ['openBookSort()', 'BookSort', '书籍排序'],
     ['openBookTrash()', 'BookTrash', '书籍回收站'],
-    ['openCalendarSetting()', 'CalendarSetting', '突出未码字日期'],
     ['openAccountInfo()', 'AccountInfo', '账号'],
     ['openAccountDeactivate()', 'AccountDeactivate', '注销账号'],
     ['openModifyEmail()', 'SecureVerification', '邮箱验证'],

@@ -41,7 +41,7 @@ export function CalendarScreen() {
 export function CalendarSettingScreen() {
   const [accent, setAccent] = StatisticsHooks.useAccentUnwrittenDate();
   return (
-    <View style={styles.setting}>
+    <View testID="calendar-setting" style={styles.setting}>
       <SwitchRow label="突出未码字日期" value={accent === true} onChange={setAccent} />
     </View>
   );
