@@ -20,6 +20,19 @@ export interface WritingCalendarProps {
 
 const dayHeight = 36;
 
+// The calendar spreads this over its own cell style, whose `flex: 1` would stretch the circle.
+const dayCell: ViewStyle = {
+  width: dayHeight,
+  minWidth: dayHeight,
+  height: dayHeight,
+  flex: undefined,
+  padding: 0,
+  alignSelf: 'center',
+  borderRadius: dayHeight / 2,
+  justifyContent: 'center',
+  alignItems: 'center',
+};
+
 function toneColors(colors: ThemePalette, tone: DayTone): { background?: string; text: string } {
   switch (tone) {
     case 'selected':
@@ -53,13 +66,13 @@ export function WritingCalendar({ style, headerStyle, calendarStyle, selectedDat
     const cell = ({ id }: { id: string }) => {
       const tone = toneColors(colors, dayTone(id, marked, selectedId, todayId, accent === true, now));
       return {
-        container: { ...styles.day, backgroundColor: tone.background },
+        container: { ...dayCell, backgroundColor: tone.background },
         content: { ...(UiKit.textStyles.font15 as TextStyle), color: tone.text },
       };
     };
     return {
-      rowMonth: { container: styles.hidden },
-      rowWeek: { container: styles.week },
+      rowMonth: { container: { display: 'none' } },
+      rowWeek: { container: { paddingHorizontal: 10 } },
       itemWeekName: { content: { ...(UiKit.textStyles['font12-medium'] as TextStyle), color: colors.text.primary, paddingHorizontal: 0 } },
       itemDay: { base: cell, active: cell, idle: cell, today: cell },
     };
@@ -93,7 +106,4 @@ export function WritingCalendar({ style, headerStyle, calendarStyle, selectedDat
 
 const styles = StyleSheet.create({
   frame: { borderWidth: StyleSheet.hairlineWidth, borderRadius: 10, paddingBottom: 25 },
-  hidden: { display: 'none' },
-  week: { paddingHorizontal: 10 },
-  day: { width: 36, minWidth: 36, alignSelf: 'center', borderRadius: 18, justifyContent: 'center', alignItems: 'center', flex: 0 },
 });
