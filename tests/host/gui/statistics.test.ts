@@ -63,10 +63,7 @@ it('shows the statistics page and saves its share image into Downloads', async (
     };
     document.querySelector('[data-testid="statistics-more"]').click();
     return null;`);
-  try { await until(host, `return window.captured.length === 1;`, 60_000); } catch (e) {
-    console.log('DIAG', await host.eval(`return [window.diag, window.captured, document.body.textContent.includes('失败'), document.body.textContent.includes('尚未')];`));
-    throw e;
-  }
+  await until(host, `return window.captured.length === 1;`, 60_000);
   const size = await host.eval<{ width: number; height: number }>(`
     const shot = document.querySelector('[data-testid="statistics-share"] [data-testid="statistics-screen"]').firstElementChild.firstElementChild;
     return { width: shot.offsetWidth, height: shot.offsetHeight };`);
