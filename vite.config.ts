@@ -3,7 +3,7 @@
 import { resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import react from '@vitejs/plugin-react';
-import { defineConfig, type UserConfig } from 'vite';
+import { defineConfig, transformWithOxc, type Plugin, type UserConfig } from 'vite';
 
 const repoRoot = fileURLToPath(new URL('.', import.meta.url));
 
@@ -37,14 +37,31 @@ export const sharedConfig = {
  * Libraries the unit tests must transform like the page build does, so that they go through the
  * alias above instead of requiring the `react-native` package, which is not installed.
  */
-export const reactNativeLibraries = [/react-native-/, /@react-navigation\//, /@gorhom\//, /react-icomoon/];
+export const reactNativeLibraries = [/react-native-/, /@react-navigation\//, /@gorhom\//, /react-icomoon/, /flash-calendar/, /@shopify\/flash-list/];
+
+/**
+ * Libraries published as untranspiled React Native sources, with JSX in their `.js` files
+ * (react-native-circular-progress, the statistics rings): compiled as JSX.
+ */
+export function jsxInJsLibraries(): Plugin {
+  const sources = /node_modules\/react-native-circular-progress\/.*\.js$/;
+  return {
+    name: 'jsx-in-js-libraries',
+    enforce: 'pre',
+    async transform(code, id) {
+      if (!sources.test(id)) return null;
+      const { code: compiled, map } = await transformWithOxc(code, id, { lang: 'jsx', jsx: { runtime: 'automatic' } });
+      return { code: compiled, map };
+    },
+  };
+}
 
 export default defineConfig({
   ...sharedConfig,
   root: `${repoRoot}web`,
   base: '/',
   publicDir: `${repoRoot}web/public`,
-  plugins: [react()],
+  plugins: [jsxInJsLibraries(), react()],
   // Our package is "type": "module", so a default import of a CommonJS library would be its whole
   // exports object; libraries compiled from ES modules (react-icomoon, …) mark themselves with
   // `__esModule` and expect their `default` export instead.

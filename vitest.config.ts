@@ -2,14 +2,14 @@
 import { fileURLToPath } from 'node:url';
 import react from '@vitejs/plugin-react';
 import { defineConfig } from 'vitest/config';
-import { reactNativeLibraries, sharedConfig } from './vite.config.ts';
+import { jsxInJsLibraries, reactNativeLibraries, sharedConfig } from './vite.config.ts';
 
 export default defineConfig({
   ...sharedConfig,
   root: fileURLToPath(new URL('.', import.meta.url)),
   // Prefer the libraries' ES module builds: their CommonJS builds require `react-native` directly.
   resolve: { ...sharedConfig.resolve, mainFields: ['module', 'main'] },
-  plugins: [react()],
+  plugins: [jsxInJsLibraries(), react()],
   test: {
     environment: 'jsdom',
     include: ['web/**/*.test.{ts,tsx}', 'framework/**/*.test.ts', 'devservice/**/*.test.ts'],

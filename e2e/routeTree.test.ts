@@ -36,8 +36,8 @@ const screensUnder = (stack: string, rows: readonly (readonly [call: string, nam
 
 // [Router call, focused route path, test id shown, text shown]
 const routes: Row[] = [
-  ['Router.replaceScreen("Statistics")', 'Main/SideBar/TabBar/Statistics', 'screen-Statistics', '数据统计（Statistics）'],
-  ['Router.replaceScreen("Profile")', 'Main/SideBar/TabBar/Profile', 'screen-Profile', '码字日历（Profile）'],
+  ['Router.replaceScreen("Statistics")', 'Main/SideBar/TabBar/Statistics', 'statistics-screen', '码字字数统计'],
+  ['Router.replaceScreen("Profile")', 'Main/SideBar/TabBar/Profile', 'desktop-calendar', '突出未码字日期'],
   ['Router.openSetting()', 'Main/SideBar/Setting/Root', 'screen-Root', '砚舟，创作你的世界~'],
   ['Router.openSetting("Account")', 'Main/SideBar/Setting/Account', 'screen-Account', '修改密码'],
   ['Router.openInviteFriends()', 'Main/SideBar/Setting/InviteFriends', 'screen-InviteFriends', '已累计邀请'],
@@ -45,7 +45,8 @@ const routes: Row[] = [
   ['Router.openAbout()', 'Main/SideBar/Setting/About', 'screen-About', '知识产权声明'],
   ['Router.openSetting("LoginDevice")', 'Main/SideBar/Setting/LoginDevice', 'screen-LoginDevice', ''],
   ['Router.openSetting("Laboratory")', 'Main/SideBar/Setting/Laboratory', 'screen-Laboratory', '重置数据索引'],
-  ['Router.openCalendar()', 'Main/SideBar/Calendar/Root', 'screen-Root', '码字日历（Root）'],
+  ['Router.openCalendar()', 'Main/SideBar/Calendar/Root', 'desktop-calendar', '突出未码字日期'],
+  ['Router.openCalendarSetting()', 'Operate/CalendarSetting', 'calendar-setting', '突出未码字日期'],
   ['Router.openRegister()', 'Auth/Register', 'screen-Register', '欢迎登录砚舟'],
   // The WeChat and QQ login routes show the providers' own pages, which a test must not reach: the
   // account screens' browser test opens them with those pages stood in for.
@@ -57,7 +58,6 @@ const routes: Row[] = [
     ['openBookInfo({ bookId: "b" })', 'BookInfo', '书籍名称'],
     ['openBookSort()', 'BookSort', '长按后拖动进行排序'],
     ['openBookTrash()', 'BookTrash', '还没有已删除的书籍哦~'],
-    ['openCalendarSetting()', 'CalendarSetting', '日历设置'],
     ['openAccountInfo()', 'AccountInfo', '注销账号'],
     ['openAccountDeactivate()', 'AccountDeactivate', '申请注销'],
     ['openModifyEmail()', 'SecureVerification', '安全验证'],

@@ -19,6 +19,7 @@ import { ChooseListScreen } from '../shell/dialogs/ChooseListScreen';
 import { InputContentScreen } from '../shell/dialogs/InputContentScreen';
 import { InputNameScreen } from '../shell/dialogs/InputNameScreen';
 import { MoreActionScreen } from '../shell/dialogs/MoreActionScreen';
+import { registerSharePreviews } from '../shell/dialogs/shareSheet';
 import { WheelPickerScreen } from '../shell/dialogs/WheelPickerScreen';
 import { createHeaderOptions, createSettingHeaderOptions, Navigation, ScreenLayouts, ScreenOptions } from '../shell/navigation';
 import { Router } from '../shell/router';
@@ -212,6 +213,7 @@ const OperateStack = placeholderStack(
       BookInfo: lazyScreen(async () => (await import('../books/info/BookInfoScreen')).BookInfoScreen),
       BookSort: lazyScreen(async () => (await import('../books/sort/BookSortScreen')).BookSortScreen),
       BookTrash: lazyScreen(async () => (await import('../books/trash/BookTrashScreen')).BookTrashScreen),
+      CalendarSetting: lazyScreen(async () => (await import('../stats/calendar/CalendarScreens')).CalendarSettingScreen),
     },
     titles: {
       BookInfo: '书籍信息', BookSort: '书籍排序', BookTrash: '书籍回收站', CalendarSetting: '日历设置', AccountInfo: '账号',
@@ -240,9 +242,26 @@ const SettingStack = placeholderStack(['Root', 'Account', 'InviteFriends', 'Them
 });
 /** Beside the settings pages on the desktop, the settings menu. */
 const SettingLayout = ScreenOptions.withSideBar(lazyScreen(async () => (await import('../settings/SettingSideBar')).SettingSideBar));
-const CalendarStack = placeholderStack(['Root'], { useOptions: useCalendarHeader, useRouteOptions: calendarRouteOptions });
+const CalendarStack = placeholderStack(['Root'], {
+  useOptions: useCalendarHeader,
+  useRouteOptions: calendarRouteOptions,
+  screens: { Root: lazyScreen(async () => (await import('../stats/calendar/CalendarScreens')).CalendarScreen) },
+});
 
 const shelfMoreButton = UiKit.headerMoreButton({ testID: 'shelf-more', onPress: () => void ActionSheets.openBookShelfMoreAction() });
+const statisticsMoreButton = UiKit.headerMoreButton({
+  testID: 'statistics-more',
+  onPress: () => Router.openVerifyLogin(() => void ActionSheets.openShareStatisticsAction()),
+});
+
+registerSharePreviews({
+  statistics: async () => (await import('../stats/share/StatisticsShare')).StatisticsShare,
+  chapter: async () => (await import('../stats/share/ChapterShare')).ChapterShare,
+});
+
+const StatisticsTab = lazyScreen(async () => (await import('../stats/StatisticsScreen')).StatisticsScreen);
+const ProfileCalendarTab = lazyScreen(async () => (await import('../stats/calendar/CalendarScreens')).ProfileCalendarScreen);
+const tabRightButtons: Record<string, () => ReactElement> = { BookShelf: shelfMoreButton, Statistics: statisticsMoreButton };
 
 const tabTitles: Record<string, [desktop: string, compact: string]> = {
   BookShelf: ['我的书架', '书架'],
@@ -256,9 +275,9 @@ const CompactProfile = lazyScreen(async () => {
 });
 /** The Profile tab: the writing calendar on the desktop, the profile screen in the compact layout. */
 function ProfileTab() {
-  return UiKit.useDesktopStyle() ? <PlaceholderScreen /> : <CompactProfile />;
+  return UiKit.useDesktopStyle() ? <ProfileCalendarTab /> : <CompactProfile />;
 }
-const tabScreens: Record<string, ComponentType> = { BookShelf: BookShelfScreen, Profile: ProfileTab };
+const tabScreens: Record<string, ComponentType> = { BookShelf: BookShelfScreen, Statistics: StatisticsTab, Profile: ProfileTab };
 
 const Tab = Navigation.createWebStackNavigator();
 function TabStack() {
@@ -277,8 +296,8 @@ function TabStack() {
         <Tab.Screen
           key={name}
           name={name}
-          component={tabScreens[name] ?? PlaceholderScreen}
-          options={{ title: desktop ? desktopTitle : compactTitle, ...(name === 'BookShelf' && { headerRight: shelfMoreButton }) }}
+          component={tabScreens[name]}
+          options={{ title: desktop ? desktopTitle : compactTitle, ...(tabRightButtons[name] && { headerRight: tabRightButtons[name] }) }}
         />
       ))}
     </Tab.Navigator>

@@ -10,6 +10,7 @@ import { Router } from '../router';
 import type { ActionSheetItem, MoreActionParams } from './actionSheetItem';
 import { ActionSheets } from './actionSheets';
 import { ContextMenus } from './contextMenus';
+import { registerSharePreviews, ShareTexts } from './shareSheet';
 
 const tokenKey = 'ambit\\storage-token-key';
 
@@ -89,10 +90,10 @@ describe('the editor sheet', () => {
     vi.stubGlobal('navigator', { ...navigator, clipboard: { writeText } });
     const sheet = await openedSheet(() => ActionSheets.openEditorMoreAction());
     expect(sheet.header).toBeFalsy();
-    expect(sheet.items.map((row) => row.length)).toEqual([7, 6]);
+    expect(sheet.items.map((row) => row.length)).toEqual([7, 7]);
     const opened = routes();
     const alert = vi.spyOn(Router, 'openAlert');
-    for (const text of ['复制标题', '复制正文', '本地快照', '云端备份', '新建章节', '章节预览', '导出章节', '详细信息', '删除章节']) {
+    for (const text of ['复制标题', '复制正文', '本地快照', '云端备份', '新建章节', '章节预览', '分享章节', '导出章节', '详细信息', '删除章节']) {
       item(sheet, text).onPress!();
     }
     await settled();
@@ -187,5 +188,67 @@ describe('a failing operation says so', () => {
     await settled();
     expect(then).toHaveBeenCalledOnce();
     expect((await ChapterRepository.findChapterById(chapterId)).status).toBe(RecordStatus.Normal);
+  });
+});
+
+describe('the share sheets', () => {
+  // A stand-in image that delivers its capture as soon as it is drawn.
+  const png = new Blob([new Uint8Array([0x89, 0x50])], { type: 'image/png' });
+  let deliver: ((url: string, image: Blob) => void) | undefined;
+  beforeEach(() => {
+    deliver = undefined;
+    const Preview = ({ onCapture }: { onCapture: (url: string, image: Blob) => void }) => {
+      deliver = onCapture;
+      return null;
+    };
+    registerSharePreviews({ statistics: async () => Preview, chapter: async () => Preview });
+  });
+
+  it('saves the chapter image under its volume and chapter name once captured, and says so', async () => {
+    const save = vi.spyOn(Files, 'downloadFileByBlob').mockResolvedValue();
+    const success = vi.spyOn(Toast, 'success').mockImplementation(() => {});
+    const error = vi.spyOn(Toast, 'error').mockImplementation(() => {});
+    const { chapterId } = await bookWithChapter();
+    const sheet = await openedSheet(() => ActionSheets.openShareChapterAction(chapterId));
+    expect(sheet.items).toEqual([[expect.objectContaining({ icon: 'photo', text: '保存本地', iconSize: 36 })]]);
+
+    // Pressed before the image has arrived: nothing is saved.
+    item(sheet, '保存本地').onPress!();
+    await settled();
+    expect(save).not.toHaveBeenCalled();
+    expect(error).toHaveBeenCalledWith(ShareTexts.notReady);
+
+    // The preview is an element of the registered image: draw it the way React would.
+    const element = sheet.preview!() as { type: (props: object) => null; props: object };
+    element.type(element.props);
+    deliver!('blob:x', png);
+    item(sheet, '保存本地').onPress!();
+    await settled();
+    expect(save).toHaveBeenCalledWith(png, '卷_章.png');
+    expect(success).toHaveBeenCalledWith('图片保存成功！');
+  });
+
+  it('forgets the last image when another sheet opens, and reports a failed write', async () => {
+    const save = vi.spyOn(Files, 'downloadFileByBlob').mockRejectedValue(new Error('disk full'));
+    const success = vi.spyOn(Toast, 'success').mockImplementation(() => {});
+    const error = vi.spyOn(Toast, 'error').mockImplementation(() => {});
+    const first = await openedSheet(ActionSheets.openShareStatisticsAction);
+    const element = first.preview!() as { type: (props: object) => null; props: object };
+    element.type(element.props);
+    deliver!('blob:x', png);
+    const second = await openedSheet(ActionSheets.openShareStatisticsAction);
+    item(second, '保存本地').onPress!();
+    await settled();
+    expect(save).not.toHaveBeenCalled();
+    expect(error).toHaveBeenLastCalledWith(ShareTexts.notReady);
+
+    const shown = second.preview!() as { type: (props: object) => null; props: object };
+    shown.type(shown.props);
+    deliver!('blob:y', png);
+    item(second, '保存本地').onPress!();
+    await settled();
+    expect(save).toHaveBeenCalledWith(png, '码字统计.png');
+    expect(error).toHaveBeenLastCalledWith(ShareTexts.saveFailed);
+    expect(success).not.toHaveBeenCalled();
   });
 });

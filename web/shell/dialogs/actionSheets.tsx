@@ -17,6 +17,7 @@ import {
   recoverSetupCategoryAndSetups,
   recoverVolumeAndChapters,
   SetupRepository,
+  VolumeRepository,
 } from '../../data';
 import { Toast, UiKit } from '../../design';
 import { setClipboardText } from '../clipboard';
@@ -28,6 +29,8 @@ import { Alerts } from './alerts';
 import { InputDialogs } from './inputDialogs';
 import { ItemActions } from './itemActions';
 import { afterRead } from './reported';
+import { chapterShareFileName } from './shareFileName';
+import { ShareSheets } from './shareSheet';
 
 type Callback = () => void;
 
@@ -224,9 +227,16 @@ function importTextIntoEditor(): void {
     .catch(() => {});
 }
 
+/** The chapter as an image, saved under its volume's and its own name; opens once both are read. */
+async function openShareChapterAction(chapterId: string): Promise<void> {
+  const chapter = await ChapterRepository.findChapterById(chapterId);
+  const volume = await VolumeRepository.findVolumeById(chapter.parentId);
+  await ShareSheets.openChapter(chapterId, chapterShareFileName(volume.name, chapter.name));
+}
+
 /**
  * The editor's "more" sheet on narrow windows. Without a chapter id there is no header and the
- * chapter's own items do nothing. Sharing the chapter as an image is not offered yet.
+ * chapter's own items do nothing.
  */
 async function openEditorMoreAction(chapterId?: string): Promise<void> {
   const chapter = chapterId ? await ChapterRepository.findChapterById(chapterId) : undefined;
@@ -282,6 +292,7 @@ async function openEditorMoreAction(chapterId?: string): Promise<void> {
       [
         item('box_square-rounded-plus', '新建章节', withChapter((id) => createChapterBeside(id)())),
         item('box_scan-eye', '章节预览', withChapter((id) => Router.openChapterPreview({ chapterId: id }))),
+        item('box_photo-share', '分享章节', withChapter((id) => void openShareChapterAction(id).catch(() => {}))),
         item('box_file-import', '导入文本', importTextIntoEditor),
         item('box_file-export', '导出章节', withChapter((id) => void BookService.exportChapter(id))),
         item('box_file-info', '详细信息', withChapter((id) => Router.openChapterDetails({ chapterId: id }))),
@@ -314,4 +325,6 @@ export const ActionSheets = {
   openTrashSetupCategoryMoreAction,
   openTrashSetupMoreAction,
   openEditorMoreAction,
+  openShareChapterAction,
+  openShareStatisticsAction: ShareSheets.openStatistics,
 };
