@@ -182,6 +182,15 @@ const OperateStack = placeholderStack(
   {
     useOptions: useStackHeader,
     useLayout: useOperateLayout,
+    screens: {
+      ChapterPreview: lazyScreen(async () => (await import('../editor/preview/ChapterPreviewScreen')).ChapterPreviewScreen),
+      EditorMoreSetting: lazyScreen(async () => (await import('../editor/settings/EditorMoreSettingScreen')).EditorMoreSettingScreen),
+      SetupDetail: lazyScreen(async () => (await import('../editor/setups/SetupDetailScreen')).SetupDetailScreen),
+      SetupSort: lazyScreen(async () => (await import('../editor/setups/SetupSortScreen')).SetupSortScreen),
+      AttributeSort: lazyScreen(async () => (await import('../editor/setups/SetupSortScreen')).AttributeSortScreen),
+      SetupTrash: lazyScreen(async () => (await import('../editor/setups/SetupTrashScreen')).SetupTrashScreen),
+      SetupTrashDetail: lazyScreen(async () => (await import('../editor/setups/SetupTrashDetailScreen')).SetupTrashDetailScreen),
+    },
     titles: {
       BookInfo: '书籍信息', BookSort: '书籍排序', BookTrash: '书籍回收站', CalendarSetting: '日历设置', AccountInfo: '账号',
       ModifyUserInfo: '个人资料', OutlineSort: '大纲排序', OutlineTrash: '大纲回收站', OutlineTrashDetail: '已删除大纲',
@@ -282,6 +291,8 @@ const dialogScreens: Record<string, ComponentType> = {
   ChooseList: ChooseListScreen,
   WheelPicker: WheelPickerScreen,
   Alert: AlertScreen,
+  EditorSetting: lazyScreen(async () => (await import('../editor/settings/EditorSettingScreen')).EditorSettingScreen),
+  BookPreviewSetting: lazyScreen(async () => (await import('../editor/preview/BookPreviewSettingScreen')).BookPreviewSettingScreen),
 };
 
 const Root = Navigation.createWebStackNavigator();
