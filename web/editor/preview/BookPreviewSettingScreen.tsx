@@ -15,7 +15,7 @@ export function BookPreviewSettingScreen() {
   const title = [UiKit.textStyles['font13-medium'], styles.title, { color: colors.text.primary }];
   return (
     <BottomSheetFrame height={window.height * 0.7}>
-      <View testID="book-preview-setting" style={[styles.card, { backgroundColor: colors.background.primary }]}>
+      <View testID="screen-BookPreviewSetting" style={[styles.card, { backgroundColor: colors.background.primary }]}>
         <SheetHeader title="设置" close />
         <ScrollView contentContainerStyle={styles.body}>
           <Text style={title}>背景颜色</Text>

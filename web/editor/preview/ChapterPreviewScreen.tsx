@@ -71,7 +71,7 @@ export function ChapterPreviewScreen() {
   return (
     <View
       ref={page as never}
-      testID="chapter-preview"
+      testID="screen-ChapterPreview"
       style={[styles.screen, { backgroundColor }, !desktop && { paddingTop: insets.top, paddingBottom: insets.bottom }]}
       onLayout={(event) => setWidth(event.nativeEvent.layout.width)}
     >

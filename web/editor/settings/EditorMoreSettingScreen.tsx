@@ -7,7 +7,7 @@ export function EditorMoreSettingScreen() {
   const colors = UiKit.useThemeColors();
   const autoCheck = BookService.useIsAutoCheckSensitiveWords();
   return (
-    <ScrollView style={{ backgroundColor: colors.background.primary }}>
+    <ScrollView testID="screen-EditorMoreSetting" style={{ backgroundColor: colors.background.primary }}>
       <UiKit.ListItem
         text="自动检测敏感词"
         onPress={BookService.toggleIsAutoCheckSensitiveWords}

@@ -27,7 +27,7 @@ export function EditorSettingScreen() {
   const [index, setIndex] = useState(0);
   return (
     <BottomSheetFrame>
-      <View testID="editor-setting-sheet" style={[styles.card, { backgroundColor: colors.background.primary }]}>
+      <View testID="screen-EditorSetting" style={[styles.card, { backgroundColor: colors.background.primary }]}>
         <UiKit.TopTabBar
           data={titles}
           index={index}

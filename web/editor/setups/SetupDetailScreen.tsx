@@ -82,7 +82,7 @@ export function SetupDetailScreen() {
 
   const hasAttributes = !!attributes && attributes.length > 0;
   return (
-    <ScrollView style={{ backgroundColor: colors.background.primary }} contentContainerStyle={[styles.list, { paddingBottom: 20 + bottom }]}>
+    <ScrollView testID="screen-SetupDetail" style={{ backgroundColor: colors.background.primary }} contentContainerStyle={[styles.list, { paddingBottom: 20 + bottom }]}>
       <UiKit.InfoTitle title="设定名称" style={styles.firstTitle} />
       <UiKit.TextInput testID="setup-name" placeholder="请输入设定名称" value={edited.name} onChangeText={(name) => changeSetup({ name })} />
       <UiKit.InfoTitle title="设定描述" />

@@ -24,7 +24,7 @@ export function SetupTrashDetailScreen() {
   }, [navigation, setupId]);
 
   return (
-    <ScrollView style={{ backgroundColor: colors.background.primary }} contentContainerStyle={[styles.list, { paddingBottom: 20 + bottom }]}>
+    <ScrollView testID="screen-SetupTrashDetail" style={{ backgroundColor: colors.background.primary }} contentContainerStyle={[styles.list, { paddingBottom: 20 + bottom }]}>
       <UiKit.InfoTitle title="设定名称" style={styles.firstTitle} />
       <UiKit.TextInput disabled value={setup?.name ?? ''} />
       <UiKit.InfoTitle title="设定描述" />

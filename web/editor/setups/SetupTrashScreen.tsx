@@ -48,15 +48,20 @@ function TrashRow({ row, bookId }: { row: ListItemData; bookId: string }) {
 
 export function SetupTrashScreen() {
   const { bookId } = Navigation.useRoute().params as { bookId: string };
+  const colors = UiKit.useThemeColors();
   const { categories, setups } = useTrashCategoriesWithSetups(bookId);
   const rows = useReduceSetupData(categories, setups, useUnfoldCategoryIds(bookId, UnfoldType.TrashSetup));
 
-  if (!rows) return null;
-  if (rows.length === 0) return <UiKit.Empty message="还没有已删除的设定哦~" />;
-  return <VirtualRows data={rows} keyOf={(row) => row.uuid} renderRow={(row) => <TrashRow row={row} bookId={bookId} />} />;
+  return (
+    <View testID="screen-SetupTrash" style={[styles.screen, { backgroundColor: colors.background.primary }]}>
+      {rows?.length === 0 && <UiKit.Empty message="还没有已删除的设定哦~" />}
+      {!!rows?.length && <VirtualRows data={rows} keyOf={(row) => row.uuid} renderRow={(row) => <TrashRow row={row} bookId={bookId} />} />}
+    </View>
+  );
 }
 
 const styles = StyleSheet.create({
+  screen: { flex: 1 },
   row: { height: 60, flexDirection: 'row', alignItems: 'center', paddingRight: 6, borderBottomWidth: StyleSheet.hairlineWidth },
   arrowCell: { width: 44, alignItems: 'center', justifyContent: 'center' },
   name: { flex: 1, lineHeight: 20 },
