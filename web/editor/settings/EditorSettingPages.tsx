@@ -31,11 +31,13 @@ function TypesettingBlock() {
       <SwitchRow label="段首缩进" value={indent} showDivider={false} onChange={setIndent} />
       <SwitchRow label="去除多余空格" value={mergeSpaces} showDivider={false} onChange={setMergeSpaces} />
       <Text style={[UiKit.textStyles['font13-medium'], styles.title, { color: colors.text.primary }]}>段落间隔行数</Text>
-      <UiKit.HorizontalPicker
-        data={paragraphLineChoices.map(String)}
-        defaultIndex={Math.min(paragraphLines, paragraphLineChoices.length - 1)}
-        onIndexChange={setParagraphLines}
-      />
+      <View testID="setting-段落间隔行数">
+        <UiKit.HorizontalPicker
+          data={paragraphLineChoices.map(String)}
+          defaultIndex={Math.min(paragraphLines, paragraphLineChoices.length - 1)}
+          onIndexChange={setParagraphLines}
+        />
+      </View>
     </View>
   );
 }

@@ -9,7 +9,7 @@ import { colourChoices } from './colourChoices';
 function LabelledRow({ label, divided, children }: { label: string; divided: boolean; children: ReactNode }) {
   const colors = UiKit.useThemeColors();
   return (
-    <View style={[styles.row, divided && { borderBottomWidth: StyleSheet.hairlineWidth, borderBottomColor: colors.border.primary }]}>
+    <View testID={`setting-${label}`} style={[styles.row, divided && { borderBottomWidth: StyleSheet.hairlineWidth, borderBottomColor: colors.border.primary }]}>
       <Text style={[UiKit.textStyles['font12-medium'], styles.label, { color: colors.text.secondary }]}>{label}</Text>
       {children}
     </View>
