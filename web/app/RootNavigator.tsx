@@ -282,7 +282,7 @@ const sheetRoutes = [
 ];
 const dialogRoutes = ['Alert', 'NewVersion'];
 // The shell's own dialog screens are part of the start: some act on the first transition's end,
-// which a screen still loading would miss.
+// which a screen still loading would miss. The editor's setting sheets load on first use.
 const dialogScreens: Record<string, ComponentType> = {
   BottomSheet: BottomSheetPlaceholder,
   MoreAction: MoreActionScreen,

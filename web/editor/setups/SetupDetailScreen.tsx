@@ -1,7 +1,7 @@
 // Editing one setup: its name, its description and the description of each of its attributes, all
 // saved together by the header's "保存". Edits live only while the screen is open. A failed save
 // says so and keeps the screen and every edit, so nothing typed is lost.
-import { useEffect, useMemo, useState } from 'react';
+import { useEffect, useMemo, useRef, useState } from 'react';
 import { ScrollView, StyleSheet, View } from 'react-native';
 import { useSafeAreaInsets } from 'react-native-safe-area-context';
 import { SetupRepository, type RecordCopy, type SetupModel } from '../../data';
@@ -73,12 +73,15 @@ export function SetupDetailScreen() {
     Router.goBack();
   };
 
+  // The header button calls the latest save, so the header is set again only when it turns on or off.
+  const latestSave = useRef(save);
+  latestSave.current = save;
   useEffect(() => {
     navigation.setOptions({
       headerRightContainerStyle: { paddingRight: 0 },
-      headerRight: () => <UiKit.HeaderTextButton text="保存" disabled={saveDisabled} onPress={() => void save()} />,
+      headerRight: () => <UiKit.HeaderTextButton text="保存" disabled={saveDisabled} onPress={() => void latestSave.current()} />,
     });
-  });
+  }, [navigation, saveDisabled]);
 
   const hasAttributes = !!attributes && attributes.length > 0;
   return (
