@@ -23,10 +23,10 @@ const centreOf = (find: string) => `
   return [Math.round(box.left + box.width / 2), Math.round(box.top + box.height / 2)];`;
 
 /** Clicks the element `find` returns with the real pointer until `done` holds (screens may still be sliding in). */
-async function clickUntil(host: Host, xid: string, find: string, done: string): Promise<void> {
+async function clickUntil(host: Host, xid: string, find: string, done: string, button = '1'): Promise<void> {
   for (let attempt = 0; ; attempt += 1) {
     const [x, y] = await until<[number, number]>(host, centreOf(find));
-    await xdotool('mousemove', '--window', xid, String(x), String(y), 'click', '1');
+    await xdotool('mousemove', '--window', xid, String(x), String(y), 'click', button);
     for (let check = 0; check < 10; check += 1) {
       if (await host.eval(done)) return;
       await sleep(100);
@@ -96,13 +96,12 @@ it('opens the setting sheet, the preview and the setup detail with real clicks, 
   await clickUntil(host, xid, showing('设定', '[data-testid="side-list-tabs"]'), present(showing('新建设定分类')));
   await clickUntil(host, xid, showing('新建设定分类'), present('document.querySelector(\'input[placeholder="请输入设定分类名称"]\')'));
   await submitNameDialog(host, xid, '请输入设定分类名称');
-  const categoryMore = `document.querySelector('[data-testid^="setup-"] [role="button"]')`;
-  await until(host, present(categoryMore));
-  await sleep(1000);
-  await host.screenshot(`${screenshotDir}debug-category.png`);
-  console.log(await host.eval(`const e = ${categoryMore}; return e.outerHTML.slice(0, 300) + ' ' + JSON.stringify(e.getBoundingClientRect());`));
-  await clickUntil(host, xid, categoryMore, present(showing('新建设定')));
-  await sleep(300);
+  // The category's right-click menu holds "新建设定".
+  const category = showing('新设定分类', '[data-testid="side-list-tabs"]');
+  await until(host, present(category));
+  await sleep(500);
+  await clickUntil(host, xid, category, present(showing('新建设定')), '3');
+  await sleep(400);
   await clickUntil(host, xid, showing('新建设定'), present('document.querySelector(\'input[placeholder="请输入设定名称"]\')'));
   await submitNameDialog(host, xid, '请输入设定名称');
   if (!(await host.eval(present(showing('新设定', '[data-testid="side-list-tabs"]'))))) {
