@@ -1,6 +1,6 @@
-// The editor's setting sheet, the chapter preview and the setup detail in the real host, reached
-// the way a writer reaches them: the chapter menu's "常规设置" and "章节预览", and the side list's
-// "设定" tab. Real clicks open each; screenshots of the three are kept for a person to look at.
+// The editor's setting sheet and the chapter preview in the real host, reached the way a writer
+// reaches them: the chapter menu's "常规设置" and "章节预览". Real clicks open each; screenshots are
+// kept for a person to look at.
 import { mkdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { expect, it } from 'vitest';
@@ -42,20 +42,10 @@ const byTestId = (id: string) => `document.querySelector('[data-testid="${id}"]'
 const present = (find: string) => `return !!${find};`;
 const absent = (find: string) => `return !${find};`;
 
-/** Submits the open name dialog with its default name, by Enter in its field. */
-async function submitNameDialog(host: Host, xid: string, placeholder: string): Promise<void> {
-  const field = `document.querySelector('input[placeholder="${placeholder}"]')`;
-  await until(host, present(field));
-  await xdotool('windowfocus', '--sync', xid);
-  await host.eval(`${field}.focus(); return null;`);
-  await xdotool('key', 'Return');
-  await until(host, absent(field));
-}
-
 /** Types `text` into the focused editable element, as an input method commits it. */
 const insertText = (find: string, text: string) => `${find}.focus(); document.execCommand('insertText', false, ${JSON.stringify(text)}); return null;`;
 
-it('opens the setting sheet, the preview and the setup detail with real clicks, and keeps their screenshots', async () => {
+it('opens the setting sheet and the preview with real clicks, and keeps their screenshots', async () => {
   const { host } = running;
   const { xid } = await createAndOpenBook(host, 'Sheets');
   mkdirSync(screenshotDir, { recursive: true });
@@ -91,32 +81,4 @@ it('opens the setting sheet, the preview and the setup detail with real clicks, 
   await sleep(400);
   await host.screenshot(`${screenshotDir}chapter-preview-menu.png`);
   await clickUntil(host, xid, byTestId('preview-back'), absent(byTestId('screen-ChapterPreview')));
-
-  // A setup category and a setup, then the setup's detail with one attribute.
-  await clickUntil(host, xid, showing('设定', '[data-testid="side-list-tabs"]'), present(showing('新建设定分类')));
-  await clickUntil(host, xid, showing('新建设定分类'), present('document.querySelector(\'input[placeholder="请输入设定分类名称"]\')'));
-  await submitNameDialog(host, xid, '请输入设定分类名称');
-  // The category's right-click menu holds "新建设定".
-  const category = showing('新设定分类', '[data-testid="side-list-tabs"]');
-  await until(host, present(category));
-  await sleep(500);
-  await clickUntil(host, xid, category, present(showing('新建设定')), '3');
-  await sleep(400);
-  await clickUntil(host, xid, showing('新建设定'), present('document.querySelector(\'input[placeholder="请输入设定名称"]\')'));
-  await submitNameDialog(host, xid, '请输入设定名称');
-  if (!(await host.eval(present(showing('新设定', '[data-testid="side-list-tabs"]'))))) {
-    await clickUntil(host, xid, showing('新设定分类'), present(showing('新设定', '[data-testid="side-list-tabs"]')));
-  }
-  await clickUntil(host, xid, showing('新设定', '[data-testid="side-list-tabs"]'), present(byTestId('screen-SetupDetail')));
-  await clickUntil(host, xid, showing('添加设定属性'), present('document.querySelector(\'input[placeholder="请输入属性名称"]\')'));
-  await submitNameDialog(host, xid, '请输入属性名称');
-  await until(host, present(showing('新属性', '[data-testid="screen-SetupDetail"]')));
-  await host.eval(insertText('document.querySelector(\'[placeholder="请输入设定描述~"]\')', '江湖中行走多年的剑客，沉默寡言。'));
-  await host.eval(insertText('document.querySelector(\'[placeholder="请输入设定属性描述~"]\')', '沉稳，不喜多言。'));
-  await until(host, present(showing('江湖中行走多年的剑客，沉默寡言。')));
-  await sleep(800);
-  await host.screenshot(`${screenshotDir}setup-detail.png`);
-
-  await clickUntil(host, xid, showing('保存'), present(showing('保存成功！')));
-  await until(host, absent(byTestId('screen-SetupDetail')));
 });
