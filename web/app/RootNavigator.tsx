@@ -214,6 +214,13 @@ const OperateStack = placeholderStack(
       BookSort: lazyScreen(async () => (await import('../books/sort/BookSortScreen')).BookSortScreen),
       BookTrash: lazyScreen(async () => (await import('../books/trash/BookTrashScreen')).BookTrashScreen),
       CalendarSetting: lazyScreen(async () => (await import('../stats/calendar/CalendarScreens')).CalendarSettingScreen),
+      ChapterPreview: lazyScreen(async () => (await import('../editor/preview/ChapterPreviewScreen')).ChapterPreviewScreen),
+      EditorMoreSetting: lazyScreen(async () => (await import('../editor/settings/EditorMoreSettingScreen')).EditorMoreSettingScreen),
+      SetupDetail: lazyScreen(async () => (await import('../editor/setups/SetupDetailScreen')).SetupDetailScreen),
+      SetupSort: lazyScreen(async () => (await import('../editor/setups/SetupSortScreen')).SetupSortScreen),
+      AttributeSort: lazyScreen(async () => (await import('../editor/setups/SetupSortScreen')).AttributeSortScreen),
+      SetupTrash: lazyScreen(async () => (await import('../editor/setups/SetupTrashScreen')).SetupTrashScreen),
+      SetupTrashDetail: lazyScreen(async () => (await import('../editor/setups/SetupTrashDetailScreen')).SetupTrashDetailScreen),
     },
     titles: {
       BookInfo: '书籍信息', BookSort: '书籍排序', BookTrash: '书籍回收站', CalendarSetting: '日历设置', AccountInfo: '账号',
@@ -362,6 +369,8 @@ const laterDialogScreens: Record<string, ComponentType> = {
   NewVersion: lazyScreen(async () => (await import('../settings/NewVersionScreen')).NewVersionScreen),
   SwitchChapter: lazyScreen(async () => (await import('../editor/sheets/SwitchChapterScreen')).SwitchChapterScreen),
   ChapterDetails: lazyScreen(async () => (await import('../editor/sheets/ChapterDetailsScreen')).ChapterDetailsScreen),
+  EditorSetting: lazyScreen(async () => (await import('../editor/settings/EditorSettingScreen')).EditorSettingScreen),
+  BookPreviewSetting: lazyScreen(async () => (await import('../editor/preview/BookPreviewSettingScreen')).BookPreviewSettingScreen),
 };
 
 const Root = Navigation.createWebStackNavigator();
