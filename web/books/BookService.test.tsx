@@ -154,7 +154,10 @@ describe('exporting and importing a book', () => {
     ['.隐藏', '隐藏.zip'],
     ['..', '未命名.zip'],
     ['卷\\一', '卷_一.zip'],
-  ])('exports a book named %j into Downloads as %j', async (bookName, fileName) => {
+    // 255 bytes at most, cut between characters: 83 ideographs of 3 bytes, 62 emoji of 4
+    ['长'.repeat(100), `${'长'.repeat(83)}.zip`],
+    ['🐉'.repeat(70), `${'🐉'.repeat(62)}.zip`],
+  ])('exports a book named %j into Downloads as %j into Downloads as %j', async (bookName, fileName) => {
     const shown = toasts();
     const host = installFakeHost();
     await BookService.exportBook(await BookRepository.saveBook({ name: bookName }));
