@@ -44,10 +44,10 @@ const longestComment = 0xffff;
 /** Deflate cannot expand a byte into more than this many (258-byte matches of a single bit). */
 const deflateMaxRatio = 1032;
 /**
- * An entry that cannot inflate beyond this (or its declared size) is inflated in one call: cheaper
- * than steps, and short enough not to hold the page up.
+ * An entry that cannot inflate beyond this (or its declared size) is inflated in one call: much
+ * cheaper than steps for the many small chapters of a book, and short enough not to hold the page up.
  */
-const oneCallLimit = 1024 * 1024;
+const oneCallLimit = 16 * 1024 * 1024;
 /** Compressed bytes handed to the stepwise inflater at a time; bounds what one step can produce. */
 const inflateStep = 16 * 1024;
 
