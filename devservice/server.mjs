@@ -84,7 +84,7 @@ export async function startService(options = {}) {
   const uploads = new Uploads(saved.uploads);
   const notices = broker ? await connectNotices(broker, say) : silentNotices;
   const settings = { pageSize, checkUpdate: { newVersion: false }, updaterManifest: null };
-  const routes = createRoutes({ accounts, sync, uploads, notices, settings });
+  const routes = createRoutes({ accounts, sync, uploads, notices, settings, app: deployment.app });
   const enciphers = (route) => (encipherMode === 'default' ? Boolean(route.enciphered) : encipherMode === 'all');
 
   async function answer(req, res) {
@@ -147,6 +147,10 @@ export async function startService(options = {}) {
       const pattern = `验证码 ${email.toLowerCase()}: `;
       const line = lines.findLast((l) => l.includes(pattern));
       return line?.slice(line.indexOf(pattern) + pattern.length);
+    },
+    /** A one-use WeChat code or QQ access token for the social account `unionId`, as the provider would hand it over. */
+    socialCode(provider, unionId = `dev-${provider}-user`) {
+      return accounts.issueSocialCode(provider, unionId);
     },
     setPageSize(size) {
       settings.pageSize = size;
