@@ -7,7 +7,7 @@
 //
 //   Goals: each within 2× of its floor, and no task over 100 ms.
 //
-//   node bench/bookArchive.mjs [--chapters 2000] [--text 3400] [--runs 3]
+//   node bench/bookArchive.mjs [--chapters 2000] [--text 3900] [--runs 3]
 // Builds the application's test page (e2e/fixtures/app-harness) first.
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync, statSync } from 'node:fs';
@@ -19,7 +19,7 @@ import { fail, launchChromium, option, servePage } from './support.mjs';
 const root = fileURLToPath(new URL('..', import.meta.url));
 const pageDir = join(root, '.build/e2e/app-harness');
 const CHAPTERS = option('chapters', 2000);
-const TEXT = option('text', 3400);
+const TEXT = option('text', 3900);
 const RUNS = option('runs', 3);
 
 execFileSync('npx', ['vite', 'build', '--config', 'e2e/fixtures/app-harness/vite.config.ts'], { cwd: root, stdio: 'inherit' });

@@ -2,6 +2,7 @@
 // the deep links, mounted under the API provider as the app mounts it, and the authorisation page
 // addresses that issue the state. These copies keep their state apart from the app's own, which
 // ignores the links because it issued none of their states.
+import { createElement, type ComponentProps } from 'react';
 import { createRoot } from 'react-dom/client';
 import { ApiProvider } from '../../../../web/account/api/ApiProvider';
 import { getToken } from '../../../../web/account/loginState';
@@ -19,16 +20,15 @@ function InitAuthorize() {
 
 /** Mounts the hook the root navigator runs, under the provider the app puts around it. */
 export function mountInitAuthorize(): void {
-  createRoot(document.body.appendChild(document.createElement('div'))).render(
-    <ApiProvider
-      baseURL={deployment.apiBaseUrl}
-      brokerUrl={deployment.brokerUrl}
-      storageOptions={queryStore}
-      mqttOptions={{ clientId: () => 'social-login-test', syncData: () => {} }}
-    >
-      <InitAuthorize />
-    </ApiProvider>,
-  );
+  const props: ComponentProps<typeof ApiProvider> = {
+    baseURL: deployment.apiBaseUrl,
+    brokerUrl: deployment.brokerUrl,
+    storageOptions: queryStore,
+    mqttOptions: { clientId: () => 'social-login-test', syncData: () => {} },
+    children: createElement(InitAuthorize),
+  };
+  // Without JSX: a module built for the host's page gets no development runtime.
+  createRoot(document.body.appendChild(document.createElement('div'))).render(createElement(ApiProvider, props));
 }
 
 export { AppActions, buildWXAuthorizeUrl, getToken, Toast };
