@@ -24,7 +24,7 @@ describe('a social login coming back by deep link', () => {
     service = await startService({ port: 18080, print: () => {} });
     browser = installStandInBrowser(home);
     host = await Host.start({ env: home.env });
-    await host.eval(await pageModuleScript('../tests/host/gui/support/socialLoginPage.tsx', 'social'));
+    await host.eval(await pageModuleScript('../tests/host/gui/support/socialLoginPage.ts', 'social'));
     await host.eval(`
       window.shownToasts = [];
       for (const type of ['success', 'error']) window.social.Toast[type] = (text) => window.shownToasts.push([type, text]);
