@@ -42,6 +42,7 @@ export class Accounts {
     this.users = saved?.users ?? {}; // uuid → account
     this.sessions = saved?.sessions ?? {}; // token hash → { uuid, deviceInfo, loginTime }
     this.codes = new Map(); // purpose + e-mail → { code, expiresAt }
+    this.socialCodes = new Map(); // provider + code → { unionId, expiresAt }
     this.liveTokens = new Map(); // token hash → token, this run only
     this.print = print;
   }
@@ -106,6 +107,29 @@ export class Accounts {
     this.consumeCodes([CodePurpose.Login, account, code]);
     const email = normaliseEmail(account);
     return this.openSession(this.findByEmail(email) ?? this.register(email), deviceInfo);
+  }
+
+  /**
+   * Plays the provider's part for tests and local runs: a one-use code (WeChat) or access token (QQ)
+   * that stands for the social account `unionId`, valid for as long as a mailed code.
+   */
+  issueSocialCode(provider, unionId) {
+    const code = randomBytes(16).toString('hex');
+    this.socialCodes.set(`${provider} ${code}`, { unionId, expiresAt: Date.now() + CODE_TTL_MS });
+    this.print(`[devservice] 第三方登录码 ${provider}: ${code}`);
+    return code;
+  }
+
+  /** A login by a code this service issued for the provider; an unknown social account is registered. */
+  loginBySocialCode(provider, code, deviceInfo) {
+    const key = `${provider} ${code}`;
+    const issued = typeof code === 'string' ? this.socialCodes.get(key) : undefined;
+    if (!issued || issued.expiresAt < Date.now()) throw new ServiceError('第三方授权已失效，请重新登录');
+    this.socialCodes.delete(key);
+    const field = provider === 'wx' ? 'unionIdWx' : 'unionIdQq';
+    const user = Object.values(this.users).find((u) => u[field] === issued.unionId) ?? this.register(null);
+    user[field] = issued.unionId;
+    return this.openSession(user, deviceInfo);
   }
 
   register(email) {

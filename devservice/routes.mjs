@@ -12,24 +12,29 @@ function parseLastPulledAt(text) {
   return value;
 }
 
-const socialLogin = () => {
-  throw new ServiceError('本地服务不支持第三方登录');
-};
-
 /**
  * @param {{ accounts: import('./accounts.mjs').Accounts, sync: import('./syncStore.mjs').SyncStore,
  *   uploads: import('./uploads.mjs').Uploads, notices: { loginInvalid(tokens: string[]): void,
- *   syncData(uuid: string, token: string): void }, settings: { pageSize: number, checkUpdate: object, feedback: object[] } }} deps
+ *   syncData(uuid: string, token: string): void }, settings: { pageSize: number, checkUpdate: object, feedback: object[] },
+ *   app: { wxAppId: string, qqAppId: string } }} deps
  */
-export function createRoutes({ accounts, sync, uploads, notices, settings }) {
+export function createRoutes({ accounts, sync, uploads, notices, settings, app }) {
+  // The codes come from the service itself, standing in for the providers (`issueSocialCode`).
+  const socialLogin = (provider, code, deviceInfo) => accounts.loginBySocialCode(provider, code, deviceInfo);
   const userCode = (purpose) => ({ auth: true, handle: ({ user, body }) => accounts.sendUserCode(user, purpose, body?.account) });
   const binding = (kind) => ({ auth: true, handle: ({ user, body }) => accounts.socialBinding(user, kind, body) });
 
   return {
     'POST /authorize/login/loginByPassword': { token: true, handle: ({ body }) => accounts.loginByPassword(body ?? {}) },
     'POST /authorize/login/loginByCode': { token: true, handle: ({ body }) => accounts.loginByCode(body ?? {}) },
-    'POST /authorize/login/loginByWX': { handle: socialLogin },
-    'POST /authorize/login/loginByQQ': { handle: socialLogin },
+    'POST /authorize/login/loginByWX': {
+      token: true,
+      handle: ({ body }) => socialLogin('wx', body?.appId === app.wxAppId && body?.code, body?.deviceInfo),
+    },
+    'POST /authorize/login/loginByQQ': {
+      token: true,
+      handle: ({ body }) => socialLogin('qq', body?.appId === app.qqAppId && body?.accessToken, body?.deviceInfo),
+    },
     'POST /authorize/login/sendCode': { handle: ({ body }) => accounts.sendCode(CodePurpose.Login, body?.account) },
 
     'POST /authorize/user/logout': { auth: true, handle: ({ token }) => notices.loginInvalid(accounts.logout(token)) },

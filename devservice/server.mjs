@@ -84,7 +84,7 @@ export async function startService(options = {}) {
   const uploads = new Uploads(saved.uploads);
   const notices = broker ? await connectNotices(broker, say) : silentNotices;
   const settings = { pageSize, checkUpdate: { newVersion: false }, updaterManifest: null, feedback: [] };
-  const routes = createRoutes({ accounts, sync, uploads, notices, settings });
+  const routes = createRoutes({ accounts, sync, uploads, notices, settings, app: deployment.app });
   const enciphers = (route) => (encipherMode === 'default' ? Boolean(route.enciphered) : encipherMode === 'all');
 
   async function answer(req, res) {
@@ -150,6 +150,10 @@ export async function startService(options = {}) {
     },
     /** The feedback bodies received, oldest first. */
     feedback: settings.feedback,
+    /** A one-use WeChat code or QQ access token for the social account `unionId`, as the provider would hand it over. */
+    socialCode(provider, unionId = `dev-${provider}-user`) {
+      return accounts.issueSocialCode(provider, unionId);
+    },
     setPageSize(size) {
       settings.pageSize = size;
     },

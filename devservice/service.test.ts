@@ -77,6 +77,23 @@ describe('login', () => {
     expect(devices[0]).toMatchObject({ deviceInfo, loginTime: expect.any(String) });
   });
 
+  it.each([
+    ['WeChat', 'wx', '/authorize/login/loginByWX', (appId: string, code: string) => ({ appId, code, platform: 'web' })],
+    ['QQ', 'qq', '/authorize/login/loginByQQ', (appId: string, accessToken: string) => ({ appId, accessToken })],
+  ] as const)('logs in by a %s code it issued, once, for the same account each time', async (_, provider, path, body) => {
+    const appId = provider === 'wx' ? 'wx0000000000000000' : '100000000';
+    const first = appClient(service.url);
+    const code = service.socialCode(provider, `union-${provider}`);
+    expect((await first.post(path, { ...body(appId, code), deviceInfo })).status).toBe(200);
+    const { uuid } = (await first.get('/authorize/user/queryUserInfo')).data;
+
+    expect((await appClient(service.url).post(path, { ...body(appId, code), deviceInfo })).status).not.toBe(200);
+    expect((await appClient(service.url).post(path, { ...body('other-app', service.socialCode(provider, `union-${provider}`)), deviceInfo })).status).not.toBe(200);
+    const again = appClient(service.url);
+    expect((await again.post(path, { ...body(appId, service.socialCode(provider, `union-${provider}`)), deviceInfo })).status).toBe(200);
+    expect((await again.get('/authorize/user/queryUserInfo')).data.uuid).toBe(uuid);
+  });
+
   it('accepts a code once, and only for its own address', async () => {
     const client = appClient(service.url);
     await client.post('/authorize/login/sendCode', { account: 'once@example.com' });

@@ -3,6 +3,7 @@ import { strToU8, unzipSync, zipSync } from 'fflate';
 import { setGenerator } from '@nozbe/watermelondb/utils/common/randomId';
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import {
+  BackupRepository,
   BookRepository,
   ChapterRepository,
   ContentRepository,
@@ -128,6 +129,23 @@ describe('exporting and importing a book', () => {
     expect(await bookTree(books[1].id)).toEqual(await bookTree(book));
   });
 
+  it('keeps the order the writer sees after chapters were moved, and gives each chapter its first backup', async () => {
+    const book = await BookRepository.saveBook({ name: '顺序' });
+    const volume = await VolumeRepository.saveVolume({ name: '卷', parentId: book });
+    const [a, b, c] = [await chapter(volume, '甲', '甲文'), await chapter(volume, '乙', '乙文'), await chapter(volume, '丙', '丙文')];
+    await ChapterRepository.updateChaptersSort({ [c]: 0, [a]: 1, [b]: 2 });
+    const { bytes } = await exportedArchive(book);
+
+    await importArchive(bytes);
+    const copy = (await BookRepository.findBooks())[1];
+    const [copied] = await bookTree(copy.id);
+    expect(copied.chapters.map((row) => row.name)).toEqual(['丙', '甲', '乙']);
+    const [copiedVolume] = await VolumeRepository.findVolumesByParentId(copy.id);
+    const chapters = await ChapterRepository.findChaptersByParentIds([copiedVolume.id]);
+    const backups = await BackupRepository.findBackupsByRecordIds(chapters.map((row) => row.id));
+    expect(backups.map((backup) => backup.content).sort()).toEqual(['丙文', '乙文', '甲文'].sort());
+  });
+
   it('writes one entry per live chapter under book, volume and chapter segments', async () => {
     const book = await writtenBook();
     const { bytes } = await exportedArchive(book);
@@ -154,7 +172,10 @@ describe('exporting and importing a book', () => {
     ['.隐藏', '隐藏.zip'],
     ['..', '未命名.zip'],
     ['卷\\一', '卷_一.zip'],
-  ])('exports a book named %j into Downloads as %j', async (bookName, fileName) => {
+    // 255 bytes at most, cut between characters: 83 ideographs of 3 bytes, 62 emoji of 4
+    ['长'.repeat(100), `${'长'.repeat(83)}.zip`],
+    ['🐉'.repeat(70), `${'🐉'.repeat(62)}.zip`],
+  ])('exports a book named %j into Downloads as %j into Downloads as %j', async (bookName, fileName) => {
     const shown = toasts();
     const host = installFakeHost();
     await BookService.exportBook(await BookRepository.saveBook({ name: bookName }));
@@ -195,16 +216,22 @@ describe('import refusals', () => {
   it('keeps what was written before a failing write and says how far it got', async () => {
     const book = await writtenBook();
     const { bytes } = await exportedArchive(book);
-    const save = ChapterRepository.saveChapter;
-    vi.spyOn(ChapterRepository, 'saveChapter').mockImplementation(async (args) => {
-      if (args.name === '空章') throw new Error('write failed');
+    const save = VolumeRepository.saveVolume;
+    vi.spyOn(VolumeRepository, 'saveVolume').mockImplementation(async (args) => {
+      if (args.name === '下卷') throw new Error('write failed');
       return save(args);
     });
     const shown = await importArchive(bytes);
-    expect(shown.error).toHaveBeenCalledWith('导入中断，已导入 1/3 个章节！');
+    expect(shown.error).toHaveBeenCalledWith('导入中断，已导入 2/3 个章节！');
     const copy = (await BookRepository.findBooks())[1];
     expect(await bookTree(copy.id)).toEqual([
-      { volume: '上卷', chapters: [{ name: '开端', count: 12, text: '天色将明，他推开门。\n雪落无声。' }] },
+      {
+        volume: '上卷',
+        chapters: [
+          { name: '开端', count: 12, text: '天色将明，他推开门。\n雪落无声。' },
+          { name: '空章', count: 0, text: '' },
+        ],
+      },
     ]);
   });
 

@@ -86,7 +86,7 @@ function importBook(): void {
 async function importBookFrom(bytes: Uint8Array): Promise<void> {
   let chapters;
   try {
-    chapters = readBookArchive(bytes);
+    chapters = await readBookArchive(bytes);
   } catch (error) {
     if (error instanceof ArchiveRefusal) Toast.error(error.message);
     else Toast.error('文件解析失败！');

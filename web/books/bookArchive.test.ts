@@ -33,9 +33,9 @@ const bigChapter = zipSync({ [chapterPath()]: strToU8(noise) });
 const emptyEntries = (count: number) =>
   zipSync(Object.fromEntries(Array.from({ length: count }, (_, i) => [`${i}.txt`, new Uint8Array()])), { level: 0 });
 
-function refusal(bytes: Uint8Array): string {
+async function refusal(bytes: Uint8Array): Promise<string> {
   try {
-    readBookArchive(bytes);
+    await readBookArchive(bytes);
   } catch (error) {
     if (error instanceof ArchiveRefusal) return error.message;
     throw error;
@@ -44,10 +44,10 @@ function refusal(bytes: Uint8Array): string {
 }
 
 describe('reading an archive', () => {
-  it('returns the chapters in archive order with their names, ids and texts, leaving other entries out', () => {
+  it('returns the chapters in archive order with their names, ids and texts, leaving other entries out', async () => {
     const second = '44444444-4444-4444-8444-44444444444A';
     const third = '77777777-7777-4777-8777-777777777777';
-    const chapters = readBookArchive(
+    const chapters = await readBookArchive(
       zipSync({
         'a.txt': strToU8('not a chapter'),
         [chapterPath('a_(x)', ids.chapter)]: strToU8(text),
@@ -70,7 +70,7 @@ describe('reading an archive', () => {
     ];
     const zip = await writeBookArchive(files);
     expect(new DataView(zip.buffer).getUint16(centralRecord(zip) + 10, true)).toBe(8);
-    expect(readBookArchive(zip).map((chapter) => [chapter.chapter.name, chapter.text])).toEqual([
+    expect((await readBookArchive(zip)).map((chapter) => [chapter.chapter.name, chapter.text])).toEqual([
       ['乙', '乙的正文'],
       ['甲', ''],
     ]);
@@ -105,15 +105,28 @@ describe('reading an archive', () => {
       () => zipSync({ [chapterPath('第一章')]: strToU8(text), [chapterPath('又一章')]: strToU8(text) }),
       '文件格式错误！',
     ],
-  ])('refuses %s', (_, archive, message) => {
-    expect(refusal(archive())).toBe(message);
+  ])('refuses %s', async (_, archive, message) => {
+    expect(await refusal(archive())).toBe(message);
   });
 
-  it('reads a large entry inflated in steps', () => {
-    expect(readBookArchive(bigChapter).map((chapter) => chapter.text)).toEqual([noise]);
+  it('reads a large entry inflated in steps', async () => {
+    expect((await readBookArchive(bigChapter)).map((chapter) => chapter.text)).toEqual([noise]);
   });
 
-  it('accepts exactly 20,000 entries', () => {
-    expect(readBookArchive(emptyEntries(20_000))).toEqual([]);
+  it('lets the page run while it reads a large archive', async () => {
+    const chapterId = (n: number) => `00000000-0000-4000-8000-${String(n).padStart(12, '0')}`;
+    const many = zipSync(Object.fromEntries(Array.from({ length: 4000 }, (_, n) => [chapterPath(`第${n}章`, chapterId(n)), strToU8(text)])));
+    let turns = 0;
+    const timer = setInterval(() => (turns += 1), 0);
+    try {
+      expect(await readBookArchive(many)).toHaveLength(4000);
+    } finally {
+      clearInterval(timer);
+    }
+    expect(turns).toBeGreaterThan(0);
+  });
+
+  it('accepts exactly 20,000 entries', async () => {
+    expect(await readBookArchive(emptyEntries(20_000))).toEqual([]);
   });
 });

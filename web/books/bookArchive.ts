@@ -1,9 +1,11 @@
 // The zip of an exported book: one UTF-8 text entry per chapter under
 // "<book>_(<id>)/<volume>_(<id>)/<chapter>_(<id>).txt", written with the zip library's defaults,
-// and the checked reading of such an archive for an import.
-import { zip } from 'fflate';
+// and the checked reading of such an archive for an import. Both give the page its turn between
+// entries, so a book of thousands of chapters does not freeze it.
 import { Utils, type NamedId } from '../shell/utils';
+import { pageTurns } from './pageTurns';
 import { listZipEntries, ZipError, type ZipFault } from './zipReader';
+import { writeZip } from './zipWriter';
 
 export interface ArchiveFile {
   path: string;
@@ -34,26 +36,30 @@ const encoder = new TextEncoder();
 const strictUtf8 = new TextDecoder('utf-8', { fatal: true });
 
 /** Zips the files in their order; rejects when zipping fails. */
-export function writeBookArchive(files: readonly ArchiveFile[]): Promise<Uint8Array<ArrayBuffer>> {
-  const entries: Record<string, Uint8Array> = {};
-  for (const file of files) entries[file.path] = encoder.encode(file.content);
-  return new Promise((resolve, reject) =>
-    zip(entries, (error, data) => (error ? reject(error) : resolve(data as Uint8Array<ArrayBuffer>))),
-  );
+export async function writeBookArchive(files: readonly ArchiveFile[]): Promise<Uint8Array<ArrayBuffer>> {
+  const pause = pageTurns();
+  const entries = [];
+  for (const { path, content } of files) {
+    entries.push({ name: path, data: encoder.encode(content) });
+    await pause();
+  }
+  return writeZip(entries, pause);
 }
 
 /**
  * The chapters of an archive, in the archive's order; entries whose path is not a chapter path are
  * left out unread. The whole archive is checked before anything is returned, so a refused archive
- * has written nothing. Throws an `ArchiveRefusal`.
+ * has written nothing. Rejects with an `ArchiveRefusal`.
  */
-export function readBookArchive(bytes: Uint8Array): ArchivedChapter[] {
+export async function readBookArchive(bytes: Uint8Array): Promise<ArchivedChapter[]> {
+  const pause = pageTurns();
   try {
     const chapters: ArchivedChapter[] = [];
     for (const entry of listZipEntries(bytes, archiveLimits)) {
       const path = Utils.parseZipFileName(entry.name);
       if (!path) continue;
-      chapters.push({ ...path, text: decodeText(entry.read(), path.chapter.name) });
+      chapters.push({ ...path, text: decodeText(await entry.read(pause), path.chapter.name) });
+      await pause();
     }
     refuseTangledIds(chapters);
     return chapters;

@@ -1,9 +1,11 @@
 // Reads a zip archive that came from outside, within limits. The central directory is read first,
 // so the entry count and the declared sizes are checked before anything is inflated; each entry
 // is then inflated in small steps and stops as soon as it outgrows its declared size (a forged
-// size cannot make it fill memory), and its CRC-32 is compared with the archive's.
+// size cannot make it fill memory), and its CRC-32 is compared with the archive's. A large entry
+// gives the page its turn between steps.
 import { Inflate, inflateSync } from 'fflate';
 import { crc32 } from './crc32';
+import type { Pause } from './pageTurns';
 
 export interface ZipLimits {
   maxEntries: number;
@@ -30,8 +32,8 @@ export class ZipError extends Error {
 
 export interface ZipEntry {
   name: string;
-  /** Inflates and checks the entry; throws a `ZipError`. */
-  read(): Uint8Array;
+  /** Inflates and checks the entry, pausing between steps; rejects with a `ZipError`. */
+  read(pause: Pause): Promise<Uint8Array>;
 }
 
 const endRecordSignature = 0x06054b50;
@@ -41,7 +43,10 @@ const endRecordSize = 22;
 const longestComment = 0xffff;
 /** Deflate cannot expand a byte into more than this many (258-byte matches of a single bit). */
 const deflateMaxRatio = 1032;
-/** An entry that cannot inflate beyond this (or its declared size) is inflated in one call. */
+/**
+ * An entry that cannot inflate beyond this (or its declared size) is inflated in one call: much
+ * cheaper than steps for the many small chapters of a book, and short enough not to hold the page up.
+ */
 const oneCallLimit = 16 * 1024 * 1024;
 /** Compressed bytes handed to the stepwise inflater at a time; bounds what one step can produce. */
 const inflateStep = 16 * 1024;
@@ -57,38 +62,47 @@ function findEndRecord(view: DataView): number {
   throw new ZipError('unreadable');
 }
 
-function inflateChecked(compressed: Uint8Array, size: number, name: string): Uint8Array {
-  if (compressed.length * deflateMaxRatio <= Math.max(size, oneCallLimit)) {
-    // Cannot outgrow the bound whatever the data says; one call is much cheaper than steps.
-    try {
-      return inflateSync(compressed, { out: new Uint8Array(size) });
-    } catch {
-      throw new ZipError('damaged', name);
-    }
+async function inflateChecked(compressed: Uint8Array, size: number, checksum: number, name: string, pause: Pause): Promise<Uint8Array> {
+  if (compressed.length * deflateMaxRatio > Math.max(size, oneCallLimit)) return inflateInSteps(compressed, size, checksum, name, pause);
+  // Cannot outgrow the bound whatever the data says.
+  let content: Uint8Array;
+  try {
+    content = inflateSync(compressed, { out: new Uint8Array(size) });
+  } catch {
+    throw new ZipError('damaged', name);
   }
-  return inflateInSteps(compressed, size, name);
+  if (content.length !== size || crc32(content) !== checksum) throw new ZipError('damaged', name);
+  return content;
 }
 
-function inflateInSteps(compressed: Uint8Array, size: number, name: string): Uint8Array {
+async function inflateInSteps(compressed: Uint8Array, size: number, checksum: number, name: string, pause: Pause): Promise<Uint8Array> {
   const out = new Uint8Array(size);
   let written = 0;
+  let sum = 0;
   const inflater = new Inflate((chunk) => {
     if (written + chunk.length > size) throw new ZipError('damaged', name);
     out.set(chunk, written);
     written += chunk.length;
+    sum = crc32(chunk, sum);
   });
   try {
     for (let at = 0; at < compressed.length; at += inflateStep) {
       const end = Math.min(at + inflateStep, compressed.length);
       inflater.push(compressed.subarray(at, end), end === compressed.length);
+      await pause();
     }
     if (compressed.length === 0) inflater.push(compressed, true);
   } catch (error) {
     if (error instanceof ZipError) throw error;
     throw new ZipError('damaged', name);
   }
-  if (written !== size) throw new ZipError('damaged', name);
+  if (written !== size || sum !== checksum) throw new ZipError('damaged', name);
   return out;
+}
+
+function readStored(data: Uint8Array, size: number, checksum: number, name: string): Uint8Array {
+  if (data.length !== size || crc32(data) !== checksum) throw new ZipError('damaged', name);
+  return data.slice();
 }
 
 /** Lists the archive's entries in the order of its central directory; throws a `ZipError`. */
@@ -125,11 +139,8 @@ export function listZipEntries(bytes: Uint8Array, limits: ZipLimits): ZipEntry[]
 
     entries.push({
       name,
-      read() {
-        const content = method === 0 ? data.slice() : inflateChecked(data, size, name);
-        if (content.length !== size || crc32(content) !== checksum) throw new ZipError('damaged', name);
-        return content;
-      },
+      read: async (pause) =>
+        method === 0 ? readStored(data, size, checksum, name) : inflateChecked(data, size, checksum, name, pause),
     });
     at = headerEnd;
   }

@@ -20,3 +20,4 @@ export { StatisticsHooks, type DayStatistics, type HistoryStatistics, type Stati
 export * from './composites/cascades';
 export * from './composites/bookQueries';
 export * from './composites/compoundHooks';
+export * from './composites/chapterImport';

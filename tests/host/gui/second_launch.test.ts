@@ -1,27 +1,7 @@
-import { spawn } from 'node:child_process';
 import { connect } from 'node:net';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { Host, hostProgram, isolatedHome, sleep } from './support/host.ts';
-
-type Launch = { code: number | null; stdout: string; stderr: string };
-
-// Starts the program again with the same home, as the desktop does for a link; one that has
-// not ended after 20 s is killed (its code is then null).
-function launchAgain(env: Record<string, string>, args: string[]): Promise<Launch> {
-  return new Promise((resolve) => {
-    const child = spawn(hostProgram, args, { env: { ...process.env, ...env } });
-    let stdout = '';
-    let stderr = '';
-    child.stdout.on('data', (chunk) => (stdout += chunk));
-    child.stderr.on('data', (chunk) => (stderr += chunk));
-    const timer = setTimeout(() => child.kill('SIGKILL'), 20_000);
-    child.on('exit', (code) => {
-      clearTimeout(timer);
-      resolve({ code, stdout, stderr });
-    });
-  });
-}
+import { Host, hostProgram, isolatedHome, launchAgain, sleep, type Launch } from './support/host.ts';
 
 const listenForLinks = `
   window.__links = [];

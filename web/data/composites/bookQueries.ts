@@ -4,6 +4,7 @@ import { BookRepository } from '../repositories/bookRepository';
 import { ChapterRepository } from '../repositories/chapterRepository';
 import { ContentRepository } from '../repositories/contentRepository';
 import { VolumeRepository } from '../repositories/volumeRepository';
+import { ids } from '../repositories/conventions';
 import type { ChapterModel } from '../models';
 
 export interface ExportFile {
@@ -67,11 +68,11 @@ export async function findBookExportFiles(bookId: string): Promise<BookExportLis
   const book = await BookRepository.findBookById(bookId);
   const files: ExportFile[] = [];
   for (const volume of await VolumeRepository.findVolumesByParentId(bookId)) {
-    for (const chapter of await ChapterRepository.findChaptersByParentId(volume.id)) {
-      files.push({
-        path: `${segment(book)}/${segment(volume)}/${segment(chapter)}.txt`,
-        content: await chapterText(chapter.id),
-      });
+    // In the order the writer sees them, so that an import brings them back in that order.
+    const chapters = await ChapterRepository.findChaptersByParentIds([volume.id]);
+    const texts = new Map((await ContentRepository.findContentsByIds(ids(chapters))).map((row) => [row.id, row.content]));
+    for (const chapter of chapters) {
+      files.push({ path: `${segment(book)}/${segment(volume)}/${segment(chapter)}.txt`, content: texts.get(chapter.id) ?? '' });
     }
   }
   return { files, name: book.name };

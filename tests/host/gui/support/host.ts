@@ -167,6 +167,25 @@ export function hostForTests(options: { env?: Record<string, string> } = {}): { 
   };
 }
 
+export type Launch = { code: number | null; stdout: string; stderr: string };
+
+// Starts the program again with the same home, as the desktop does for a link; one that has
+// not ended after 20 s is killed (its code is then null).
+export function launchAgain(env: Record<string, string>, args: string[]): Promise<Launch> {
+  return new Promise((resolve) => {
+    const child = spawn(hostProgram, args, { env: { ...process.env, ...env } });
+    let stdout = '';
+    let stderr = '';
+    child.stdout.on('data', (chunk) => (stdout += chunk));
+    child.stderr.on('data', (chunk) => (stderr += chunk));
+    const timer = setTimeout(() => child.kill('SIGKILL'), 20_000);
+    child.on('exit', (code) => {
+      clearTimeout(timer);
+      resolve({ code, stdout, stderr });
+    });
+  });
+}
+
 const run = promisify(execFile);
 
 /** Runs xdotool against the display the tests run in. */
