@@ -7,7 +7,7 @@ import { createRoot } from 'react-dom/client';
 import { ApiProvider } from '../../../../web/account/api/ApiProvider';
 import { getToken } from '../../../../web/account/loginState';
 import { useInitAuthorize } from '../../../../web/account/socialAuthorize';
-import { buildWXAuthorizeUrl } from '../../../../web/account/socialAuthorizeUrl';
+import { buildWXAuthorizeUrl } from '../../../../web/account/socialAuthorizeUrls';
 import { Toast } from '../../../../web/design';
 import { AppActions } from '../../../../web/shell/appActions';
 import { deployment } from '../../../../web/shell/deployment';
