@@ -4,10 +4,10 @@ import { useImperativeHandle, useRef, type Ref } from 'react';
 import { ScrollView, StyleSheet, View } from 'react-native';
 import { Assets, UiKit, type CaptureCallback, type ViewShotHandle } from '../design';
 import { AppConfig } from '../shell/appConfig';
+import { useBottomInset } from '../shell/windowInsets';
 import { StatisticsCharts } from './charts/StatisticsCharts';
 import { HistoryPanel } from './panels/HistoryPanel';
 import { TodayCard } from './panels/TodayCard';
-import { useBottomInset } from './useBottomInset';
 
 export interface StatisticsScreenHandle {
   /** Captures the page now. */
@@ -23,7 +23,7 @@ export function StatisticsScreen({ ref, onCapture }: StatisticsScreenProps) {
   const colors = UiKit.useThemeColors();
   const capturing = onCapture !== undefined;
   const desktop = UiKit.useDesktopStyle() && !capturing;
-  const bottomInset = useBottomInset();
+  const bottomInset = useBottomInset(UiKit.useDesktopStyle());
   const shot = useRef<ViewShotHandle>(null);
   useImperativeHandle(ref, () => ({ share: async () => shot.current?.capture() }), []);
 

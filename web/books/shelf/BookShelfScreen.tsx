@@ -9,15 +9,10 @@ import { ContextMenus } from '../../shell/dialogs/contextMenus';
 import { InputDialogs } from '../../shell/dialogs/inputDialogs';
 import { Router } from '../../shell/router';
 import { Utils } from '../../shell/utils';
+import { useBottomInset } from '../../shell/windowInsets';
 import { BookService } from '../BookService';
 
 type LatestEdited = ReturnType<typeof useLatestEditedChapter>;
-
-/** The room under the grid: the floating tab bar's in the compact layout. */
-function useBottomInset(desktop: boolean): number {
-  const bottom = useSafeAreaInsets().bottom;
-  return desktop ? 30 : 100 + bottom;
-}
 
 function headerCard({ book, chapter }: LatestEdited): HeaderInfo | undefined {
   if (!book || !chapter) return undefined;

@@ -6,7 +6,7 @@ import { BookService } from '../../books/BookService';
 import { UiKit } from '../../design';
 import { EditorSettings } from '../editorSettings';
 import { ColourRow, PickerRow, SliderRow } from './settingRows';
-import { SwitchRow } from './SwitchRow';
+import { SwitchRow } from '../../settings/SwitchRow';
 
 const paragraphLineChoices = [0, 1, 2, 3, 4, 5, 6];
 

@@ -6,7 +6,7 @@ import { StatisticsHooks } from '../../data';
 import { UiKit } from '../../design';
 import { createHeaderOptions, Navigation, PageHeader } from '../../shell/navigation';
 import { CalendarContent } from './CalendarContent';
-import { SwitchRow } from './SwitchRow';
+import { SwitchRow } from '../../settings/SwitchRow';
 
 const title = '码字日历';
 
