@@ -7,7 +7,9 @@ import { VersionDiffView } from '../../web/editor/snapshots/VersionDiffView';
 import { diffVersions } from '../../web/editor/snapshots/versions';
 import '../../web/styles/base.css';
 
-const root = createRoot(document.getElementById('root')!);
+const rootElement = document.getElementById('root')!;
+rootElement.style.cssText = 'display: flex; height: 100vh';
+const root = createRoot(rootElement);
 
 /** Resolves after the frame in which `ready()` first holds has been painted. */
 function paintedWhen(ready: () => boolean): Promise<void> {

@@ -2,5 +2,5 @@
 import { fileURLToPath } from 'node:url';
 import { harness } from '../../e2e/support/harness.ts';
 
-export const versionDiffPage = harness('version-diff', fileURLToPath(new URL('.', import.meta.url)), 'index.html');
+export const versionDiffPage = harness('version-diff', fileURLToPath(new URL('.', import.meta.url)), 'page.tsx');
 export default versionDiffPage.config;

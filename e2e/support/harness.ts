@@ -1,5 +1,7 @@
 // Test-only pages (never part of the app bundle), built with the page's own pipeline so that what
 // they mount compiles exactly as in the app, and served on loopback.
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import type { Page } from 'playwright-core';
 import { build, type InlineConfig, type UserConfig } from 'vite';
@@ -17,9 +19,35 @@ export interface Harness {
   page: string;
 }
 
-/** A harness whose `page` (an HTML file in `root`) builds into .build/e2e/<name>. */
-export function harness(name: string, root: string, page: string): Harness {
+/** The page every harness loads: an empty root for React and the harness's module. */
+function writePage(dir: string, title: string, entry: string): void {
+  mkdirSync(dir, { recursive: true });
+  writeFileSync(
+    `${dir}/index.html`,
+    `<!doctype html>
+<html lang="zh-CN">
+  <head>
+    <meta charset="UTF-8" />
+    <title>${title}</title>
+    <script type="module" src="${relative(dir, entry)}"></script>
+  </head>
+  <body>
+    <div id="root"></div>
+  </body>
+</html>
+`,
+  );
+}
+
+/**
+ * A harness whose module (`entry`, a file in the folder `dir`) builds with its page into
+ * .build/e2e/<name>. The page is written at .build/harness-pages/<name>, the build's root.
+ */
+export function harness(name: string, dir: string, entry = 'harness.tsx'): Harness {
+  const root = `${repoRoot}.build/harness-pages/${name}`;
+  writePage(root, name, `${dir}${entry}`);
   const outDir = `${repoRoot}.build/e2e/${name}`;
+  const page = 'index.html';
   const config: UserConfig = {
     ...sharedConfig,
     root,
@@ -30,7 +58,7 @@ export function harness(name: string, root: string, page: string): Harness {
     build: {
       outDir,
       emptyOutDir: true,
-      rolldownOptions: { input: `${root}${page}`, shimMissingExports: true },
+      rolldownOptions: { input: `${root}/${page}`, shimMissingExports: true },
       reportCompressedSize: false,
     },
   };
