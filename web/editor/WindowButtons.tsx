@@ -1,7 +1,9 @@
 // Minimize, maximize and close, drawn in the editor's header on the desktop: the editor hides the
-// host's title-bar strip to make room for its toolbar, and the window must stay closable.
+// host's title-bar strip to make room for its toolbar, and the window must stay closable. While
+// another screen or sheet is in front the strip is back, so these step aside rather than doubling it.
 import { Pressable, StyleSheet, View } from 'react-native';
 import { noDragRegion, UiKit } from '../design';
+import { Navigation } from '../shell/navigation';
 import { WindowControls } from '../shell/windowControls';
 
 function WindowButton({ testID, onPress, hoverColor, children }: { testID: string; onPress: () => void; hoverColor: string; children: React.ReactNode }) {
@@ -20,7 +22,8 @@ function WindowButton({ testID, onPress, hoverColor, children }: { testID: strin
 
 export function WindowButtons() {
   const colors = UiKit.useThemeColors();
-  if (!UiKit.useDesktopStyle() || !WindowControls.hasWindowButtons()) return null;
+  const inFront = Navigation.useIsFocused();
+  if (!UiKit.useDesktopStyle() || !WindowControls.hasWindowButtons() || !inFront) return null;
   const line = { borderColor: colors.text.primary };
   return (
     <View style={styles.row} testID="editor-window-buttons">
