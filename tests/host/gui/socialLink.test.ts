@@ -1,17 +1,20 @@
-// A WeChat login finished by deep link in the real host, against the stand-in service: the page
-// opens the provider's page in the system browser (recorded by a stand-in browser), the provider's
-// answer comes back as the argument of a second launch, and the running instance logs in only when
-// the answer carries the state that page was opened with.
+// A WeChat login finished by deep link in the real host, against the stand-in service: the login
+// screen opens the provider's page in the system browser (recorded by a stand-in browser), the
+// provider's answer comes back as the argument of a second launch, and the running app logs in only
+// when the answer carries the state that page was opened with.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { startService } from '../../../devservice/server.mjs';
 import { appClient, deviceInfo } from '../../../devservice/testSupport';
+import { serviceUrl } from '../../../e2e/support/deploymentAddresses.ts';
 import { Host, isolatedHome, launchAgain, sleep } from './support/host.ts';
-import { pageModuleScript } from './support/pageModule.ts';
+import { until } from './support/shelf.ts';
 import { installStandInBrowser, type StandInBrowser } from './support/standInBrowser.ts';
 
 type Service = Awaited<ReturnType<typeof startService>>;
 
 const deepLink = (callback: string) => `quarn://social?redirectUrl=${encodeURIComponent(callback)}`;
+const press = (testId: string) => `document.querySelector('[data-testid="${testId}"]').click(); return null;`;
+const shows = (testId: string) => `return !!document.querySelector('[data-testid="${testId}"]');`;
 
 describe('a social login coming back by deep link', () => {
   const home = isolatedHome();
@@ -20,15 +23,19 @@ describe('a social login coming back by deep link', () => {
   let host: Host;
 
   beforeAll(async () => {
-    // The port the page's deployment names.
-    service = await startService({ port: 18080, print: () => {} });
+    // The address the page's deployment names.
+    service = await startService({ port: Number(new URL(serviceUrl).port), print: () => {} });
     browser = installStandInBrowser(home);
     host = await Host.start({ env: home.env });
-    await host.eval(await pageModuleScript('../tests/host/gui/support/socialLoginPage.ts', 'social'));
+    // Every toast the app shows, kept as it appears: a toast leaves the page again after a while.
+    await until(host, shows('user-header'));
     await host.eval(`
       window.shownToasts = [];
-      for (const type of ['success', 'error']) window.social.Toast[type] = (text) => window.shownToasts.push([type, text]);
-      window.social.mountInitAuthorize();
+      new MutationObserver(() => {
+        for (const text of ['登陆成功！', '绑定成功！']) {
+          if (document.body.innerText.includes(text) && !window.shownToasts.includes(text)) window.shownToasts.push(text);
+        }
+      }).observe(document.body, { childList: true, subtree: true, characterData: true });
       return null;`);
   }, 120_000);
   afterAll(async () => {
@@ -37,10 +44,16 @@ describe('a social login coming back by deep link', () => {
     home.remove();
   });
 
-  const token = () => host.eval<string | null>('return window.social.getToken() ?? null;');
+  const token = () => host.eval<string | null>(`return localStorage.getItem('ambit\\\\storage-token-key');`);
 
   it('logs in with the state of the page it opened, and a forged state logs nobody in', async () => {
-    await host.eval(`window.social.AppActions.openURL(window.social.buildWXAuthorizeUrl('login')); return null;`);
+    // A logged-out writer's user header leads to the login screen.
+    await host.eval(press('user-header'));
+    await until(host, shows('screen-Login'));
+    await host.eval(press('agreement-checkbox'));
+    await until(host, `return document.querySelector('[data-testid="agreement-checkbox"]').getAttribute('aria-checked') === 'true';`);
+    await host.eval(press('login-wechat'));
+
     const [opened] = await browser.waitForOpened(1);
     const page = new URL(opened.replace('#wechat_redirect', ''));
     expect(page.origin + page.pathname).toBe('https://open.weixin.qq.com/connect/qrconnect');
@@ -62,20 +75,21 @@ describe('a social login coming back by deep link', () => {
 
     const answer = deepLink(`${callback}?code=${service.socialCode('wx')}&state=${state}`);
     expect((await launchAgain(home.env, [answer])).code).toBe(0);
-    let stored: string | null = null;
-    for (let waited = 0; waited < 10_000 && !stored; waited += 100) {
-      stored = await token();
-      await sleep(100);
-    }
-    expect(stored).toBeTruthy();
-    expect(await host.eval('return window.shownToasts')).toEqual([['success', '登陆成功！']]);
+    const stored = await until<string>(host, `return localStorage.getItem('ambit\\\\storage-token-key');`, 10_000);
+    await until(host, 'return window.shownToasts.length > 0;', 5_000);
+    expect(await host.eval('return window.shownToasts')).toEqual(['登陆成功！']);
+    // The login screen closes, and the user header names the writer.
+    await until(host, `return !document.querySelector('[data-testid="screen-Login"]');`, 5_000);
+    await until(host, `return document.querySelector('[data-testid="user-header"]').textContent.includes('砚舟号');`, 5_000);
+
     // The stored token is a live session of the same social account on the service.
     const session = appClient(service.url);
-    session.token = stored!;
+    session.token = stored;
     const { data } = await session.get('/authorize/user/queryUserInfo');
     expect(data.unionIdWx).toBe('dev-wx-user');
-    // The code, the state and the token stay out of the host's console.
+    // The state and the token stay out of the host's own log.
     expect(host.output.join('\n')).not.toContain(state);
-    expect(host.output.join('\n')).not.toContain(stored!);
+    expect(host.output.join('\n')).not.toContain(stored);
+    if (process.env.SCREENSHOT_DIR) await host.screenshot(`${process.env.SCREENSHOT_DIR}/host-social-login.png`);
   });
 });
