@@ -1,6 +1,7 @@
 // Minimize, maximize and close, drawn in the editor's header on the desktop: the editor hides the
 // host's title-bar strip to make room for its toolbar, and the window must stay closable. While
-// another screen or sheet is in front the strip is back, so these step aside rather than doubling it.
+// another screen or sheet is in front the strip is back, so these turn invisible rather than doubling
+// it, keeping their room so the toolbar does not shift under the overlay.
 import { Pressable, StyleSheet, View } from 'react-native';
 import { noDragRegion, UiKit } from '../design';
 import { Navigation } from '../shell/navigation';
@@ -23,10 +24,15 @@ function WindowButton({ testID, onPress, hoverColor, children }: { testID: strin
 export function WindowButtons() {
   const colors = UiKit.useThemeColors();
   const inFront = Navigation.useIsFocused();
-  if (!UiKit.useDesktopStyle() || !WindowControls.hasWindowButtons() || !inFront) return null;
+  if (!UiKit.useDesktopStyle() || !WindowControls.hasWindowButtons()) return null;
   const line = { borderColor: colors.text.primary };
   return (
-    <View style={styles.row} testID="editor-window-buttons">
+    <View
+      style={[styles.row, !inFront && styles.invisible]}
+      testID="editor-window-buttons"
+      aria-hidden={!inFront}
+      pointerEvents={inFront ? 'auto' : 'none'}
+    >
       <WindowButton testID="window-minimize" onPress={WindowControls.minimize} hoverColor={colors.background.secondary}>
         <View style={[styles.minimize, line]} />
       </WindowButton>
@@ -42,6 +48,7 @@ export function WindowButtons() {
 
 const styles = StyleSheet.create({
   row: { flexDirection: 'row', alignItems: 'center', marginLeft: 6 },
+  invisible: { opacity: 0 },
   button: { width: 36, height: 32, borderRadius: 6, alignItems: 'center', justifyContent: 'center', cursor: 'pointer' },
   minimize: { width: 10, borderTopWidth: 1 },
   maximize: { width: 10, height: 10, borderWidth: 1 },

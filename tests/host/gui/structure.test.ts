@@ -67,9 +67,9 @@ it('shows the chapter trash with its figures and the batch screen with a checked
   const trashTimes = await host.eval<number>(`return [...document.querySelectorAll('${trash} *')].filter((node) => node.childElementCount === 0 && /^删除时间：/.test(node.textContent)).length;`);
   expect(trashTimes).toBe(2);
   // One set of window buttons: the host's strip is back while the trash covers the editor, and the
-  // editor's own buttons step aside.
+  // editor's own buttons turn invisible.
   await until(host, `return getComputedStyle(document.querySelector('[data-titlebar]')).display !== 'none';`);
-  expect(await host.eval('return document.querySelectorAll(\'[data-testid="editor-window-buttons"]\').length;')).toBe(0);
+  await until(host, `return getComputedStyle(document.querySelector('[data-testid="editor-window-buttons"]')).opacity === '0';`);
   mkdirSync(screenshotDir, { recursive: true });
   await sleep(600);
   await host.screenshot(`${screenshotDir}chapter-trash.png`);
