@@ -99,12 +99,10 @@ describe('the writing road in the host', () => {
       const again = await Host.start({ env: home.env });
       try {
         const xidAgain = String((await again.geometry()).xid);
-        await clickUntil(
-          again,
-          xidAgain,
-          `[...document.querySelectorAll('[data-testid="screen-BookShelf"] div')].find((d) => d.style.cursor === 'pointer' && d.textContent === 'Road')`,
-          `return !!${inSideBar('第一卷')};`,
-        );
+        const cover = `[...document.querySelectorAll('[data-testid="screen-BookShelf"] div')].find((d) => d.style.cursor === 'pointer' && d.textContent === 'Road')`;
+        // A second start on a written profile: the page and its database take longer to come up.
+        await until(again, `return !!${cover};`, 60_000);
+        await clickUntil(again, xidAgain, cover, `return !!${inSideBar('第一卷')};`);
         await openChapter(again, xidAgain, '第二章');
         expect(await again.eval(shownText)).toBe(second);
         await openChapter(again, xidAgain, '第一章');
