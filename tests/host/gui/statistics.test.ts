@@ -1,6 +1,6 @@
 // The statistics page in the real host: its share image lands in Downloads as a PNG at twice the
 // view's size, and the page and the writing calendar are kept as screenshots.
-import { mkdirSync, readdirSync, readFileSync } from 'node:fs';
+import { copyFileSync, mkdirSync, readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import dayjs from 'dayjs';
 import { beforeAll, expect, it } from 'vitest';
@@ -45,7 +45,7 @@ beforeAll(async () => {
 it('shows the statistics page and saves its share image into Downloads', async () => {
   const { host } = running;
   await pressWhenShown('数据统计');
-  await until(host, `return document.querySelectorAll('[data-testid="statistics-screen"] canvas').length >= 3;`);
+  await until(host, `return document.querySelectorAll('[data-testid="statistics-screen"] canvas').length >= 3;`, 60_000);
   await until(host, `return document.querySelector('[data-testid="history-panel"]')?.textContent.includes('PC•总码字');`);
   if (screenshots) {
     mkdirSync(screenshots, { recursive: true });
@@ -73,6 +73,7 @@ it('shows the statistics page and saves its share image into Downloads', async (
 
   const downloads = join(running.home, 'Downloads');
   expect(readdirSync(downloads)).toEqual(['码字统计.png']);
+  if (screenshots) copyFileSync(join(downloads, '码字统计.png'), join(screenshots, 'statistics-share-image.png'));
   const bytes = readFileSync(join(downloads, '码字统计.png'));
   expect([...bytes.subarray(0, 8)]).toEqual([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
   expect({ width: bytes.readUInt32BE(16), height: bytes.readUInt32BE(20) }).toEqual({ width: size.width * 2, height: size.height * 2 });

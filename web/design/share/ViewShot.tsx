@@ -20,20 +20,35 @@ export interface ViewShotProps extends ViewProps {
   onCapture?: CaptureCallback;
 }
 
+/** A rendering still unfinished after this long has failed: the writer gets an error, not a wait. */
+export const captureTimeoutMs = 45_000;
+
 /** Renders `element` to a PNG at twice its offset size; undefined when the rendering fails. */
 async function renderTwiceSize(element: HTMLElement): Promise<Blob | undefined> {
   const width = element.offsetWidth;
   const height = element.offsetHeight;
+  let timer: ReturnType<typeof setTimeout> | undefined;
+  const timedOut = new Promise<undefined>((resolve) => {
+    timer = setTimeout(() => resolve(undefined), captureTimeoutMs);
+  });
   try {
     const { domToBlob } = await loadScreenshotLibrary();
-    return await domToBlob(element, {
+    const rendering = domToBlob(element, {
       type: 'image/png',
       width: width * 2,
       height: height * 2,
       style: { transform: 'scale(2)', transformOrigin: 'top left', width: `${width}px`, height: `${height}px` },
+      // WebKit passes for Safari, where the library redraws the whole picture once for every image
+      // in it, 100 ms and more apart, against Safari drawing images not yet decoded. Every image
+      // is inlined as data before the picture is drawn, and on a long page each redraw lays the
+      // page out again: a share image then takes minutes instead of seconds.
+      features: { fixSvgXmlDecode: false },
     });
+    return await Promise.race([rendering, timedOut]);
   } catch {
     return undefined;
+  } finally {
+    clearTimeout(timer);
   }
 }
 

@@ -4,7 +4,7 @@ import { Text } from 'react-native';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { normalPalette } from '../theme/palettes';
 import { ShareViewShot } from './ShareViewShot';
-import { captureElement, type ViewShotHandle } from './ViewShot';
+import { captureElement, captureTimeoutMs, type ViewShotHandle } from './ViewShot';
 import { Watermark } from './Watermark';
 import { watermarkFrame, watermarkTiles } from './watermark';
 
@@ -83,6 +83,7 @@ describe('capture', () => {
       width: 240,
       height: 160,
       style: { transform: 'scale(2)', transformOrigin: 'top left', width: '120px', height: '80px' },
+      features: { fixSvgXmlDecode: false },
     });
     expect(calls).toEqual([{ uri: 'blob:test/0', live: true, image: png }]);
     expect(live.has(calls[0].uri)).toBe(false);
@@ -94,6 +95,23 @@ describe('capture', () => {
     await expect(captureElement(element, onCapture)).resolves.toBeUndefined();
     expect(onCapture).not.toHaveBeenCalled();
     expect(URL.createObjectURL).not.toHaveBeenCalled();
+  });
+
+  it('a rendering that never ends gives up after the time limit, calling nothing', async () => {
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
+    try {
+      domToBlob.mockReturnValue(new Promise(() => {}));
+      const onCapture = vi.fn();
+      let settled = false;
+      void captureElement(element, onCapture).then(() => (settled = true));
+      await vi.advanceTimersByTimeAsync(captureTimeoutMs - 1);
+      expect(settled).toBe(false);
+      await vi.advanceTimersByTimeAsync(1);
+      expect(settled).toBe(true);
+      expect(onCapture).not.toHaveBeenCalled();
+    } finally {
+      vi.useRealTimers();
+    }
   });
 
   it('without a receiver renders and hands the image to nobody', async () => {
