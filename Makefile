@@ -41,3 +41,7 @@ bench: build
 	xvfb-run -a -s "-screen 0 1600x1200x24" node bench/editor.mjs
 	node bench/sync.mjs
 	node bench/bookArchive.mjs
+	node bench/shelf.mjs
+	node bench/chapterTrash.mjs
+	node bench/statistics.mjs
+	node bench/versionDiff.mjs
