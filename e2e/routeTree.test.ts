@@ -1,5 +1,5 @@
 // Every route of the route tree opens through the Router on the real application and shows its
-// screen or the placeholder that stands for it; at start the shelf shows beside the side menu.
+// screen; at start the shelf shows beside the side menu.
 import type { Page } from 'playwright-core';
 import { beforeEach, describe, expect, it } from 'vitest';
 import { appHarness } from './fixtures/app-harness/vite.config.ts';

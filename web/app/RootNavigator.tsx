@@ -1,8 +1,6 @@
 // The navigation structure: the root stack and its nested stacks. It lives in the app's top layer
-// because it reaches every subsystem's screens. Screens that are not built yet are placeholders;
-// every route already exists, so the Router can open each of them. Of the screens, only the first
-// one (the book shelf) and the shell's dialogs are part of the start; the others load when their
-// route first shows.
+// because it reaches every subsystem's screens. Of the screens, only the first one (the book shelf)
+// and the shell's dialogs are part of the start; the others load when their route first shows.
 import type { ComponentType, ReactElement } from 'react';
 import { StyleSheet, useWindowDimensions, View } from 'react-native';
 import { useSafeAreaInsets } from 'react-native-safe-area-context';
@@ -25,7 +23,6 @@ import { createHeaderOptions, createSettingHeaderOptions, Navigation, ScreenLayo
 import { Router } from '../shell/router';
 import { useCurrentSettingRoute, useCurrentSideBarRoute, useCurrentTabRoute } from '../shell/routeStates';
 import { BottomTabBar } from './BottomTabBar';
-import { PlaceholderDialog, PlaceholderScreen } from './PlaceholderScreen';
 import { lazyScreen } from './routes/lazyScreen';
 import { mainStackPreset, rootGroupPresets, sideBarNestedPreset } from './routes/presets';
 import { SideMenu } from './SideMenu';
@@ -36,8 +33,8 @@ type ScreenLayout = (props: never) => ReactElement;
 
 interface StackSetup {
   useOptions: () => Options;
-  /** The screens built so far; the other routes show placeholders. */
-  screens?: Record<string, ComponentType>;
+  /** The screen of every route. */
+  screens: Record<string, ComponentType>;
   /** Header titles by route; a route without one has an empty title. */
   titles?: Record<string, string>;
   /** Per-route options beyond the title. */
@@ -48,13 +45,13 @@ interface StackSetup {
 }
 
 /** A stack with one screen per route name, in order. */
-function placeholderStack(routes: string[], setup: StackSetup): ComponentType {
+function routeStack(routes: string[], setup: StackSetup): ComponentType {
   const Stack = Navigation.createWebStackNavigator();
-  const { screens = {}, titles = {} } = setup;
+  const { screens, titles = {} } = setup;
   const noRouteOptions = (): Record<string, Options> => ({});
   const noLayout = () => undefined;
   const noFocus = () => undefined;
-  return function PlaceholderStack() {
+  return function RouteStack() {
     const routeOptions = (setup.useRouteOptions ?? noRouteOptions)();
     const onFocus = (setup.useOnFocus ?? noFocus)();
     return (
@@ -67,7 +64,7 @@ function placeholderStack(routes: string[], setup: StackSetup): ComponentType {
           <Stack.Screen
             key={name}
             name={name}
-            component={screens[name] ?? PlaceholderScreen}
+            component={screens[name]}
             options={{ title: titles[name] ?? '', ...routeOptions[name] }}
           />
         ))}
@@ -156,7 +153,7 @@ function useOperateLayout(): ScreenLayout | undefined {
   return UiKit.useDesktopStyle() ? (ScreenLayouts.CanGoBack as never) : undefined;
 }
 
-const AuthStack = placeholderStack(['Login', 'Register', 'QQLogin', 'WXLogin'], {
+const AuthStack = routeStack(['Login', 'Register', 'QQLogin', 'WXLogin'], {
   useOptions: useAuthHeader,
   screens: {
     Login: lazyScreen(async () => (await import('../account/login/LoginScreen')).LoginScreen),
@@ -170,7 +167,7 @@ function useBookStackHeader(): Options {
   const stackHeader = useStackHeader();
   return UiKit.useDesktopStyle() ? ScreenOptions.None(ScreenOptions.HeaderHidden) : { ...stackHeader, title: '' };
 }
-const BookStack = placeholderStack(['Chapter', 'Editor', 'FloatChapter'], {
+const BookStack = routeStack(['Chapter', 'Editor', 'FloatChapter'], {
   useOptions: useBookStackHeader,
   screens: {
     Chapter: lazyScreen(async () => (await import('../editor/sideLists/ChapterScreen')).ChapterScreen),
@@ -181,7 +178,7 @@ const BookStack = placeholderStack(['Chapter', 'Editor', 'FloatChapter'], {
 });
 /** Beside the book's screens, the side lists' panel. */
 const BookLayout = ScreenOptions.withSideBar(ChapterSideBar);
-const OperateStack = placeholderStack(
+const OperateStack = routeStack(
   [
     'BookInfo', 'BookSort', 'BookTrash', 'CalendarSetting', 'AccountInfo', 'AccountDeactivate', 'SecureVerification',
     'SettingEmail', 'SettingPassword', 'ModifyUserInfo', 'OutlineDetail', 'OutlineSort', 'OutlineTrash',
@@ -232,7 +229,7 @@ const OperateStack = placeholderStack(
     useRouteOptions: () => ({ ChapterPreview: ScreenOptions.HeaderHidden }),
   },
 );
-const SettingStack = placeholderStack(['Root', 'Account', 'InviteFriends', 'Theme', 'About', 'LoginDevice', 'Laboratory'], {
+const SettingStack = routeStack(['Root', 'Account', 'InviteFriends', 'Theme', 'About', 'LoginDevice', 'Laboratory'], {
   useOptions: useSettingHeader,
   screens: {
     Account: lazyScreen(async () => (await import('../account/security/AccountScreen')).AccountScreen),
@@ -249,7 +246,7 @@ const SettingStack = placeholderStack(['Root', 'Account', 'InviteFriends', 'Them
 });
 /** Beside the settings pages on the desktop, the settings menu. */
 const SettingLayout = ScreenOptions.withSideBar(lazyScreen(async () => (await import('../settings/SettingSideBar')).SettingSideBar));
-const CalendarStack = placeholderStack(['Root'], {
+const CalendarStack = routeStack(['Root'], {
   useOptions: useCalendarHeader,
   useRouteOptions: calendarRouteOptions,
   screens: { Root: lazyScreen(async () => (await import('../stats/calendar/CalendarScreens')).CalendarScreen) },
@@ -399,12 +396,12 @@ function RootStack() {
       />
       <Root.Group screenOptions={presets.sheets}>
         {sheetRoutes.map((name) => (
-          <Root.Screen key={name} name={name} component={dialogScreens[name] ?? laterDialogScreens[name] ?? PlaceholderScreen} />
+          <Root.Screen key={name} name={name} component={dialogScreens[name] ?? laterDialogScreens[name]} />
         ))}
       </Root.Group>
       <Root.Group screenOptions={presets.dialogs}>
         {dialogRoutes.map((name) => (
-          <Root.Screen key={name} name={name} component={dialogScreens[name] ?? laterDialogScreens[name] ?? PlaceholderDialog} />
+          <Root.Screen key={name} name={name} component={dialogScreens[name] ?? laterDialogScreens[name]} />
         ))}
       </Root.Group>
     </Root.Navigator>
