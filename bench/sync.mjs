@@ -27,7 +27,7 @@ const CHANGES = Math.min(option('changes', 5_000), RECORDS);
 
 execFileSync('npx', ['vite', 'build', '--config', 'e2e/fixtures/sync-harness.config.ts'], { cwd: root, stdio: 'inherit' });
 
-const { url: pageUrl, server: pageServer } = await servePage(pageDir, 'sync-harness.html');
+const { url: pageUrl, server: pageServer } = await servePage(pageDir, 'index.html');
 
 const service = await startService({ pageSize: PAGE, print: () => {} });
 

@@ -69,9 +69,9 @@ describe('walking skeleton', () => {
     const page = browser.page;
     const menu = page.getByTestId('side-menu');
     await menu.getByText('数据统计').click();
-    await page.getByTestId('screen-Statistics').waitFor();
+    await page.getByTestId('statistics-screen').waitFor();
     await menu.getByText('码字日历').click();
-    await page.getByTestId('screen-Profile').waitFor();
+    await page.getByTestId('desktop-calendar').waitFor();
     await menu.getByText('系统设置').click();
     await page.getByTestId('screen-About').waitFor();
     await menu.getByText('我的书架').click();
@@ -83,7 +83,7 @@ describe('walking skeleton', () => {
     const page = browser.page;
     await resize(600, 800);
     await page.getByTestId('tab-Statistics').click();
-    await page.getByTestId('screen-Statistics').waitFor();
+    await page.getByTestId('statistics-screen').waitFor();
     await page.getByTestId('tab-BookShelf').click();
     await page.getByTestId('screen-BookShelf').waitFor();
     await resize(1280, 800);
