@@ -95,7 +95,8 @@ it('compares snapshots of a chapter written in three steps', async () => {
     await xdotool('type', '--delay', '5', step);
     await sleep(4000);
   }
-  const chapterId = await host.eval<string>(`return window.harness.Navigation.ref.getCurrentRoute().params.chapterId;`);
+  // The route may be between states while the last autosave lands: ask until it names the chapter.
+  const chapterId = await until<string>(host, `return window.harness.Navigation.ref.getCurrentRoute()?.params?.chapterId;`);
   await router(`openLocalBackup({ id: ${JSON.stringify(chapterId)} })`);
   await until(host, `return document.querySelectorAll('[data-testid="screen-LocalBackup"] [role="button"][aria-selected]').length >= 3;`);
   // The middle snapshot is compared with the oldest one.

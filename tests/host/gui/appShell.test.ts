@@ -36,7 +36,7 @@ describe('the app shell in the host', () => {
       [...document.querySelectorAll('[data-testid="side-menu"] [role="button"], [data-testid="side-menu"] button')]
         .find((button) => button.textContent === '数据统计').click();
       return null;`);
-    expect(await waitFor('screen-Statistics')).toBe(true);
+    expect(await waitFor('statistics-screen')).toBe(true);
     // Let the screen's fade finish before the picture.
     await sleep(1000);
     if (screenshots) await running.host.screenshot(`${screenshots}/host-statistics.png`);

@@ -67,10 +67,12 @@ it('opens the right menu on right-clicks, creates books from it, drag-sorts them
     await click([x, y + 200], '3');
     const item = await until<[number, number]>(host, menuItemCentre('新建书籍'));
     expect(await host.eval(`return !!(() => {${menuItemCentre('书籍信息')}})();`)).toBe(false);
-    // A press the menu ignored (it was still opening) is made again.
-    for (let attempt = 0; attempt < 5 && !(await host.eval(`return !!${nameField};`)); attempt += 1) {
+    // A press the menu ignored (it was still opening) is made again, and a menu that closed
+    // meanwhile is opened again.
+    for (let attempt = 0; attempt < 8 && !(await host.eval(`return !!${nameField};`)); attempt += 1) {
       await settle();
-      if (await host.eval(`return !!(() => {${menuItemCentre('新建书籍')}})();`)) await click(item);
+      const shown = await host.eval<[number, number] | null>(`return (() => {${menuItemCentre('新建书籍')}})() ?? null;`);
+      await click(shown ?? (attempt === 0 ? item : [x, y + 200]), shown || attempt === 0 ? '1' : '3');
       await sleep(600);
     }
     await typeName(name);
