@@ -8,6 +8,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -97,8 +98,13 @@ TEST_F(Minisign, ReadsPublicKeysAsFilesAndAsTheSettingsBase64) {
   MinisignKey from_base64 = shell::updater::parse_public_key_base64(base64(file));
   EXPECT_EQ(from_base64.key_id, our_key.key_id);
   EXPECT_EQ(from_base64.public_key, our_key.public_key);
-  // The id minisign writes into the key's comment is the one we read from the key itself.
-  EXPECT_NE(file.find("minisign public key " + shell::updater::key_id_hex(our_key.key_id)), std::string::npos);
+  // The id minisign writes into the key's comment is the one we read from the key itself. minisign
+  // prints it as a number, without leading zeros, so the two are compared as numbers.
+  const std::string comment = "untrusted comment: minisign public key ";
+  ASSERT_EQ(file.rfind(comment, 0), 0u) << file;
+  const std::string printed_id = lines(file)[0].substr(comment.size());
+  EXPECT_EQ(std::stoull(printed_id, nullptr, 16), std::stoull(shell::updater::key_id_hex(our_key.key_id), nullptr, 16))
+      << printed_id;
 
   const std::string key_line = lines(file)[1];
   std::string wrong_algorithm = unbase64(key_line);
