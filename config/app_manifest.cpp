@@ -50,7 +50,7 @@ std::string parse_url(const char* text) {
 
 }  // namespace
 
-shell::AppManifest build_context() {
+shell::AppManifest build_context(const ServiceAddresses& services) {
   shell::AppManifest m;
   m.package = {kProductName, shell::Version::parse(kVersion), "Quarn App", "quarn", {"quarn"}};
   m.identifier = kIdentifier;
@@ -60,8 +60,8 @@ shell::AppManifest build_context() {
   m.plugins = {
       {"deep-link", {{"desktop", {{"schemes", {"quarn"}}}}}},
       {"updater",
-       {{"endpoints", {std::string(deployment::kApiBaseUrl) + "/basic/version/updaterEndpoint/" + kIdentifier +
-                       "/{{target}}/{{arch}}"}},
+       {{"endpoints", {services.api_base_url.value_or(deployment::kApiBaseUrl) + "/basic/version/updaterEndpoint/" +
+                       kIdentifier + "/{{target}}/{{arch}}"}},
         {"pubkey", deployment::kUpdaterPubkey},
         {"windows", {{"installMode", "passive"}}},
         // Plain http is accepted only by development builds, whose service runs on loopback.

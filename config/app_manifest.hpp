@@ -1,5 +1,6 @@
 #pragma once
 #include "core/manifest.hpp"
+#include "test_service_addresses.hpp"
 
 namespace app_config {
 
@@ -8,8 +9,9 @@ namespace app_config {
 inline constexpr const char* kIdentifier = "com.yanzhou.writer";
 
 // Assembles the manifest the application is built with. Every member is a constant of this
-// build; a literal that does not parse throws.
-shell::AppManifest build_context();
+// build, except that a test run's `services` replace the deployment's (the updater asks the given
+// service); a literal that does not parse throws.
+shell::AppManifest build_context(const ServiceAddresses& services);
 
 // The permission table of window "main" with its global scopes.
 shell::PermissionTable permission_table();

@@ -1,5 +1,4 @@
-// The account screens on the real application against the stand-in service at the deployment's
-// address: registering by code, setting a password, logging in by password and by code, the
+// The account screens on the real application against the stand-in service: registering by code, setting a password, logging in by password and by code, the
 // service's words for a wrong password and a used code, the local refusal to unbind the last way in,
 // saving the profile with a new picture, and the device list's retry.
 import type { Page, Request } from 'playwright-core';
@@ -7,14 +6,14 @@ import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from
 import { startService } from '../devservice/server.mjs';
 import { appHarness } from './fixtures/app-harness/vite.config.ts';
 import { harnessPageForTests } from './support/harness.ts';
-import { serviceUrl } from './support/index.ts';
 
 const harness = harnessPageForTests(appHarness, 'harness', { reachesService: true });
 let page: Page;
 let service: Awaited<ReturnType<typeof startService>>;
 
 beforeAll(async () => {
-  service = await startService({ port: Number(new URL(serviceUrl).port), print: () => {} });
+  service = await startService({ print: () => {} });
+  await harness.useServices({ apiBaseUrl: service.url });
 });
 afterAll(() => service?.stop());
 afterEach(() => page.unrouteAll());
@@ -68,7 +67,7 @@ async function replyFromService(pattern: string, reply: () => object | undefined
 function recordRequests(): [string, unknown][] {
   const sent: [string, unknown][] = [];
   page.on('request', (request) => {
-    if (request.url().startsWith(serviceUrl) && request.method() === 'POST') {
+    if (request.url().startsWith(service.url) && request.method() === 'POST') {
       const type = request.headers()['content-type'] ?? '';
       sent.push([pathOf(request), type.includes('json') ? request.postDataJSON() : type.split(';')[0]]);
     }

@@ -1,38 +1,21 @@
 // Two devices of one account, each a Chromium with its own profile on the built page, against the
-// stand-in service and a real mosquitto at the addresses the page was built with (the development
-// deployment). A chapter written on one device reaches the other, which pulls only because the
-// broker told it "sync_data" after the first device's push.
-import { createServer } from 'node:net';
+// stand-in service and a real mosquitto, whose addresses the pages are given. A chapter written on
+// one device reaches the other, which pulls only because the broker told it "sync_data" after the
+// first device's push.
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, expect, it } from 'vitest';
 import { startBroker } from '../devservice/mosquitto.mjs';
 import { startService } from '../devservice/server.mjs';
 import { codeLogin } from '../devservice/testSupport';
 import {
-  brokerUrl,
   collectPageErrors,
   openBrowser,
   openNewBookInEditor,
   serveStatic,
-  serviceUrl,
   storedData,
   type BrowserSession,
   type StaticServer,
 } from './support/index.ts';
-
-/**
- * The page's addresses are fixed when it is built: a process already listening on one of them (a
- * running `make run`) would answer in place of this test's stand-ins.
- */
-async function freePortOf(url: string): Promise<number> {
-  const port = Number(new URL(url).port);
-  await new Promise<void>((resolve, reject) => {
-    const probe = createServer();
-    probe.once('error', () => reject(new Error(`${url} is taken by another process; stop it to run this test`)));
-    probe.listen(port, '127.0.0.1', () => probe.close(() => resolve()));
-  });
-  return port;
-}
 
 let broker: Awaited<ReturnType<typeof startBroker>>;
 let service: Awaited<ReturnType<typeof startService>>;
@@ -40,8 +23,8 @@ let server: StaticServer;
 const sessions: BrowserSession[] = [];
 
 beforeAll(async () => {
-  broker = await startBroker({ port: await freePortOf(brokerUrl) });
-  service = await startService({ port: await freePortOf(serviceUrl), broker: broker.service, print: () => {} });
+  broker = await startBroker();
+  service = await startService({ broker: broker.service, print: () => {} });
   server = await serveStatic();
 });
 
@@ -65,7 +48,7 @@ interface Device {
  * makes only with the account's own database open.
  */
 async function openDevice(token: string): Promise<Device> {
-  const session = await openBrowser();
+  const session = await openBrowser({ services: { apiBaseUrl: service.url, brokerUrl: broker.url } });
   sessions.push(session);
   const { page } = session;
   const errors = collectPageErrors(page);

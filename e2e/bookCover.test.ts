@@ -1,7 +1,6 @@
 // A new book cover through the stand-in service in Chromium: the picked picture is uploaded once
 // into the "book_cover" folder and the returned address becomes the cover; a failed upload writes
 // nothing, keeps the old cover and leaves the screen open with the picked picture.
-import { createServer } from 'node:net';
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, expect, it } from 'vitest';
 import { startBroker } from '../devservice/mosquitto.mjs';
@@ -9,18 +8,7 @@ import { startService } from '../devservice/server.mjs';
 import { codeLogin } from '../devservice/testSupport';
 import { shelfHarness } from './fixtures/shelf-harness/vite.config.ts';
 import { serveHarness } from './support/harness.ts';
-import { brokerUrl, collectPageErrors, openBrowser, serviceUrl, type BrowserSession, type StaticServer } from './support/index.ts';
-
-/** The page's service addresses are fixed when it is built: they must be free for this test's stand-ins. */
-async function freePortOf(address: string): Promise<number> {
-  const port = Number(new URL(address).port);
-  await new Promise<void>((resolve, reject) => {
-    const probe = createServer();
-    probe.once('error', () => reject(new Error(`${address} is taken by another process; stop it to run this test`)));
-    probe.listen(port, '127.0.0.1', () => probe.close(() => resolve()));
-  });
-  return port;
-}
+import { collectPageErrors, openBrowser, type BrowserSession, type StaticServer } from './support/index.ts';
 
 let broker: Awaited<ReturnType<typeof startBroker>>;
 let service: Awaited<ReturnType<typeof startService>>;
@@ -29,10 +17,10 @@ let session: BrowserSession;
 let page: Page;
 
 beforeAll(async () => {
-  broker = await startBroker({ port: await freePortOf(brokerUrl) });
-  service = await startService({ port: await freePortOf(serviceUrl), broker: broker.service, print: () => {} });
+  broker = await startBroker();
+  service = await startService({ broker: broker.service, print: () => {} });
   ({ server } = await serveHarness(shelfHarness));
-  session = await openBrowser();
+  session = await openBrowser({ services: { apiBaseUrl: service.url, brokerUrl: broker.url } });
   page = session.page;
 }, 120_000);
 
@@ -97,7 +85,7 @@ it('uploads a picked cover once and keeps the old cover when an upload fails', {
   expect(uploads).toHaveLength(1);
   // The service files an upload under its "folder" field.
   const uploaded = await storedCover(bookId);
-  expect(uploaded).toMatch(new RegExp(`^${serviceUrl}/files/book_cover/.+\\.jpg$`));
+  expect(uploaded).toMatch(new RegExp(`^${service.url}/files/book_cover/.+\\.jpg$`));
   const served = await fetch(uploaded!);
   expect([served.status, served.headers.get('content-type')]).toEqual([200, 'image/jpeg']);
 

@@ -1,5 +1,4 @@
-// The settings area on the real application in Chromium, against the stand-in service on the
-// deployment's address: the menu and its rows, the theme that persists and repaints at once,
+// The settings area on the real application in Chromium, against the stand-in service: the menu and its rows, the theme that persists and repaints at once,
 // feedback that reaches the service, the invitation code field, the laboratory and the compact
 // profile screen.
 import type { Page } from 'playwright-core';
@@ -7,14 +6,14 @@ import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import { startService } from '../devservice/server.mjs';
 import { appHarness } from './fixtures/app-harness/vite.config.ts';
 import { harnessPageForTests } from './support/harness.ts';
-import { serviceUrl } from './support/index.ts';
 
 const harness = harnessPageForTests(appHarness, 'harness', { reachesService: true });
 let service: Awaited<ReturnType<typeof startService>>;
 let page: Page;
 
 beforeAll(async () => {
-  service = await startService({ port: Number(new URL(serviceUrl).port), print: () => {} });
+  service = await startService({ print: () => {} });
+  await harness.useServices({ apiBaseUrl: service.url });
 });
 afterAll(() => service?.stop());
 

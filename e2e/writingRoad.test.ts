@@ -3,14 +3,12 @@
 // add a second chapter and write there, switch back and forth, and reload: both texts come back
 // exactly. Logged in against the stand-in service and a real mosquitto, a second profile of the
 // same account receives both chapters once the broker tells it to pull.
-import { createServer } from 'node:net';
 import type { Page } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { startBroker } from '../devservice/mosquitto.mjs';
 import { startService } from '../devservice/server.mjs';
 import { codeLogin } from '../devservice/testSupport';
 import {
-  brokerUrl,
   collectPageErrors,
   createBookFromShelf,
   cover,
@@ -18,9 +16,9 @@ import {
   makeUserDataDir,
   openBrowser,
   serveStatic,
-  serviceUrl,
   storedData,
   type BrowserSession,
+  type ServiceAddresses,
   type StaticServer,
 } from './support/index.ts';
 
@@ -43,8 +41,8 @@ afterAll(async () => {
   await server?.close();
 });
 
-async function openProfile(userDataDir?: string): Promise<Page> {
-  const session = await openBrowser({ userDataDir });
+async function openProfile({ userDataDir, services }: { userDataDir?: string; services?: ServiceAddresses } = {}): Promise<Page> {
+  const session = await openBrowser({ userDataDir, services });
   sessions.push(session);
   errorLists.push(collectPageErrors(session.page));
   await session.page.setViewportSize({ width: 1280, height: 800 });
@@ -133,7 +131,7 @@ async function expectBothChapters(page: Page, [first, second]: [string, string])
 
 describe('the writing road on one device', () => {
   it('keeps both chapters exactly through switches and a reload', { timeout: 120_000 }, async () => {
-    const page = await openProfile(await makeUserDataDir());
+    const page = await openProfile({ userDataDir: await makeUserDataDir() });
     await logInLocally(page);
     const written = await writeTwoChapters(page, '路上的书');
 
@@ -144,26 +142,12 @@ describe('the writing road on one device', () => {
   });
 });
 
-/**
- * The page's addresses are fixed when it is built: a process already listening on one of them (a
- * running `make run`) would answer in place of this test's stand-ins.
- */
-async function freePortOf(url: string): Promise<number> {
-  const port = Number(new URL(url).port);
-  await new Promise<void>((resolve, reject) => {
-    const probe = createServer();
-    probe.once('error', () => reject(new Error(`${url} is taken by another process; stop it to run this test`)));
-    probe.listen(port, '127.0.0.1', () => probe.close(() => resolve()));
-  });
-  return port;
-}
-
 describe('the writing road with an account', () => {
   let broker: Awaited<ReturnType<typeof startBroker>>;
   let service: Awaited<ReturnType<typeof startService>>;
   beforeAll(async () => {
-    broker = await startBroker({ port: await freePortOf(brokerUrl) });
-    service = await startService({ port: await freePortOf(serviceUrl), broker: broker.service, print: () => {} });
+    broker = await startBroker();
+    service = await startService({ broker: broker.service, print: () => {} });
   });
   afterAll(async () => {
     await service?.stop();
@@ -172,7 +156,7 @@ describe('the writing road with an account', () => {
 
   /** A fresh profile logged in as a login does (token stored, page loaded again), once its first pull is done. */
   async function loggedInProfile(token: string): Promise<{ page: Page; pulls: () => number }> {
-    const page = await openProfile();
+    const page = await openProfile({ services: { apiBaseUrl: service.url, brokerUrl: broker.url } });
     let pulls = 0;
     page.on('requestfinished', (request) => {
       if (new URL(request.url()).pathname === '/writer/sync/pull') pulls += 1;

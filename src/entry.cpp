@@ -26,14 +26,16 @@ namespace {
 constexpr std::size_t kContextThreadStack = 8 * 1024 * 1024;
 constexpr const char* kContextThreadName = "create-context";  // at most 15 characters
 
-struct ContextResult {
+struct ContextJob {
+  app_config::ServiceAddresses services;
   std::optional<shell::AppManifest> manifest;
 };
 
-void* context_thread(void* out) {
+void* context_thread(void* job) {
   pthread_setname_np(pthread_self(), kContextThreadName);
   try {
-    static_cast<ContextResult*>(out)->manifest = app_config::build_context();
+    auto* context = static_cast<ContextJob*>(job);
+    context->manifest = app_config::build_context(context->services);
   } catch (...) {
     // Reported by run(); the result stays empty.
   }
@@ -41,21 +43,21 @@ void* context_thread(void* out) {
 }
 
 // Builds the manifest on a thread of its own with an 8 MiB stack and waits for it.
-shell::AppManifest build_manifest() {
+shell::AppManifest build_manifest(const app_config::ServiceAddresses& services) {
   pthread_attr_t attr;
   pthread_attr_init(&attr);
   pthread_attr_setstacksize(&attr, kContextThreadStack);
-  ContextResult result;
+  ContextJob job{services, std::nullopt};
   pthread_t thread;
-  int error = pthread_create(&thread, &attr, context_thread, &result);
+  int error = pthread_create(&thread, &attr, context_thread, &job);
   pthread_attr_destroy(&attr);
   if (error != 0) shell::fatal(std::string("unable to create thread with 8MiB stack: ") + std::strerror(error));
   pthread_join(thread, nullptr);
-  if (!result.manifest) {
+  if (!job.manifest) {
     std::fputs("the generated context panicked during creation\n", stderr);
     shell::exit_process(101);
   }
-  return std::move(*result.manifest);
+  return std::move(*job.manifest);
 }
 
 }  // namespace
@@ -85,7 +87,12 @@ void run() {
   builder.invoke_handler(handle_command);
   builder.setup(on_setup);
 
-  shell::AppManifest manifest = build_manifest();
+  // A test run may point the app at its own service and broker; a malformed value throws, and the
+  // start ends with its message.
+  const auto test_services = app_config::test_service_addresses();
+  if (test_services) builder.page_script(app_config::service_addresses_script(*test_services));
+
+  shell::AppManifest manifest = build_manifest(test_services.value_or(app_config::ServiceAddresses{}));
 
   std::unique_ptr<shell::App> app;
   try {

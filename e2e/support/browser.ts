@@ -3,7 +3,7 @@ import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { chromium, type BrowserContext, type Page } from 'playwright-core';
-import { isRefusedServiceConnection } from './deploymentAddresses.ts';
+import { handAddressesToPages, isRefusedServiceConnection, type ServiceAddresses } from './serviceAddresses.ts';
 import { chromiumPath } from './paths.ts';
 
 /** Flags for every launch: headless, quiet, and no traffic of Chromium's own. */
@@ -31,6 +31,8 @@ export interface BrowserOptions {
   locale?: string;
   /** Extra Chromium flags. */
   args?: string[];
+  /** The test's own stand-in service and broker, which the pages reach in place of the built addresses. */
+  services?: ServiceAddresses;
 }
 
 export interface BrowserSession {
@@ -64,6 +66,7 @@ export async function openBrowser(options: BrowserOptions = {}): Promise<Browser
     if (ownDir) await rm(userDataDir, { recursive: true, force: true });
     throw error;
   }
+  if (options.services) await handAddressesToPages(context, options.services);
   const page = context.pages()[0] ?? (await context.newPage());
   return {
     context,

@@ -8,7 +8,7 @@ import { build, type InlineConfig, type UserConfig } from 'vite';
 import { afterAll, afterEach, beforeAll, beforeEach, expect } from 'vitest';
 import appConfig, { sharedConfig } from '../../vite.config.ts';
 import { collectPageErrors, openBrowser, type BrowserSession } from './browser.ts';
-import { requestsElsewhere } from './deploymentAddresses.ts';
+import { handAddressesToPages, requestsElsewhere, type ServiceAddresses } from './serviceAddresses.ts';
 import { serveStatic, type StaticServer } from './server.ts';
 
 const repoRoot = fileURLToPath(new URL('../../', import.meta.url));
@@ -76,15 +76,21 @@ export async function serveHarness({ config, outDir, page }: Harness): Promise<{
  * The harness page, loaded afresh before each test of the file in one browser, once `readyGlobal`
  * is on `window`. A page error, or a request beyond the page's own origin (data URLs are the page's
  * own bytes), fails the test; with `reachesService`, a page that mounts the whole application may
- * also ask the deployment's service.
+ * also ask the service: the built one, or the stand-in handed to it by `useServices`.
  */
 export function harnessPageForTests(
   built: Harness,
   readyGlobal: string,
   { reachesService = false } = {},
-): { readonly page: Page; readonly server: StaticServer; readonly requested: string[] } {
+): {
+  readonly page: Page;
+  readonly server: StaticServer;
+  readonly requested: string[];
+  useServices(addresses: ServiceAddresses): Promise<void>;
+} {
   let server: StaticServer | undefined;
   let browser: BrowserSession | undefined;
+  let services: ServiceAddresses | undefined;
   let errors: string[] = [];
   let requested: string[] = [];
   beforeAll(async () => {
@@ -106,7 +112,7 @@ export function harnessPageForTests(
   afterEach(() => {
     expect(errors).toEqual([]);
     const elsewhere = requested.filter((address) => !address.startsWith('data:') && new URL(address).origin !== server!.origin);
-    expect(reachesService ? requestsElsewhere(elsewhere, server!.origin) : elsewhere).toEqual([]);
+    expect(reachesService ? requestsElsewhere(elsewhere, server!.origin, services) : elsewhere).toEqual([]);
     browser!.page.removeAllListeners();
   });
   return {
@@ -119,6 +125,14 @@ export function harnessPageForTests(
     /** The addresses the page has requested in the current test. */
     get requested() {
       return requested;
+    },
+    /**
+     * Points the page at a test's own stand-ins from its next load on; call it in a `beforeAll`
+     * registered after this harness, once the stand-ins are up.
+     */
+    async useServices(addresses) {
+      services = addresses;
+      await handAddressesToPages(browser!.context, addresses);
     },
   };
 }

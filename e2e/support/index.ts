@@ -13,6 +13,6 @@ export {
   type BrowserOptions,
   type BrowserSession,
 } from './browser.ts';
-export { brokerUrl, requestsElsewhere, serviceUrl } from './deploymentAddresses.ts';
+export { requestsElsewhere, type ServiceAddresses } from './serviceAddresses.ts';
 export { storedData } from './storedData.ts';
 export { cover, createBookFromShelf, logInLocally, openNewBook, openNewBookInEditor, pressInBookMenu, submitBookName } from './shelf.ts';

@@ -47,11 +47,12 @@ WebKitUserContentManager* user_scripts(const std::vector<PageScript>& scripts) {
 }  // namespace
 
 App::App(AppManifest manifest, std::vector<std::unique_ptr<Plugin>> plugins, CommandHandler commands,
-         SetupHandler setup)
+         SetupHandler setup, std::vector<PageScript> page_scripts)
     : manifest_(std::move(manifest)),
       plugins_(std::move(plugins)),
       commands_(std::move(commands)),
-      setup_(std::move(setup)) {}
+      setup_(std::move(setup)),
+      page_scripts_(std::move(page_scripts)) {}
 
 App::~App() = default;
 
@@ -99,6 +100,7 @@ void App::exit(int code) {
 
 void App::create_window(const WindowSettings& settings) {
   std::vector<PageScript> scripts{{std::string(embedded::bridge_js)}, {std::string(embedded::drag_js)}};
+  scripts.insert(scripts.end(), page_scripts_.begin(), page_scripts_.end());
   for (const auto& plugin : plugins_)
     for (auto& script : plugin->page_scripts()) scripts.push_back(std::move(script));
 

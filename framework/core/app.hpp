@@ -27,7 +27,7 @@ using SetupHandler = std::function<std::optional<std::string>(class App&)>;
 class App {
  public:
   App(AppManifest manifest, std::vector<std::unique_ptr<Plugin>> plugins, CommandHandler commands,
-      SetupHandler setup);
+      SetupHandler setup, std::vector<PageScript> page_scripts);
   ~App();
   App(const App&) = delete;
   App& operator=(const App&) = delete;
@@ -94,6 +94,7 @@ class App {
   std::vector<std::unique_ptr<Plugin>> plugins_;
   CommandHandler commands_;
   SetupHandler setup_;
+  std::vector<PageScript> page_scripts_;  // the application's own, besides the plugins'
   std::unique_ptr<WebContext> web_context_;
   std::vector<std::unique_ptr<Window>> windows_;
   std::vector<PageListener> page_listeners_;

@@ -12,6 +12,8 @@ class Builder {
   Builder& plugin(std::unique_ptr<Plugin> plugin);
   Builder& invoke_handler(CommandHandler handler);
   Builder& setup(SetupHandler handler);
+  // A script of the application's own, run in every window at document start like the plugins'.
+  Builder& page_script(PageScript script);
 
   // Opens the display and initialises the plugins in registration order.
   // Throws std::runtime_error when the application cannot be built.
@@ -21,6 +23,7 @@ class Builder {
   std::vector<std::unique_ptr<Plugin>> plugins_;
   CommandHandler commands_;
   SetupHandler setup_;
+  std::vector<PageScript> page_scripts_;
 };
 
 }  // namespace shell

@@ -93,9 +93,13 @@ void handle_line(Window& window, const std::string& line) {
 
 }  // namespace
 
-void attach_test_driver(App&, Window& window) {
+bool test_driver_enabled() {
   const char* flag = std::getenv("SHELL_TEST_DRIVER");
-  if (!flag || std::string(flag) != "1") return;
+  return flag && std::string(flag) == "1";
+}
+
+void attach_test_driver(App&, Window& window) {
+  if (!test_driver_enabled()) return;
 
   WebKitInputMethodContext* ime = test_input_method_new();
   webkit_web_view_set_input_method_context(window.web_view(), ime);

@@ -5,6 +5,9 @@ namespace shell {
 class App;
 class Window;
 
+// Whether this run is driven by a test: SHELL_TEST_DRIVER=1 in the environment.
+bool test_driver_enabled();
+
 // A line protocol on standard input and output that lets tests drive the real host:
 // enabled only when SHELL_TEST_DRIVER=1. Each input line is a JSON object with an "id" and one of
 //   "eval": the body of an async function run in the top frame; its JSON result is printed

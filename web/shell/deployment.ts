@@ -1,6 +1,7 @@
 // The deployment values the page is built with: service addresses and the app's own credentials.
 // They come from one JSON file (config/deployment.dev.json unless the build names another), the
-// same file the host build and the local stand-in service read.
+// same file the host build and the local stand-in service read. A test run may replace the two
+// addresses with those of its own stand-ins (window.__testServiceAddresses).
 import config from '@deployment';
 
 /** Index pairs whose characters are exchanged, in order, to form a cipher key or IV from its text. */
@@ -28,4 +29,4 @@ export interface Deployment {
   };
 }
 
-export const deployment = config as Deployment;
+export const deployment: Deployment = { ...(config as Deployment), ...globalThis.window?.__testServiceAddresses };

@@ -30,4 +30,10 @@ interface Window {
   __SHELL__?: Record<string, unknown>;
   __SHELL_INTERNALS__?: ShellInternals;
   __SHELL_OS_INTERNALS__?: ShellOsInternals;
+  /**
+   * The addresses of a test run's own stand-in service and broker, which replace the built ones
+   * (shell/deployment.ts). Only a test run sets it, before the page's scripts run: the browser tests
+   * through their browser, the real host only under its test driver. In the app it is never there.
+   */
+  __testServiceAddresses?: { apiBaseUrl?: string; brokerUrl?: string };
 }

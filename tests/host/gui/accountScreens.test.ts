@@ -1,5 +1,5 @@
 // The login screen, the account screen and the snapshot comparison in the real host, against the
-// stand-in service at the deployment's address; each is kept as a screenshot for a person to look
+// stand-in service; each is kept as a screenshot for a person to look
 // at. The host serves the application's route-tree test page, whose Router opens the screens.
 import { execFileSync } from 'node:child_process';
 import { mkdirSync } from 'node:fs';
@@ -7,7 +7,6 @@ import { fileURLToPath } from 'node:url';
 import { build, type InlineConfig } from 'vite';
 import { afterAll, beforeAll, expect, it } from 'vitest';
 import { appHarness } from '../../../e2e/fixtures/app-harness/vite.config.ts';
-import { serviceUrl } from '../../../e2e/support/deploymentAddresses.ts';
 import { startService } from '../../../devservice/server.mjs';
 import { codeLogin } from '../../../devservice/testSupport.ts';
 import { Host, isolatedHome, sleep, xdotool } from './support/host.ts';
@@ -22,8 +21,8 @@ let service: Awaited<ReturnType<typeof startService>>;
 beforeAll(async () => {
   await build({ ...(appHarness.config as InlineConfig), configFile: false });
   execFileSync('cmake', ['--build', '.build/host', '--target', 'app_harness_host'], { cwd: repoRoot, stdio: 'ignore' });
-  service = await startService({ port: Number(new URL(serviceUrl).port), print: () => {} });
-  host = await Host.start({ program: `${repoRoot}.build/host/bench/app_harness_host`, env: home.env });
+  service = await startService({ print: () => {} });
+  host = await Host.start({ program: `${repoRoot}.build/host/bench/app_harness_host`, env: home.env, services: { apiBaseUrl: service.url } });
   mkdirSync(screenshotDir, { recursive: true });
 }, 300_000);
 afterAll(async () => {

@@ -5,7 +5,6 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { startService } from '../../../devservice/server.mjs';
 import { appClient, deviceInfo } from '../../../devservice/testSupport';
-import { serviceUrl } from '../../../e2e/support/deploymentAddresses.ts';
 import { Host, isolatedHome, launchAgain, sleep } from './support/host.ts';
 import { until } from './support/shelf.ts';
 import { installStandInBrowser, type StandInBrowser } from './support/standInBrowser.ts';
@@ -23,10 +22,9 @@ describe('a social login coming back by deep link', () => {
   let host: Host;
 
   beforeAll(async () => {
-    // The address the page's deployment names.
-    service = await startService({ port: Number(new URL(serviceUrl).port), print: () => {} });
+    service = await startService({ print: () => {} });
     browser = installStandInBrowser(home);
-    host = await Host.start({ env: home.env });
+    host = await Host.start({ env: home.env, services: { apiBaseUrl: service.url } });
     // Every toast the app shows, kept as it appears: a toast leaves the page again after a while.
     await until(host, shows('user-header'));
     await host.eval(`

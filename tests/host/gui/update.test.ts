@@ -1,8 +1,9 @@
-// The updater in the real host, against a loopback update server at the development build's
-// API address. Every host runs from a copy of the built program in a folder of its own, which
+// The updater in the real host, against a loopback update server given to it as the service's
+// address. Every host runs from a copy of the built program in a folder of its own, which
 // is what an install replaces: the build itself is never touched.
 import { chmodSync, copyFileSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createServer, type ServerResponse } from 'node:http';
+import type { AddressInfo } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -27,7 +28,18 @@ const server = createServer((req, res) => {
   else if (req.url === PACKAGE) answerPackage(res);
   else res.writeHead(404).end();
 });
-const listen = () => new Promise<void>((resolve) => server.listen(18080, '127.0.0.1', resolve));
+// A free port at first, and the same one again after a close: the running host keeps its address.
+let port = 0;
+const listen = () =>
+  new Promise<void>((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(port, '127.0.0.1', () => {
+      server.off('error', reject);
+      port = (server.address() as AddressInfo).port;
+      resolve();
+    });
+  });
+const services = () => ({ apiBaseUrl: `http://127.0.0.1:${port}` });
 const close = () =>
   new Promise<void>((resolve) => {
     server.closeAllConnections();
@@ -48,7 +60,7 @@ const release = (version: string) => ({
   version,
   pub_date: '2026-12-01T09:00:00+08:00',
   notes: '新增导出为 zip',
-  url: `http://127.0.0.1:18080${PACKAGE}`,
+  url: `${services().apiBaseUrl}${PACKAGE}`,
   signature,
 });
 
@@ -87,7 +99,7 @@ describe('checking for an update', () => {
   const home = isolatedHome();
   let host: Host;
   beforeAll(async () => {
-    host = await Host.start({ env: home.env, program: installedCopy().program });
+    host = await Host.start({ env: home.env, program: installedCopy().program, services: services() });
   });
   afterAll(async () => {
     await host.stop();
@@ -156,7 +168,7 @@ describe('installing an update', () => {
     const copy = installedCopy();
     let host: Host;
     beforeAll(async () => {
-      host = await Host.start({ env: home.env, program: copy.program });
+      host = await Host.start({ env: home.env, program: copy.program, services: services() });
       answerManifest = (res) => json(200, release('1.2.0'))(res);
     });
     afterAll(async () => {
@@ -204,7 +216,7 @@ describe('installing an update', () => {
   it('downloads with progress, lets the page save, puts the new program in place and runs it', async () => {
     const home = isolatedHome();
     const copy = installedCopy();
-    const host = await Host.start({ env: home.env, program: copy.program });
+    const host = await Host.start({ env: home.env, program: copy.program, services: services() });
     try {
       answerManifest = (res) => json(200, release('1.2.0'))(res);
       answerPackage = bytes(pkg);
@@ -273,7 +285,7 @@ describe('installing an update', () => {
   it("through the page's Updater: a package sent without its length reports the bytes and no percentage, then 100", async () => {
     const home = isolatedHome();
     const copy = installedCopy();
-    const host = await Host.start({ env: home.env, program: copy.program });
+    const host = await Host.start({ env: home.env, program: copy.program, services: services() });
     try {
       answerManifest = (res) => json(200, release('1.2.0'))(res);
       // Sent in two writes without a Content-Length, so the length is known only at the end.

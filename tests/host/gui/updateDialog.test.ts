@@ -69,7 +69,7 @@ beforeAll(async () => {
   signature = readFileSync(join(work, 'package.minisig'), 'utf8');
   packages = createServer((_req, res) => res.writeHead(200, { 'Content-Length': served.length }).end(served));
   await new Promise<void>((resolve) => packages.listen(0, '127.0.0.1', resolve));
-  service = await startService({ port: 18080, print: () => {} });
+  service = await startService({ print: () => {} });
   service.setUpdaterManifest({
     version: '1.2.0',
     pub_date: '2026-12-01T09:00:00+08:00',
@@ -92,7 +92,7 @@ it('a package with a flipped byte: an error, the buttons back, the program uncha
   const tampered = Buffer.from(pkg);
   tampered[tampered.length >> 1] ^= 0x20;
   served = tampered;
-  const host = await Host.start({ env: home.env, program: copy.program });
+  const host = await Host.start({ env: home.env, program: copy.program, services: { apiBaseUrl: service.url } });
   try {
     await writeThenAnnounce(host, 'kept as it was', check);
     const loads = host.loadCount;
@@ -116,7 +116,7 @@ it('the next version: the notes, the progress, and the new program running with 
   const check = heldCheck();
   service.setCheckUpdate(check.answer);
   served = pkg;
-  const host = await Host.start({ env: home.env, program: copy.program });
+  const host = await Host.start({ env: home.env, program: copy.program, services: { apiBaseUrl: service.url } });
   try {
     await writeThenAnnounce(host, 'saved before the update', check);
     expect(await host.eval(`return ${dialog}.textContent;`)).toContain(notes);

@@ -7,6 +7,7 @@ import { createInterface } from 'node:readline';
 import { afterAll, beforeAll } from 'vitest';
 import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
+import type { ServiceAddresses } from '../../../../e2e/support/serviceAddresses.ts';
 
 export const hostProgram = fileURLToPath(new URL('../../../../.build/host/yanzhou', import.meta.url));
 
@@ -55,10 +56,17 @@ export class Host {
     createInterface({ input: child.stderr! }).on('line', (line) => this.output.push(line));
   }
 
-  /** Starts the program (the build's, unless `program` names a copy) and waits for its first page load. */
-  static async start(options: { env?: Record<string, string>; args?: string[]; program?: string } = {}): Promise<Host> {
+  /**
+   * Starts the program (the build's, unless `program` names a copy) and waits for its first page load.
+   * `services` are the test's own stand-ins, which the page and the updater reach in place of the
+   * built addresses.
+   */
+  static async start(
+    options: { env?: Record<string, string>; args?: string[]; program?: string; services?: ServiceAddresses } = {},
+  ): Promise<Host> {
+    const services = options.services && { SHELL_TEST_SERVICE_ADDRESSES: JSON.stringify(options.services) };
     const child = spawn(options.program ?? hostProgram, options.args ?? [], {
-      env: { ...process.env, ...options.env, SHELL_TEST_DRIVER: '1' },
+      env: { ...process.env, ...options.env, ...services, SHELL_TEST_DRIVER: '1' },
       stdio: ['pipe', 'pipe', 'pipe'],
     });
     const host = new Host(child);
