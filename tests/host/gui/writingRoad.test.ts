@@ -3,7 +3,7 @@
 // the volume's menu and written, a switch back to the first; then the window is closed at once,
 // and the program started again on the same profile shows both chapters exactly as they were.
 import { describe, expect, it } from 'vitest';
-import { Host, isolatedHome, xdotool } from './support/host.ts';
+import { Host, isolatedHome, sleep, xdotool } from './support/host.ts';
 import { clickUntil, createAndOpenBook, editorReady, until } from './support/shelf.ts';
 
 /** The element of the page showing exactly `text` and nothing else, if any. */
@@ -57,7 +57,11 @@ describe('the writing road in the host', () => {
       expect(first).toContain(firstLines[1]);
 
       // A second chapter through the volume's right-click menu and the name dialog's proposal.
+      // The volume's menu ignores presses for 300 ms after it opens or closes, and a press it
+      // ignored is not made again here (no sign tells it was ignored): this waits out the lock.
+      await sleep(400);
       await clickUntil(host, xid, inSideBar('第一卷'), `return !!${showing('新建章节')};`, '3');
+      await sleep(400);
       await clickUntil(host, xid, showing('新建章节'), `return !!document.querySelector('input[placeholder="请输入章节名称"]');`);
       await until(host, `return document.querySelector('input[placeholder="请输入章节名称"]').value === '第二章';`);
       await host.eval(`document.querySelector('input[placeholder="请输入章节名称"]').focus(); return null;`);
