@@ -9,8 +9,8 @@ import { afterAll, beforeAll, expect, it } from 'vitest';
 import { appHarness } from '../../../e2e/fixtures/app-harness/vite.config.ts';
 import { startService } from '../../../devservice/server.mjs';
 import { codeLogin } from '../../../devservice/testSupport.ts';
-import { Host, isolatedHome, sleep, xdotool } from './support/host.ts';
-import { until } from './support/shelf.ts';
+import { Host, isolatedHome, xdotool } from './support/host.ts';
+import { stillPage, until } from './support/shelf.ts';
 
 const repoRoot = fileURLToPath(new URL('../../../', import.meta.url));
 const screenshotDir = `${repoRoot}.build/screenshots/`;
@@ -39,7 +39,7 @@ it('shows the login screen', async () => {
   await until(host, `return 'harness' in window && !!document.querySelector('[data-testid="screen-BookShelf"]');`);
   await router('openVerifyLogin(() => {})');
   await until(host, shows('screen-Login', '欢迎回来'));
-  await sleep(800);
+  await stillPage(host);
   await host.screenshot(`${screenshotDir}account-login.png`);
   await router('goBack()');
 });
@@ -59,7 +59,7 @@ it('shows the account screen of a logged-in writer', async () => {
   await router('openSetting("Account")');
   // The row of the e-mail shows the masked address once the account record has arrived.
   await until(host, shows('screen-Account', '****'));
-  await sleep(800);
+  await stillPage(host);
   await host.screenshot(`${screenshotDir}account-bindings.png`);
 });
 
@@ -83,19 +83,25 @@ it('compares snapshots of a chapter written in three steps', async () => {
     return !!cover;`);
   await until(host, `return !!document.querySelector('[data-testid="screen-Editor"]:not([aria-busy="true"]) [data-slate-editor]');`);
   await host.eval(`document.querySelector('[data-slate-editor]').focus(); return null;`);
+  const chapterId = await until<string>(host, `return window.harness.Navigation.ref.getCurrentRoute()?.params?.chapterId;`);
+  const stored = `
+    const { BackupRepository, ContentRepository } = window.books.data;
+    const content = (await ContentRepository.findContentById(${JSON.stringify(chapterId)}))?.content ?? '';
+    return { content, backups: (await BackupRepository.findBackupsByRecordId(${JSON.stringify(chapterId)})).length };`;
+  const before = (await host.eval<{ backups: number }>(stored)).backups;
 
-  // Each step changes more than 50 characters, so each autosave keeps a snapshot.
+  // Each step changes more than 50 characters, so the autosave (every 3 s) that stores it keeps a snapshot.
   const steps = [
     'The river ran quiet under the old stone bridge that evening, and nobody came. ',
     'Then a lantern appeared on the far bank, swinging slowly in a stranger\'s hand. ',
     'She waited until the light reached the middle of the bridge before she spoke. ',
   ];
-  for (const step of steps) {
+  for (const [index, step] of steps.entries()) {
     await xdotool('type', '--delay', '5', step);
-    await sleep(4000);
+    await until(host, `
+      const { content, backups } = await (async () => {${stored}})();
+      return content.includes(${JSON.stringify(step.trim())}) && backups >= ${before + index + 1};`);
   }
-  // The route may be between states while the last autosave lands: ask until it names the chapter.
-  const chapterId = await until<string>(host, `return window.harness.Navigation.ref.getCurrentRoute()?.params?.chapterId;`);
   await router(`openLocalBackup({ id: ${JSON.stringify(chapterId)} })`);
   await until(host, `return document.querySelectorAll('[data-testid="screen-LocalBackup"] [role="button"][aria-selected]').length >= 3;`);
   // The middle snapshot is compared with the oldest one.
@@ -103,11 +109,11 @@ it('compares snapshots of a chapter written in three steps', async () => {
   await until(host, shows('version-text', 'Then a lantern'));
   const label = await host.eval<string>(`return document.querySelector('[data-testid="comparison-label"]').textContent;`);
   expect(label).toMatch(/^对比版本：\d{4}-\d\d-\d\d \d\d:\d\d:\d\d$/);
-  await sleep(800);
+  await stillPage(host);
   await host.screenshot(`${screenshotDir}account-snapshots.png`);
 
   await host.eval(`document.querySelector('[data-testid="backup-explain"]').click(); return null;`);
   await until(host, shows('screen-BackupExplain', '关于本地快照'));
-  await sleep(800);
+  await stillPage(host);
   await host.screenshot(`${screenshotDir}account-snapshot-explanation.png`);
 });

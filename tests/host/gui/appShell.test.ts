@@ -1,7 +1,8 @@
 // The app in the real host: it starts at the book shelf beside the side menu, whose user header
 // invites a logged-out writer to log in, and the menu switches the main screens.
 import { describe, expect, it } from 'vitest';
-import { hostForTests, sleep } from './support/host.ts';
+import { hostForTests } from './support/host.ts';
+import { stillPage, until } from './support/shelf.ts';
 
 const screenshots = process.env.SCREENSHOT_DIR;
 
@@ -9,13 +10,7 @@ describe('the app shell in the host', () => {
   const running = hostForTests();
 
   const waitFor = (testId: string) =>
-    running.host.eval<boolean>(`
-      for (let i = 0; i < 200; i++) {
-        const node = document.querySelector('[data-testid="${testId}"]');
-        if (node && node.getBoundingClientRect().width > 0) return true;
-        await new Promise((r) => setTimeout(r, 50));
-      }
-      return false;`);
+    until<boolean>(running.host, `return document.querySelector('[data-testid="${testId}"]')?.getBoundingClientRect().width > 0;`);
 
   it('starts at the shelf with the side menu and its user header', async () => {
     expect(await waitFor('screen-BookShelf')).toBe(true);
@@ -38,7 +33,7 @@ describe('the app shell in the host', () => {
       return null;`);
     expect(await waitFor('statistics-screen')).toBe(true);
     // Let the screen's fade finish before the picture.
-    await sleep(1000);
+    await stillPage(running.host);
     if (screenshots) await running.host.screenshot(`${screenshots}/host-statistics.png`);
   });
 });

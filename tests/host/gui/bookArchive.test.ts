@@ -23,7 +23,7 @@ describe('book archives in the desktop host', () => {
 
   /** The toasts shown since the last call, once there is one. */
   async function toastsUntilOne(): Promise<[string, string][]> {
-    for (let waited = 0; waited < 10_000; waited += 100) {
+    for (const end = Date.now() + 30_000; Date.now() < end; ) {
       const shown = await running.host.eval<[string, string][]>('return window.shownToasts.splice(0);');
       if (shown.length > 0) return shown;
       await sleep(100);

@@ -5,8 +5,8 @@
 import { mkdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { expect, it } from 'vitest';
-import { hostForTests, sleep, xdotool } from './support/host.ts';
-import { until } from './support/shelf.ts';
+import { hostForTests, xdotool } from './support/host.ts';
+import { pressUntil, stillPage, until } from './support/shelf.ts';
 
 const screenshotDir = fileURLToPath(new URL('../../../.build/screenshots/', import.meta.url));
 const running = hostForTests();
@@ -44,8 +44,23 @@ it('opens the right menu on right-clicks, creates books from it, drag-sorts them
     await xdotool('mousemove', '--window', xid, String(x), String(y));
     await xdotool('click', button);
   };
-  // Menus ignore presses for 300 ms after they open or close.
-  const settle = () => sleep(400);
+  const menuShows = (title: string) => `return !!(() => {${menuItemCentre(title)}})();`;
+  /** Right-clicks at `opener` until the menu it opens shows `title`. */
+  const openMenu = async (opener: () => Promise<[number, number]>, title: string) =>
+    pressUntil(host, async () => click(await opener(), '3'), menuShows(title));
+  /**
+   * Presses the open menu's `title` until `done` holds; a menu that closed meanwhile (a press
+   * outside it while it ignored presses) is opened again at `opener`.
+   */
+  const choose = async (opener: () => Promise<[number, number]>, title: string, done: string) =>
+    pressUntil(
+      host,
+      async () => {
+        const shown = await host.eval<[number, number] | null>(`return (() => {${menuItemCentre(title)}})() ?? null;`);
+        await click(shown ?? (await opener()), shown ? '1' : '3');
+      },
+      done,
+    );
   const typeName = async (name: string) => {
     await until(host, `return !!${nameField};`);
     await xdotool('windowfocus', '--sync', xid);
@@ -61,20 +76,14 @@ it('opens the right menu on right-clicks, creates books from it, drag-sorts them
   await until(host, coverCentre('screen-BookShelf', 'Alpha'));
 
   // A right-click below the covers opens the shelf menu, whose "新建书籍" makes the next books.
-  for (const name of ['Beta', 'Gamma']) {
+  const belowCovers = async (): Promise<[number, number]> => {
     const [x, y] = await until<[number, number]>(host, coverCentre('screen-BookShelf', 'Alpha'));
-    await settle();
-    await click([x, y + 200], '3');
-    const item = await until<[number, number]>(host, menuItemCentre('新建书籍'));
-    expect(await host.eval(`return !!(() => {${menuItemCentre('书籍信息')}})();`)).toBe(false);
-    // A press the menu ignored (it was still opening) is made again, and a menu that closed
-    // meanwhile is opened again.
-    for (let attempt = 0; attempt < 8 && !(await host.eval(`return !!${nameField};`)); attempt += 1) {
-      await settle();
-      const shown = await host.eval<[number, number] | null>(`return (() => {${menuItemCentre('新建书籍')}})() ?? null;`);
-      await click(shown ?? (attempt === 0 ? item : [x, y + 200]), shown || attempt === 0 ? '1' : '3');
-      await sleep(600);
-    }
+    return [x, y + 200];
+  };
+  for (const name of ['Beta', 'Gamma']) {
+    await openMenu(belowCovers, '新建书籍');
+    expect(await host.eval(menuShows('书籍信息'))).toBe(false);
+    await choose(belowCovers, '新建书籍', `return !!${nameField};`);
     await typeName(name);
     await until(host, coverCentre('screen-BookShelf', name));
   }
@@ -84,52 +93,53 @@ it('opens the right menu on right-clicks, creates books from it, drag-sorts them
     'Gamma',
   ]);
   mkdirSync(screenshotDir, { recursive: true });
-  await sleep(500);
+  await stillPage(host);
   await host.screenshot(`${screenshotDir}book-shelf.png`);
 
   // A right-click on a cover opens the book menu; its "书籍排序" opens the sort screen.
-  await settle();
-  await click(await until<[number, number]>(host, coverCentre('screen-BookShelf', 'Beta')), '3');
-  await until(host, menuItemCentre('书籍信息'));
-  expect(await host.eval(`return !!(() => {${menuItemCentre('新建书籍')}})();`)).toBe(false);
-  await settle();
-  await click(await until<[number, number]>(host, menuItemCentre('书籍排序')));
+  const onCover = (name: string) => () => until<[number, number]>(host, coverCentre('screen-BookShelf', name));
+  await openMenu(onCover('Beta'), '书籍信息');
+  expect(await host.eval(menuShows('新建书籍'))).toBe(false);
+  await choose(onCover('Beta'), '书籍排序', `return !!document.querySelector('[data-testid="screen-BookSort"]');`);
 
-  // Hold Gamma past the drag delay, then move it onto Alpha with real pointer motion.
-  // The sort screen slides in: its covers have arrived once they stay put.
-  const settled = async (name: string) => {
-    let last = await until<[number, number]>(host, coverCentre('screen-BookSort', name));
-    for (;;) {
-      await sleep(300);
-      const now = await until<[number, number]>(host, coverCentre('screen-BookSort', name));
-      if (now.join() === last.join()) return now;
-      last = now;
-    }
+  // Hold Gamma past the drag delay, then move it onto Alpha with real pointer motion, each step
+  // once the page has seen the one before, so that the page never lags behind the pointer.
+  await host.eval(`addEventListener('pointermove', (e) => (window.__pointer = [e.clientX, e.clientY]), true); return null;`);
+  let pointer = '';
+  const moveTo = async ([x, y]: [number, number]) => {
+    // A move to where the pointer already is makes no event to wait for.
+    if (pointer === `${x},${y}`) return;
+    pointer = `${x},${y}`;
+    await xdotool('mousemove', '--window', xid, String(x), String(y));
+    await until(host, `return Math.round(window.__pointer?.[0]) === ${x} && Math.round(window.__pointer?.[1]) === ${y};`);
   };
-  const target = await settled('Alpha');
+  const dragging = `return [...document.querySelectorAll('[data-testid="screen-BookSort"] div')].some((d) => d.style.opacity === '0.3');`;
+  // The sort screen slides in: its covers have arrived once the page stands still.
+  const sortCover = async (name: string) => {
+    await stillPage(host);
+    return until<[number, number]>(host, coverCentre('screen-BookSort', name));
+  };
+  const target = await sortCover('Alpha');
   const drag = async () => {
-    const start = await settled('Gamma');
-    await xdotool('mousemove', '--window', xid, String(start[0]), String(start[1]));
+    const start = await sortCover('Gamma');
+    await moveTo(start);
     await xdotool('mousedown', '1');
     // The hold has become a drag once the cover left in place fades.
-    await until(host, `return [...document.querySelectorAll('[data-testid="screen-BookSort"] div')].some((d) => d.style.opacity === '0.3');`);
+    await until(host, dragging);
     for (let step = 1; step <= 20; step += 1) {
-      const x = Math.round(start[0] + ((target[0] - start[0]) * step) / 20);
-      const y = Math.round(start[1] + ((target[1] - start[1]) * step) / 20);
-      await xdotool('mousemove', '--window', xid, String(x), String(y));
-      await sleep(50);
+      await moveTo([
+        Math.round(start[0] + ((target[0] - start[0]) * step) / 20),
+        Math.round(start[1] + ((target[1] - start[1]) * step) / 20),
+      ]);
     }
-    await sleep(500);
+    await stillPage(host);
     await xdotool('mouseup', '1');
+    await until(host, `return !(() => {${dragging}})();`);
+    await stillPage(host);
   };
-  // On a loaded machine a drop can miss its target while the page lags behind the pointer: the
-  // drag is made again from where Gamma still is.
+  // Should a drop still miss its target, the drag is made again from where Gamma is.
   const sortedOrder = `const names = (() => {${coverNames('screen-BookSort')}})(); return names[0] === 'Gamma' && names;`;
-  for (let attempt = 0; attempt < 3; attempt += 1) {
-    await drag();
-    await sleep(1000);
-    if (await host.eval(sortedOrder)) break;
-  }
+  for (let attempt = 0; attempt < 3 && !(await host.eval(sortedOrder)); attempt += 1) await drag();
   expect(await host.eval(sortedOrder)).toEqual(['Gamma', 'Alpha', 'Beta']);
 
   // The written order reaches the shelf through its own query, and is there after a reload.
@@ -141,11 +151,8 @@ it('opens the right menu on right-clicks, creates books from it, drag-sorts them
   await until(host, `const names = (() => {${coverNames('screen-BookShelf')}})(); return names.join() === 'Gamma,Alpha,Beta';`);
 
   // The book menu's "书籍信息" opens the book's information.
-  await settle();
-  await click(await until<[number, number]>(host, coverCentre('screen-BookShelf', 'Alpha')), '3');
-  await settle();
-  await click(await until<[number, number]>(host, menuItemCentre('书籍信息')));
-  await until(host, `return document.querySelector('[data-testid="screen-BookInfo"] input')?.value === 'Alpha';`);
-  await sleep(800);
+  await openMenu(onCover('Alpha'), '书籍信息');
+  await choose(onCover('Alpha'), '书籍信息', `return document.querySelector('[data-testid="screen-BookInfo"] input')?.value === 'Alpha';`);
+  await stillPage(host);
   await host.screenshot(`${screenshotDir}book-info.png`);
 });

@@ -4,8 +4,8 @@
 import { mkdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { expect, it } from 'vitest';
-import { hostForTests, sleep } from './support/host.ts';
-import { createAndOpenBook, until } from './support/shelf.ts';
+import { hostForTests } from './support/host.ts';
+import { createAndOpenBook, pressUntil, stillPage, until } from './support/shelf.ts';
 
 const screenshotDir = fileURLToPath(new URL('../../../.build/screenshots/', import.meta.url));
 const running = hostForTests();
@@ -21,14 +21,12 @@ it("shows a chapter's details from the chapter menu", async () => {
   await until(host, `return !!document.querySelector('[data-testid="editor-toolbar-category"]');`);
   await host.eval(`document.querySelector('[data-testid="editor-toolbar-category"]').click(); return null;`);
   await until(host, `return !!${showing('详细信息', '[data-testid="chapter-menu"]')};`);
-  await sleep(400); // a menu ignores presses just after it opened
-  await host.eval(`${showing('详细信息', '[data-testid="chapter-menu"]')}.click(); return null;`);
   // The menu closes before the sheet opens over the editor.
-  await until(host, `return !!document.querySelector('[data-testid="screen-ChapterDetails"]') && !document.querySelector('[data-testid="chapter-menu"]');`);
+  await pressUntil(host, () => host.eval(`${showing('详细信息', '[data-testid="chapter-menu"]')}?.click(); return null;`), `return !!document.querySelector('[data-testid="screen-ChapterDetails"]') && !document.querySelector('[data-testid="chapter-menu"]');`);
   const details = await until<string>(host, `
     const text = document.querySelector('[data-testid="screen-ChapterDetails"]').innerText;
     return text.includes('最新编辑') && text;`);
   expect(details).toMatch(/章节名称\s+第一章\s+字数统计\s+0字\s+创建时间\s+\d{4}\.\d\d\.\d\d \d\d:\d\d/);
-  await sleep(800);
+  await stillPage(host);
   await host.screenshot(`${screenshotDir}chapter-details.png`);
 });

@@ -4,8 +4,8 @@
 import { mkdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { expect, it } from 'vitest';
-import { hostForTests, sleep, xdotool, type Host } from './support/host.ts';
-import { createAndOpenBook, until } from './support/shelf.ts';
+import { hostForTests } from './support/host.ts';
+import { clickUntil, createAndOpenBook, stillPage, until } from './support/shelf.ts';
 
 const screenshotDir = fileURLToPath(new URL('../../../.build/screenshots/', import.meta.url));
 const running = hostForTests();
@@ -14,26 +14,6 @@ const running = hostForTests();
 const showing = (text: string, scope = 'body') => `[...document.querySelectorAll('${scope} *')]
   .filter((node) => node.getBoundingClientRect().width > 0)
   .find((node) => node.childElementCount === 0 && node.textContent === ${JSON.stringify(text)})`;
-
-/** The centre of the element `find` returns, once there is one. */
-const centreOf = (find: string) => `
-  const element = ${find};
-  if (!element) return null;
-  const box = element.getBoundingClientRect();
-  return [Math.round(box.left + box.width / 2), Math.round(box.top + box.height / 2)];`;
-
-/** Clicks the element `find` returns with the real pointer until `done` holds (screens may still be sliding in). */
-async function clickUntil(host: Host, xid: string, find: string, done: string, button = '1'): Promise<void> {
-  for (let attempt = 0; ; attempt += 1) {
-    const [x, y] = await until<[number, number]>(host, centreOf(find));
-    await xdotool('mousemove', '--window', xid, String(x), String(y), 'click', button);
-    for (let check = 0; check < 10; check += 1) {
-      if (await host.eval(done)) return;
-      await sleep(100);
-    }
-    if (attempt === 20) throw new Error(`clicking never led to: ${done}`);
-  }
-}
 
 /** The preview's text element once it holds `text`. */
 const previewText = (text: string) =>
@@ -52,8 +32,6 @@ it('opens the setting sheet and the preview with real clicks, and keeps their sc
   const chapterMenuItem = (label: string) => showing(label, '[data-testid="chapter-menu"]');
   const openChapterMenuItem = async (label: string, done: string) => {
     await clickUntil(host, xid, byTestId('editor-toolbar-category'), present(byTestId('chapter-menu')));
-    // The menu ignores presses for a moment after it opens.
-    await sleep(400);
     await clickUntil(host, xid, chapterMenuItem(label), done);
   };
 
@@ -63,22 +41,21 @@ it('opens the setting sheet and the preview with real clicks, and keeps their sc
 
   await openChapterMenuItem('常规设置', present(byTestId('screen-EditorSetting')));
   await until(host, present(showing('悬浮字数显示')));
-  await sleep(800);
+  await stillPage(host);
   await host.screenshot(`${screenshotDir}editor-setting-sheet.png`);
   await clickUntil(host, xid, showing('字体', '[data-testid="screen-EditorSetting"]'), present(showing('字体大小选择')));
-  await sleep(800);
+  await stillPage(host);
   await host.screenshot(`${screenshotDir}editor-setting-font.png`);
   await clickUntil(host, xid, byTestId('editor-setting-close'), absent(byTestId('screen-EditorSetting')));
 
-  // The content is saved before the preview reads it.
-  await sleep(1500);
   await openChapterMenuItem('章节预览', present(byTestId('screen-ChapterPreview')));
+  // The preview follows the stored text, which the autosave brings.
   await until(host, present(previewText('天色将晚，山路上只剩他一人。')));
   expect(await host.eval(`return ${byTestId('preview-volume')}.textContent;`)).toBe('第一卷');
-  await sleep(800);
+  await stillPage(host);
   await host.screenshot(`${screenshotDir}chapter-preview.png`);
   await clickUntil(host, xid, previewText('天色将晚'), present(byTestId('preview-menu')));
-  await sleep(400);
+  await stillPage(host);
   await host.screenshot(`${screenshotDir}chapter-preview-menu.png`);
   await clickUntil(host, xid, byTestId('preview-back'), absent(byTestId('screen-ChapterPreview')));
 });

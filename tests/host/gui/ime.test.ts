@@ -18,9 +18,9 @@ afterAll(() => harness?.stop());
 /** A fresh page with the stored chapter "开头" open through a running chapter session, focused, its reports so far forgotten. */
 beforeEach(async () => {
   await harness.reload();
+  await host.eval(`await window.editorHarness.openChapter('开头'); return null;`);
+  await harness.until(`return document.querySelector('[data-slate-editor]')?.textContent === '开头';`);
   const focused = await host.eval(`
-    await window.editorHarness.openChapter('开头');
-    await new Promise((resolve) => setTimeout(resolve, 300));
     window.editorHarness.editor.focus();
     window.editorHarness.texts.length = 0;
     return document.activeElement?.hasAttribute('data-slate-editor') ?? false;`);
@@ -60,6 +60,8 @@ describe('IME composition in the host', () => {
     await xdotool('key', 'y');
     await host.ime({ preedit: 'hao' });
     await expect.poll(lastReport).toEqual(['开头xy', 3]);
+    // Past the next tick, which shows that the open composition is NOT saved: the session gives
+    // no sign of a skipped tick to wait for.
     await sleep(4_000);
     expect(await savedTexts()).toEqual(['开头x']);
 

@@ -1,5 +1,6 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { Host, isolatedHome, sleep, xdotool } from './support/host.ts';
+import { Host, isolatedHome, xdotool } from './support/host.ts';
+import { until } from './support/shelf.ts';
 
 // Real key presses through X, GTK and WebKit: a listener added after the host's own script
 // sees whether the press was default-prevented.
@@ -35,15 +36,16 @@ describe('browser shortcuts in the host', () => {
   it.each(cases)('%s is prevented: %s → %s', async (keys, key, prevented) => {
     await host.eval('__seen.length = 0; return null;');
     await xdotool('key', '--clearmodifiers', keys);
-    await sleep(200);
-    const seen = await host.eval<Array<{ key: string; prevented: boolean }>>('return __seen;');
-    expect(seen.find((e) => e.key.toLowerCase() === key.toLowerCase())).toEqual({ key: expect.any(String), prevented });
+    const seen = await until<{ key: string; prevented: boolean }>(
+      host,
+      `return __seen.find((e) => e.key.toLowerCase() === ${JSON.stringify(key.toLowerCase())});`,
+    );
+    expect(seen).toEqual({ key: expect.any(String), prevented });
   });
 
   it('the right mouse button opens no menu', async () => {
     await host.eval('__seen.length = 0; return null;');
     await xdotool('mousemove', '--window', xid, '400', '400', 'click', '3');
-    await sleep(200);
-    expect(await host.eval('return __seen;')).toEqual([{ key: 'contextmenu', prevented: true }]);
+    expect(await until(host, 'return __seen.length > 0 && __seen;')).toEqual([{ key: 'contextmenu', prevented: true }]);
   });
 });

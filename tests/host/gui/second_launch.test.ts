@@ -1,7 +1,8 @@
 import { connect } from 'node:net';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { Host, hostProgram, isolatedHome, launchAgain, sleep, type Launch } from './support/host.ts';
+import { Host, hostProgram, isolatedHome, launchAgain, sleep, waitFor, type Launch } from './support/host.ts';
+import { until } from './support/shelf.ts';
 
 const listenForLinks = `
   window.__links = [];
@@ -11,6 +12,9 @@ const listenForLinks = `
     handler: window.__SHELL_INTERNALS__.transformCallback((e) => window.__links.push(e.payload)),
   });
   return null;`;
+
+/** The links the page has been given, once there are `count` of them. */
+const linksOnceThere = (host: Host, count: number) => until<string[][]>(host, `return window.__links.length >= ${count} && window.__links;`);
 
 describe('a second launch', () => {
   const home = isolatedHome();
@@ -30,8 +34,7 @@ describe('a second launch', () => {
   it('hands one link to the running instance, which delivers it once and keeps it', async () => {
     const second = await launchAgain(home.env, [link]);
     expect(second).toMatchObject({ code: 0, stdout: '' });
-    await sleep(200);
-    expect(await host.eval('return window.__links')).toEqual([[link]]);
+    expect(await linksOnceThere(host, 1)).toEqual([[link]]);
     expect(await host.eval(`return await window.__SHELL_INTERNALS__.invoke('plugin:deep-link|get_current')`)).toEqual([link]);
     expect(host.output.join('\n')).toContain(
       `a new app instance was opened with ["${hostProgram}", "quarn://social?[redacted]"] and the deep link event was already triggered`,
@@ -42,9 +45,10 @@ describe('a second launch', () => {
     await host.eval('window.__links.length = 0; return null;');
     const links = ['quarn://login?x=1|token=S3cret', 'QUARN://login?token=S3cret', ' quarn://login?token=S3cret'];
     for (const link of links) expect((await launchAgain(home.env, [link])).code).toBe(0);
-    await sleep(200);
+    // Launches are handed over in turn: once a last link has come, the one before it would have too.
+    expect((await launchAgain(home.env, [link])).code).toBe(0);
     // The link with a leading blank is no link, but its query is still kept out of the console.
-    expect(await host.eval('return window.__links')).toEqual([[links[0]], [links[1]]]);
+    expect(await linksOnceThere(host, 3)).toEqual([[links[0]], [links[1]], [link]]);
     expect(host.output.join('\n')).toContain('"quarn://login?[redacted]"');
     expect(host.output.join('\n')).not.toContain('S3cret');
   });
@@ -58,8 +62,9 @@ describe('a second launch', () => {
     await host.eval('window.__links.length = 0; return null;');
     const second = await launchAgain(home.env, args);
     expect(second.code).toBe(0);
-    await sleep(200);
-    expect(await host.eval('return window.__links')).toEqual([]);
+    // Launches are handed over in turn: once a later link has come, this launch's would have too.
+    expect((await launchAgain(home.env, [link])).code).toBe(0);
+    expect(await linksOnceThere(host, 1)).toEqual([[link]]);
   });
 
   it('closes connections that send nothing, and still takes a launch while they are open', async () => {
@@ -72,12 +77,12 @@ describe('a second launch', () => {
         socket.on('close', resolve);
       })),
     );
-    await sleep(200);
-    expect(connected).toBeGreaterThan(10);
+    await waitFor(() => connected > 10, 'more than ten connections open');
     await host.eval('window.__links.length = 0; return null;');
     expect((await launchAgain(home.env, [link])).code).toBe(0);
-    expect(await Promise.race([closed.then(() => 'all closed'), sleep(6000).then(() => 'still open')])).toBe('all closed');
-    expect(await host.eval('return window.__links')).toEqual([[link]]);
+    // The host closes an idle connection after 2 s; the bound only keeps a failure from hanging.
+    expect(await Promise.race([closed.then(() => 'all closed'), sleep(30_000).then(() => 'still open')])).toBe('all closed');
+    expect(await linksOnceThere(host, 1)).toEqual([[link]]);
   });
 
   it('keeps a launch from waiting long on a stopped instance, which later delivers the link once', async () => {
@@ -92,8 +97,7 @@ describe('a second launch', () => {
     // Neither handed over nor a second writer on the profile.
     expect(second.code).toBe(1);
     expect(second.stderr).toContain('is already running');
-    await sleep(500);
-    expect(await host.eval('return window.__links')).toEqual([[link]]);
+    expect(await linksOnceThere(host, 1)).toEqual([[link]]);
   });
 });
 
@@ -114,8 +118,7 @@ describe('the single-instance guard', () => {
       // Exactly one instance runs: a later launch is handed to the restarted program.
       await next.eval(listenForLinks);
       expect((await launchAgain(home.env, ['quarn://after-restart'])).code).toBe(0);
-      await sleep(200);
-      expect(await next.eval('return window.__links')).toEqual([['quarn://after-restart']]);
+      expect(await linksOnceThere(next, 1)).toEqual([['quarn://after-restart']]);
       await next.stop();
     } finally {
       home.remove();

@@ -1,8 +1,8 @@
 // The settings in the real host: the side menu's "系统设置" shows the settings menu beside the About
 // page, whose version line and update link are there; a menu row replaces the page.
 import { expect, it } from 'vitest';
-import { hostForTests, sleep } from './support/host.ts';
-import { until } from './support/shelf.ts';
+import { hostForTests } from './support/host.ts';
+import { stillPage, until } from './support/shelf.ts';
 
 const screenshots = process.env.SCREENSHOT_DIR;
 const running = hostForTests();
@@ -23,12 +23,12 @@ it('opens the settings beside the About page, and a row replaces the page', asyn
   const menu = await until<string>(running.host, `return document.querySelector('[data-testid="setting-menu"]')?.textContent;`);
   expect(menu).toContain('账号与绑定');
   expect(menu).not.toContain('退出登录');
-  await sleep(1000);
+  await stillPage(running.host);
   if (screenshots) await running.host.screenshot(`${screenshots}/host-settings-about.png`);
 
   await pressInside('setting-menu', '系统主题');
   await until(running.host, `return document.querySelector('[data-testid="screen-Theme"]')?.textContent.includes('主题模式');`);
-  await sleep(1000);
+  await stillPage(running.host);
   if (screenshots) await running.host.screenshot(`${screenshots}/host-settings-theme.png`);
 });
 

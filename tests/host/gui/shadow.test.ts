@@ -6,7 +6,7 @@ import { readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, beforeAll, expect, it } from 'vitest';
-import { command, hostForTests, isolatedHome, sleep } from './support/host.ts';
+import { command, hostForTests, isolatedHome, waitFor } from './support/host.ts';
 
 /** The opacity of each pixel of one row of a window, from an XWD dump of it (32 bits a pixel, alpha in the top byte). */
 async function opacityRow(xid: number, y: number): Promise<number[]> {
@@ -33,8 +33,10 @@ let windowManager: ChildProcess;
 beforeAll(async () => {
   windowManager = spawn('metacity', ['--compositor=xrender', '--replace'], { stdio: 'ignore', env: { ...process.env, ...managerHome.env } });
   // Whether the window draws its own shadow is settled when it is built: the manager comes first.
-  for (let i = 0; i < 100 && !(await command('xprop', '-root', '_NET_SUPPORTED').catch(() => '')).includes('_GTK_FRAME_EXTENTS'); i++)
-    await sleep(100);
+  await waitFor(
+    async () => (await command('xprop', '-root', '_NET_SUPPORTED').catch(() => '')).includes('_GTK_FRAME_EXTENTS'),
+    'the window manager supports _GTK_FRAME_EXTENTS',
+  );
 });
 afterAll(() => {
   windowManager?.kill();

@@ -2,7 +2,8 @@ import { once } from 'node:events';
 import { createServer } from 'node:http';
 import type { AddressInfo } from 'node:net';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { Host, command, isolatedHome, sleep } from './support/host.ts';
+import { Host, command, isolatedHome, sleep, waitFor } from './support/host.ts';
+import { until } from './support/shelf.ts';
 
 // Every command the permission list grants to window main.
 const granted = [
@@ -60,9 +61,8 @@ describe('the host program', () => {
   });
 
   it('serves the embedded page, which shows the computer name it asked for', async () => {
+    await until(host, `return !!document.querySelector('[data-testid="computer-name"]');`);
     const page = await host.eval<{ origin: string; title: string; shell: string; name: string }>(`
-      for (let i = 0; i < 100 && !document.querySelector('[data-testid="computer-name"]'); i++)
-        await new Promise((r) => setTimeout(r, 50));
       return {
         origin: location.origin,
         title: document.title,
@@ -79,10 +79,10 @@ describe('the host program', () => {
     const hints = await command('xprop', '-id', String(xid), 'WM_NORMAL_HINTS');
     expect(hints).toMatch(/minimum size: 820 by 615/);
     await host.resize(500, 400);
-    await sleep(300);
+    // The window manager answers the request in its own time: the window ends at its minimum.
+    await waitFor(async () => (await host.eval<number[]>('return [innerWidth, innerHeight]')).join() === '820,615', 'the page at 820×615');
     const size = await host.geometry();
     expect([size.width, size.height]).toEqual([820, 615]);
-    expect(await host.eval('return [innerWidth, innerHeight]')).toEqual([820, 615]);
   });
 
   it('answers commands within the permission list and rejects the rest with their texts', async () => {
@@ -155,6 +155,7 @@ describe('the host program', () => {
     await once(server, 'listening');
     const outside = `http://127.0.0.1:${(server.address() as AddressInfo).port}/`;
     try {
+      // A second each shows that the navigation does NOT happen: nothing signals a stopped one.
       await host.eval(`window.__stillHere = true; location.href = ${JSON.stringify(outside)}; return null;`);
       await sleep(1000);
       await host.eval(`location.href = 'https://example.invalid/'; return null;`);
@@ -189,6 +190,7 @@ describe('the host program', () => {
             document.body.appendChild(frame);
           }, ${delay});
           return null;`);
+        // A second shows that the navigation does NOT happen: nothing signals a stopped one.
         await sleep(1000);
         expect(await host.eval('return [location.href, window.__stillHere]'), `frames after ${delay} ms`).toEqual(['app://localhost/index.html', true]);
       }

@@ -6,7 +6,7 @@ import dayjs from 'dayjs';
 import { beforeAll, expect, it } from 'vitest';
 import { hostForTests } from './support/host.ts';
 import { pageModuleScript } from './support/pageModule.ts';
-import { until } from './support/shelf.ts';
+import { stillPage, until } from './support/shelf.ts';
 
 const running = hostForTests();
 const screenshots = process.env.SCREENSHOT_DIR;
@@ -42,14 +42,16 @@ beforeAll(async () => {
   await until(host, `return !!document.querySelector('[data-testid="screen-BookShelf"]');`);
 }, 180_000);
 
-it('shows the statistics page and saves its share image into Downloads', async () => {
+// The share image is drawn from the page's elements in the page, which a busy machine slows a lot
+// (the page itself gives up on it after 45 s).
+it('shows the statistics page and saves its share image into Downloads', { timeout: 300_000 }, async () => {
   const { host } = running;
   await pressWhenShown('数据统计');
   await until(host, `return document.querySelectorAll('[data-testid="statistics-screen"] canvas').length >= 3;`, 60_000);
   await until(host, `return document.querySelector('[data-testid="history-panel"]')?.textContent.includes('PC•总码字');`);
   if (screenshots) {
     mkdirSync(screenshots, { recursive: true });
-    await new Promise((resolve) => setTimeout(resolve, 1500));
+    await stillPage(host);
     await host.screenshot(join(screenshots, 'statistics.png'));
   }
 
@@ -63,7 +65,7 @@ it('shows the statistics page and saves its share image into Downloads', async (
     };
     document.querySelector('[data-testid="statistics-more"]').click();
     return null;`);
-  await until(host, `return window.captured.length === 1;`, 60_000);
+  await until(host, `return window.captured.length === 1;`, 120_000);
   const size = await host.eval<{ width: number; height: number }>(`
     const shot = document.querySelector('[data-testid="statistics-share"] [data-testid="statistics-screen"]').firstElementChild.firstElementChild;
     return { width: shot.offsetWidth, height: shot.offsetHeight };`);
@@ -86,7 +88,7 @@ it('shows the writing calendar with the days written marked', async () => {
   await until(host, `return document.querySelector('[data-testid="calendar-month"]')?.textContent === ${JSON.stringify(dayjs().format('YYYY.M'))};`);
   expect(await host.eval<string>(`return document.querySelector('[data-testid="calendar-selected-day"]').textContent;`)).toBe(dayjs().format('YYYY.MM.DD'));
   if (screenshots) {
-    await new Promise((resolve) => setTimeout(resolve, 800));
+    await stillPage(host);
     await host.screenshot(join(screenshots, 'calendar.png'));
   }
 });

@@ -7,22 +7,12 @@ import { fileURLToPath } from 'node:url';
 import { build, type InlineConfig } from 'vite';
 import { describe, expect, it } from 'vitest';
 import { dataHarness } from '../../../e2e/fixtures/data-harness/vite.config.ts';
-import { Host, isolatedHome, sleep } from './support/host.ts';
+import { Host, isolatedHome } from './support/host.ts';
+import { until } from './support/shelf.ts';
 
 const repoRoot = fileURLToPath(new URL('../../..', import.meta.url));
 /** The application's host serving the data store's test page in place of the app (tests only). */
 const dataHarnessHost = `${repoRoot}.build/host/bench/data_harness_host`;
-
-/** Evaluates `body` in the page until it returns something truthy, and returns that. */
-async function until<T>(host: Host, body: string, timeout = 15_000): Promise<T> {
-  const end = Date.now() + timeout;
-  for (;;) {
-    const result = await host.eval<T>(body);
-    if (result) return result;
-    if (Date.now() > end) throw new Error(`never true: ${body}`);
-    await sleep(100);
-  }
-}
 
 /** Closes the window as the writer does, letting the page save first. */
 async function closeWindow(host: Host): Promise<number | null> {

@@ -1,11 +1,13 @@
 import { describe, expect, it } from 'vitest';
-import { hostForTests, sleep } from './support/host.ts';
+import { hostForTests } from './support/host.ts';
+import { until } from './support/shelf.ts';
 
 describe('the overlay title bar in the host', () => {
   const running = hostForTests();
 
+  // The host fills a bar once it is in the page.
+  const filled = () => until(running.host, `return document.querySelectorAll('[data-titlebar] button').length > 0;`);
   const titlebarState = `
-    await new Promise((r) => setTimeout(r, 200));
     return {
       bars: document.querySelectorAll('[data-titlebar]').length,
       buttons: [...document.querySelectorAll('[data-titlebar] button')].map((b) => b.dataset.titlebarControl),
@@ -13,6 +15,7 @@ describe('the overlay title bar in the host', () => {
     };`;
 
   it('draws one bar with minimize, maximize and close into the loaded page', async () => {
+    await filled();
     expect(await running.host.eval(titlebarState)).toEqual({
       bars: 1,
       buttons: ['minimize', 'maximize', 'close'],
@@ -29,6 +32,7 @@ describe('the overlay title bar in the host', () => {
       document.body.appendChild(own);
       document.body.appendChild(document.createElement('span'));
       return null;`);
+    await until(running.host, `return document.querySelectorAll('#own-bar button').length > 0;`);
     const state = await running.host.eval<{ bars: number; buttons: string[] }>(titlebarState);
     expect(state.bars).toBe(1);
     expect(state.buttons).toEqual(['minimize', 'maximize', 'close']);
@@ -39,7 +43,7 @@ describe('the overlay title bar in the host', () => {
     const loads = running.host.loadCount;
     await running.host.eval('location.reload(); return null;');
     await running.host.nextLoad(loads);
-    await sleep(300);
+    await filled();
     expect(await running.host.eval(titlebarState)).toEqual({
       bars: 1,
       buttons: ['minimize', 'maximize', 'close'],

@@ -160,7 +160,7 @@ describe('installing an update', () => {
     } catch (error) {
       result = { error };
     }
-    for (let n = 0; n < 100 && !messages.some((m) => m.end); n++) await new Promise((r) => setTimeout(r, 20));
+    for (const end = Date.now() + 30_000; Date.now() < end && !messages.some((m) => m.end); ) await new Promise((r) => setTimeout(r, 20));
     return { result, messages };`;
 
   describe('a package that is not the one signed', () => {
@@ -207,6 +207,7 @@ describe('installing an update', () => {
       expect(events.at(-1)?.event).toBe(downloaded ? 'Finished' : 'Progress');
       expect(readFileSync(copy.program).equals(copy.original)).toBe(true);
       expect(readdirSync(copy.dir)).toEqual(['yanzhou']);
+      // Half a second shows that NO restart follows: a refused update gives no later sign to wait for.
       await sleep(500);
       expect(host.loadCount).toBe(loads);
       expect(await host.eval('return 1 + 1')).toBe(2);

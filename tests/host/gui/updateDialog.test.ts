@@ -50,7 +50,7 @@ async function writeThenAnnounce(host: Host, text: string, check: ReturnType<typ
   await until(host, `return document.querySelector('[data-slate-editor]').textContent.includes(${JSON.stringify(text)});`);
   check.release();
   await until(host, `return ${dialog}?.textContent.includes('更新说明:');`, 70_000);
-  // Every label the update button shows from now on, in order.
+  // Every label the update button shows from now on, in order, starting with the one it shows now.
   await host.eval(`
     window.__labels = [];
     const record = () => {
@@ -58,6 +58,7 @@ async function writeThenAnnounce(host: Host, text: string, check: ReturnType<typ
       const text = label && label[label.length - 1].textContent;
       if (text && window.__labels.at(-1) !== text) window.__labels.push(text);
     };
+    record();
     new MutationObserver(record).observe(document.body, { subtree: true, childList: true, characterData: true });
     return null;`);
 }
@@ -121,23 +122,24 @@ it('the next version: the notes, the progress, and the new program running with 
     await writeThenAnnounce(host, 'saved before the update', check);
     expect(await host.eval(`return ${dialog}.textContent;`)).toContain(notes);
     if (process.env.SCREENSHOT_DIR) await host.screenshot(`${process.env.SCREENSHOT_DIR}/host-new-version.png`);
-    // The page's answer to the host's save request is held a moment, so that this old page can
-    // still report what it showed before the new program replaces it.
+    // The page saves, then answers the host's save request; that answer is held back, which keeps
+    // this old page (for the host's save time-out) long enough to report what it showed.
     await host.eval(`
       const realFetch = window.fetch;
       window.fetch = (url, init) => {
         if (!String(url).endsWith(encodeURIComponent('plugin:app|exit_ready'))) return realFetch(url, init);
         window.__saveAsked = true;
-        return new Promise((resolve) => setTimeout(() => resolve(realFetch(url, init)), 1500));
+        return new Promise(() => {});
       };
       return null;`);
     const loads = host.loadCount;
     await host.eval(`${buttonNamed('立即更新')}.click(); return null;`);
-    await until(host, 'return window.__saveAsked === true;', 90_000);
-    const labels = await host.eval<string[]>('return window.__labels;');
-    expect(labels[0]).toBe('0%');
+    // Read in the same look as the save request, which comes once the download has finished.
+    const labels = await until<string[]>(host, 'return window.__saveAsked === true && window.__labels;', 90_000);
+    expect(labels[0]).toBe('立即更新');
+    expect(labels[1]).toBe('0%');
     expect(labels.at(-1)).toBe('100%');
-    expect(labels.every((label) => /^\d+%$/.test(label))).toBe(true);
+    expect(labels.slice(1).every((label) => /^\d+%$/.test(label))).toBe(true);
 
     await host.nextLoad(loads);
     expect(statSync(`/proc/${host.pid}/exe`).size).toBe(pkg.length);

@@ -4,32 +4,12 @@
 // and the program started again on the same profile shows both chapters exactly as they were.
 import { describe, expect, it } from 'vitest';
 import { Host, isolatedHome, sleep, xdotool } from './support/host.ts';
-import { createAndOpenBook, editorReady, until } from './support/shelf.ts';
+import { clickUntil, createAndOpenBook, editorReady, until } from './support/shelf.ts';
 
 /** The element of the page showing exactly `text` and nothing else, if any. */
 const showing = (text: string, within = 'body') => `[...document.querySelectorAll(${JSON.stringify(`${within} *`)})]
   .find((node) => node.childElementCount === 0 && node.textContent === ${JSON.stringify(text)})`;
 const inSideBar = (text: string) => showing(text, '[data-testid="chapter-side-bar"]');
-
-/**
- * Clicks the element with the real pointer, again while `done` is not yet true: the book's screen
- * may still be sliding in, and a click that missed is made again (ten times at most).
- */
-async function clickUntil(host: Host, xid: string, element: string, done: string, button = '1'): Promise<void> {
-  for (let attempt = 0; attempt < 10; attempt += 1) {
-    const [x, y] = await until<[number, number]>(host, `
-      const element = ${element};
-      if (!element) return null;
-      const box = element.getBoundingClientRect();
-      return [Math.round(box.left + box.width / 2), Math.round(box.top + box.height / 2)];`);
-    await xdotool('mousemove', '--window', xid, String(x), String(y), 'click', button);
-    for (let check = 0; check < 10; check += 1) {
-      if (await host.eval(done)) return;
-      await sleep(100);
-    }
-  }
-  throw new Error(`clicking never led to: ${done}`);
-}
 
 /** The editor's paragraphs joined by line feeds. */
 const textInEditor = `[...document.querySelectorAll('[data-slate-node="element"]')]
@@ -77,7 +57,9 @@ describe('the writing road in the host', () => {
       expect(first).toContain(firstLines[1]);
 
       // A second chapter through the volume's right-click menu and the name dialog's proposal.
-      await sleep(400); // menus ignore presses just after they open or close
+      // The volume's menu ignores presses for 300 ms after it opens or closes, and a press it
+      // ignored is not made again here (no sign tells it was ignored): this waits out the lock.
+      await sleep(400);
       await clickUntil(host, xid, inSideBar('第一卷'), `return !!${showing('新建章节')};`, '3');
       await sleep(400);
       await clickUntil(host, xid, showing('新建章节'), `return !!document.querySelector('input[placeholder="请输入章节名称"]');`);

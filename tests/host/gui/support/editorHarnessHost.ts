@@ -4,7 +4,8 @@ import { execFileSync } from 'node:child_process';
 import { fileURLToPath } from 'node:url';
 import { build, type InlineConfig } from 'vite';
 import { editorHarness } from '../../../../e2e/fixtures/editor-harness/vite.config.ts';
-import { Host, isolatedHome, sleep, xdotool } from './host.ts';
+import { Host, isolatedHome, xdotool } from './host.ts';
+import { until as untilIn } from './shelf.ts';
 
 const repoRoot = fileURLToPath(new URL('../../../..', import.meta.url));
 const harnessHost = `${repoRoot}.build/host/bench/editor_harness_host`;
@@ -26,13 +27,7 @@ export async function startEditorHarnessHost(): Promise<EditorHarnessHost> {
   const host = await Host.start({ program: harnessHost, env: home.env });
   await xdotool('windowfocus', '--sync', String((await host.geometry()).xid));
 
-  async function until<T>(body: string): Promise<T> {
-    for (;;) {
-      const result = await host.eval<T>(body);
-      if (result) return result;
-      await sleep(50);
-    }
-  }
+  const until = <T>(body: string) => untilIn<T>(host, body);
   return {
     host,
     until,

@@ -206,3 +206,14 @@ export async function command(program: string, ...args: string[]): Promise<strin
 }
 
 export const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
+
+/** Asks `check` until it gives something truthy, and returns that; one that never does fails after `timeout` ms. */
+export async function waitFor<T>(check: () => T | Promise<T>, what: string, timeout = 30_000): Promise<T> {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const result = await check();
+    if (result) return result;
+    if (Date.now() > end) throw new Error(`never happened: ${what}`);
+    await sleep(50);
+  }
+}

@@ -13,6 +13,60 @@ export async function until<T>(host: Host, body: string, timeout = 20_000): Prom
   }
 }
 
+/**
+ * Waits until the page has stopped moving: its images are loaded, and no element changed its box
+ * or its opacity between two looks. Screens slide and fade in; a screenshot waits for this.
+ */
+export async function stillPage(host: Host): Promise<void> {
+  await until(host, `
+    const now = document.images.length === [...document.images].filter((image) => image.complete).length &&
+      [...document.querySelectorAll('body *')].map((node) => {
+        const box = node.getBoundingClientRect();
+        return [box.x, box.y, box.width, box.height, node.style.opacity].join();
+      }).join(';');
+    const still = !!now && now === window.__lastLook;
+    window.__lastLook = now;
+    return still;`);
+}
+
+/**
+ * Makes `press` until `done` holds in the page. Menus and sheets ignore presses for a moment after
+ * they open or close (on the page's own timer, which a busy page runs late): an ignored press never
+ * shows an effect, so after a few seconds without one the press is made again.
+ */
+export async function pressUntil(host: Host, press: () => Promise<unknown>, done: string, timeout = 60_000): Promise<void> {
+  const end = Date.now() + timeout;
+  for (;;) {
+    await press();
+    const again = Date.now() + 3_000;
+    while (Date.now() < again) {
+      if (await host.eval(done)) return;
+      await sleep(100);
+    }
+    if (Date.now() > end) throw new Error(`pressing never led to: ${done}`);
+  }
+}
+
+/**
+ * Clicks with the real pointer (`button`) at the centre of the element that the expression
+ * `element` finds, until `done` holds: a screen may still be sliding in, and a click that missed or
+ * was ignored is made again where the element is then.
+ */
+export function clickUntil(host: Host, xid: string, element: string, done: string, button = '1'): Promise<void> {
+  return pressUntil(
+    host,
+    async () => {
+      const [x, y] = await until<[number, number]>(host, `
+        const element = ${element};
+        if (!element) return null;
+        const box = element.getBoundingClientRect();
+        return [Math.round(box.left + box.width / 2), Math.round(box.top + box.height / 2)];`);
+      await xdotool('mousemove', '--window', xid, String(x), String(y), 'click', button);
+    },
+    done,
+  );
+}
+
 export const editorReady = `return !!document.querySelector('[data-testid="screen-Editor"]:not([aria-busy="true"]) [data-slate-editor]');`;
 const createButton = `[...document.querySelectorAll('[role="button"]')].find((b) => b.textContent === '创建书籍')`;
 const nameField = `document.querySelector('input[placeholder="请输入书籍名称"]')`;

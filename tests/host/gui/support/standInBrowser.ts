@@ -2,7 +2,7 @@
 // folders: it records every address the host asks it to open.
 import { chmodSync, existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { sleep } from './host.ts';
+import { waitFor } from './host.ts';
 
 export interface StandInBrowser {
   /** The addresses opened so far, once there are `count` of them or after 5 s. */
@@ -28,7 +28,7 @@ export function installStandInBrowser(home: { home: string; env: Record<string, 
   const read = () => (existsSync(opened) ? readFileSync(opened, 'utf8').trim().split('\n') : []);
   return {
     async waitForOpened(count) {
-      for (let i = 0; i < 100 && read().length < count; i++) await sleep(50);
+      await waitFor(() => read().length >= count, `${count} pages opened`).catch(() => undefined);
       return read();
     },
   };
