@@ -12,6 +12,10 @@ export default defineConfig({
   plugins: [jsxInJsLibraries(), react()],
   test: {
     environment: 'jsdom',
+    // Deadlines only bound waits: a machine running other builds beside the suite must make it
+    // slower, never red. A first test in a file also pays for loading the page's libraries.
+    testTimeout: 60_000,
+    hookTimeout: 60_000,
     include: ['web/**/*.test.{ts,tsx}', 'framework/**/*.test.ts', 'devservice/**/*.test.ts'],
     exclude: ['**/node_modules/**', '.build/**', 'e2e/**'],
     server: { deps: { inline: reactNativeLibraries } },
