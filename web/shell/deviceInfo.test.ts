@@ -35,7 +35,7 @@ async function loadDeviceInfo() {
 
 // The first evaluation transforms the view library, which takes seconds on a busy machine; later
 // ones reuse the transform.
-beforeAll(() => import('./deviceInfo'), 60_000);
+beforeAll(() => import('./deviceInfo'));
 
 beforeEach(() => {
   vi.spyOn(navigator, 'userAgent', 'get').mockReturnValue(userAgent);

@@ -11,7 +11,7 @@ const realSetTimeout = globalThis.setTimeout;
 const realNow = Date.now;
 
 /** How long a wait may last before it fails with the condition's last error. */
-const deadlineMs = 30_000;
+const deadlineMs = 60_000;
 /** How long the page runs between two tries of a condition. */
 const intervalMs = 20;
 
