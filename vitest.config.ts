@@ -12,6 +12,11 @@ export default defineConfig({
   plugins: [jsxInJsLibraries(), react()],
   test: {
     environment: 'jsdom',
+    // Deadlines only bound waits: a machine running other builds beside the suite must make it
+    // slower, never red. A test or hook that imports the page's libraries first pays for their
+    // transform, which took over 40 s at a load of 7 per core.
+    testTimeout: 120_000,
+    hookTimeout: 120_000,
     include: ['web/**/*.test.{ts,tsx}', 'framework/**/*.test.ts', 'devservice/**/*.test.ts'],
     exclude: ['**/node_modules/**', '.build/**', 'e2e/**'],
     server: { deps: { inline: reactNativeLibraries } },

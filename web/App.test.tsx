@@ -3,7 +3,7 @@
 // scripted loopback server; the broker address is left empty, so no connection is made.
 
 // First: it fills in what jsdom lacks before the page's libraries load.
-import { act, render } from './shell/testing/render';
+import { act, pause, render, waitFor } from './shell/testing/render';
 import type { ReactNode } from 'react';
 import { afterAll, afterEach, beforeAll, expect, it, vi } from 'vitest';
 import { startScriptedServer } from './account/api/testing/scriptedServer';
@@ -49,7 +49,7 @@ afterEach(() => {
 
 async function renderApp() {
   const view = render(<AppRoot />);
-  await vi.waitFor(() => expect(view.container.querySelector('[data-testid="side-menu"]')).not.toBeNull());
+  await waitFor(() => expect(view.container.querySelector('[data-testid="side-menu"]')).not.toBeNull());
   return view;
 }
 
@@ -75,17 +75,20 @@ it('shows the computer name the host reports', async () => {
   const invoke = vi.fn(async (_command: string) => 'WRITER-PC');
   hostAnswering(invoke as ShellInternals['invoke']);
   const { container } = await renderApp();
-  await vi.waitFor(() => expect(container.querySelector('[data-testid="computer-name"]')?.textContent).toBe('WRITER-PC'));
+  await waitFor(() => expect(container.querySelector('[data-testid="computer-name"]')?.textContent).toBe('WRITER-PC'));
   // Other commands (the deep-link subscription) go to the host too; the name is asked once.
   expect(invoke.mock.calls.filter(([command]) => command === 'get_computer_name')).toEqual([['get_computer_name', {}, undefined]]);
 });
 
 it('shows no name when the host command fails', async () => {
-  hostAnswering((async () => {
+  const invoke = vi.fn(async (_command: string) => {
     throw new Error('denied');
-  }) as ShellInternals['invoke']);
+  });
+  hostAnswering(invoke as ShellInternals['invoke']);
   const { container } = await renderApp();
-  await new Promise((resolve) => setTimeout(resolve, 10));
+  await waitFor(() => expect(invoke).toHaveBeenCalledWith('get_computer_name', {}, undefined));
+  // The refusal, a promise already settled, reaches the page before a timer comes due.
+  await pause(0);
   expect(container.querySelector('[data-testid="computer-name"]')).toBeNull();
 });
 
@@ -102,13 +105,13 @@ it('checks for updates with the device record of mount, then once more with the 
   expect(read).toHaveBeenCalledTimes(1);
   act(() => vi.advanceTimersByTime(1));
   expect(read).toHaveBeenCalledTimes(2);
-  await vi.waitFor(() => expect(updateChecks('SLOW-HOST')).toHaveLength(2));
+  await waitFor(() => expect(updateChecks('SLOW-HOST')).toHaveLength(2));
   expect(updateChecks('SLOW-HOST')).toEqual([{ name: 'SLOW-HOST' }, { name: 'SLOW-HOST', bundleId: 'com.yanzhou.writer' }]);
 
   // A later render checks again with the record it keeps; it reads the device no more, however long
   // the page lives (waiting advances the clock).
   view.rerender(<AppRoot />);
-  await vi.waitFor(() => expect(updateChecks('SLOW-HOST')).toHaveLength(3));
+  await waitFor(() => expect(updateChecks('SLOW-HOST')).toHaveLength(3));
   expect(updateChecks('SLOW-HOST')[2]).toEqual({ name: 'SLOW-HOST', bundleId: 'com.yanzhou.writer' });
   expect(read).toHaveBeenCalledTimes(2);
 });
@@ -119,5 +122,5 @@ it('opens the new-version dialog with the check result the service reports', asy
   const open = vi.spyOn(Router, 'openNewVersion').mockImplementation(() => {});
   vi.spyOn(DeviceInfo, 'getDeviceInfo').mockReturnValue({ name: 'WRITER-PC' });
   await renderApp();
-  await vi.waitFor(() => expect(open).toHaveBeenCalledWith(result));
+  await waitFor(() => expect(open).toHaveBeenCalledWith(result));
 });

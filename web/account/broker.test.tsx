@@ -8,7 +8,7 @@ import { startBroker } from '../../devservice/mosquitto.mjs';
 import { startService } from '../../devservice/server.mjs';
 import { codeLogin } from '../../devservice/testSupport';
 import { queryStore } from '../shell/keyValueStore';
-import { act, render } from '../shell/testing/render';
+import { act, render, waitFor } from '../shell/testing/render';
 import { Utils } from '../shell/utils';
 import { apiClient, setBaseURL } from './api/apiClient';
 import { setBrokerUrl, useBrokerSubscription } from './broker';
@@ -98,7 +98,7 @@ async function mountSubscriber() {
   const client = opened[before];
   const wire = watchSubscriptions(client);
   // Every connect asks for a sync; the first one means the client is connected.
-  await vi.waitFor(() => expect(syncData).toHaveBeenCalled());
+  await waitFor(() => expect(syncData).toHaveBeenCalled());
   return { syncData, queryClient, client, wire };
 }
 
@@ -129,7 +129,7 @@ describe('messages', () => {
   it('syncs for another login\'s "sync_data" only, and drops own, empty, malformed and unknown messages', async () => {
     storeLogin('own-token', 'user-1');
     const { syncData, wire } = await mountSubscriber();
-    await vi.waitFor(() => expect(wire.active).toEqual(new Set([topic('user-1'), topic('own-token')])));
+    await waitFor(() => expect(wire.active).toEqual(new Set([topic('user-1'), topic('own-token')])));
     syncData.mockClear();
 
     const ignored = [
@@ -144,21 +144,21 @@ describe('messages', () => {
     for (const text of ignored) await publisher.publishAsync(topic('user-1'), text);
     // Messages on one topic arrive in order: once this one has synced, all above were handled.
     await publisher.publishAsync(topic('user-1'), JSON.stringify({ type: 'sync_data', payload: 'other-token' }));
-    await vi.waitFor(() => expect(syncData).toHaveBeenCalled());
+    await waitFor(() => expect(syncData).toHaveBeenCalled());
     expect(syncData).toHaveBeenCalledTimes(1);
   });
 
   it('"data_invalid" invalidates the cached queries whose key begins with the payload', async () => {
     storeLogin('own-token', 'user-1');
     const { queryClient, wire } = await mountSubscriber();
-    await vi.waitFor(() => expect(wire.active).toContain(topic('user-1')));
+    await waitFor(() => expect(wire.active).toContain(topic('user-1')));
     const userInfoKey = ['/authorize/user/queryUserInfo', 'own-token'];
     const otherKey = ['/authorize/user/loginDevices', 'own-token'];
     queryClient.setQueryData(userInfoKey, { uuid: 'user-1' });
     queryClient.setQueryData(otherKey, []);
 
     await publisher.publishAsync(topic('user-1'), JSON.stringify({ type: 'data_invalid', payload: '/authorize/user/queryUserInfo' }));
-    await vi.waitFor(() => expect(queryClient.getQueryState(userInfoKey)?.isInvalidated).toBe(true));
+    await waitFor(() => expect(queryClient.getQueryState(userInfoKey)?.isInvalidated).toBe(true));
     expect(queryClient.getQueryState(otherKey)?.isInvalidated).toBe(false);
   });
 });
@@ -169,7 +169,7 @@ describe('"login_invalid"', () => {
     const { uuid } = (await login.get('/authorize/user/queryUserInfo')).data;
     storeLogin(login.token, uuid);
     const subscriber = await mountSubscriber();
-    await vi.waitFor(() => expect(subscriber.wire.active).toContain(topic(login.token!)));
+    await waitFor(() => expect(subscriber.wire.active).toContain(topic(login.token!)));
     return { login, ...subscriber };
   }
 
@@ -179,7 +179,7 @@ describe('"login_invalid"', () => {
     await login.post('/authorize/user/logout');
     await publisher.publishAsync(topic(token), JSON.stringify({ type: 'login_invalid', payload: null }));
     // The logout re-renders the subscriber, while the hook is still waiting.
-    await act(() => vi.waitFor(() => expect(getToken()).toBeUndefined()));
+    await act(() => waitFor(() => expect(getToken()).toBeUndefined()));
     expect(queryStore.getValue('storage-user-info')).toBeUndefined();
   });
 
@@ -187,7 +187,7 @@ describe('"login_invalid"', () => {
     const { login } = await loggedInSubscriber('still-valid@example.com');
     const check = vi.spyOn(apiClient, 'get');
     await publisher.publishAsync(topic(login.token!), JSON.stringify({ type: 'login_invalid', payload: null }));
-    await vi.waitFor(() => expect(check).toHaveBeenCalledWith('/authorize/user/queryUserInfo'));
+    await waitFor(() => expect(check).toHaveBeenCalledWith('/authorize/user/queryUserInfo'));
     await check.mock.results[0].value;
     expect(getToken()).toBe(login.token);
   });
@@ -197,47 +197,47 @@ describe('subscriptions', () => {
   it('a logout drops both topics; a login subscribes the token first and the user once the record arrives', async () => {
     storeLogin('token-a', 'user-a');
     const { syncData, wire } = await mountSubscriber();
-    await vi.waitFor(() => expect(wire.active).toEqual(new Set([topic('user-a'), topic('token-a')])));
+    await waitFor(() => expect(wire.active).toEqual(new Set([topic('user-a'), topic('token-a')])));
 
     wire.log.length = 0;
     act(() => clearLoginState());
-    await vi.waitFor(() => expect(wire.active).toEqual(new Set()));
+    await waitFor(() => expect(wire.active).toEqual(new Set()));
     expect(wire.log.sort()).toEqual([`unsubscribe ${topic('token-a')}`, `unsubscribe ${topic('user-a')}`]);
 
     wire.log.length = 0;
     storeLogin('token-b');
-    await vi.waitFor(() => expect(wire.active).toEqual(new Set([topic('token-b')])));
+    await waitFor(() => expect(wire.active).toEqual(new Set([topic('token-b')])));
     storeLogin('token-b', 'user-b');
-    await vi.waitFor(() => expect(wire.active).toEqual(new Set([topic('token-b'), topic('user-b')])));
+    await waitFor(() => expect(wire.active).toEqual(new Set([topic('token-b'), topic('user-b')])));
     expect(wire.log).toEqual([`subscribe ${topic('token-b')}`, `subscribe ${topic('user-b')}`]);
 
     // The new user's topic really delivers.
     syncData.mockClear();
     await publisher.publishAsync(topic('user-b'), JSON.stringify({ type: 'sync_data', payload: 'elsewhere' }));
-    await vi.waitFor(() => expect(syncData).toHaveBeenCalledTimes(1));
+    await waitFor(() => expect(syncData).toHaveBeenCalledTimes(1));
   });
 
-  it('after a broker restart it reconnects, subscribes the values current then, and syncs', { timeout: 20_000 }, async () => {
+  it('after a broker restart it reconnects, subscribes the values current then, and syncs', async () => {
     const own = await startBroker();
     const port = Number(new URL(own.url).port);
     setBrokerUrl(own.url);
     storeLogin('token-a', 'user-a');
     const { syncData, wire } = await mountSubscriber();
-    await vi.waitFor(() => expect(wire.active).toEqual(new Set([topic('user-a'), topic('token-a')])));
+    await waitFor(() => expect(wire.active).toEqual(new Set([topic('user-a'), topic('token-a')])));
 
     await own.stop();
-    await vi.waitFor(() => expect(wire.active.size).toBe(0));
+    await waitFor(() => expect(wire.active.size).toBe(0));
     // The account changes while the broker is away.
     storeLogin('token-b', 'user-b');
     syncData.mockClear();
     const restarted = await startBroker({ port });
     try {
-      await vi.waitFor(() => expect(syncData).toHaveBeenCalled(), { timeout: 10_000 });
-      await vi.waitFor(() => expect(wire.active).toEqual(new Set([topic('user-b'), topic('token-b')])));
+      await waitFor(() => expect(syncData).toHaveBeenCalled());
+      await waitFor(() => expect(wire.active).toEqual(new Set([topic('user-b'), topic('token-b')])));
       const restartedPublisher = await connectPublisher(restarted);
       syncData.mockClear();
       await restartedPublisher.publishAsync(topic('user-b'), JSON.stringify({ type: 'sync_data', payload: 'elsewhere' }));
-      await vi.waitFor(() => expect(syncData).toHaveBeenCalledTimes(1));
+      await waitFor(() => expect(syncData).toHaveBeenCalledTimes(1));
       await restartedPublisher.endAsync();
     } finally {
       await restarted.stop();

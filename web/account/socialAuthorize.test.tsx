@@ -5,7 +5,7 @@ import { AppConfig } from '../shell/appConfig';
 import { DeviceInfo } from '../shell/deviceInfo';
 import { Router } from '../shell/router';
 import { SocialState } from '../shell/socialState';
-import { act } from '../shell/testing/render';
+import { act, pause } from '../shell/testing/render';
 import { installFakeHost, removeFakeHost } from '../shell/testing/fakeHost';
 import { setBaseURL } from './api/apiClient';
 import { ApiPaths } from './api/apiPaths';
@@ -39,7 +39,9 @@ async function startProgram(startLink: string | null) {
   const toasts = { success: vi.spyOn(Toast, 'success').mockImplementation(() => {}), error: vi.spyOn(Toast, 'error').mockImplementation(() => {}) };
   const back = vi.spyOn(Router, 'goBack').mockImplementation(() => {});
   const { settled } = renderWithQueries(useInitAuthorize);
-  await act(() => new Promise((resolve) => setTimeout(resolve, 0)));
+  // The host's answer (the start-up link), a promise already settled, reaches the page before a
+  // timer comes due: whatever the link starts is running by then.
+  await pause(0);
   await settled();
   const deliver = async (link: string) => {
     act(() => host.call(handler!, { event: 'deep-link://new-url', id: 1, payload: [link] }));

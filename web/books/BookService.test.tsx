@@ -15,7 +15,7 @@ import {
 import { DatabaseProvider } from '@nozbe/watermelondb/react';
 import { DBManager } from '../data';
 import { openTestDatabase } from '../data/testing';
-import { act, render } from '../shell/testing/render';
+import { render, waitFor } from '../shell/testing/render';
 import { Toast } from '../design';
 import { Files } from '../shell/files';
 import { Router } from '../shell/router';
@@ -89,7 +89,7 @@ async function importArchive(bytes: Uint8Array) {
   const shown = toasts();
   vi.spyOn(Files, 'importZipFile').mockResolvedValue(bytes);
   BookService.importBook();
-  await vi.waitFor(() => expect(shown.success.mock.calls.length + shown.error.mock.calls.length).toBe(1));
+  await waitFor(() => expect(shown.success.mock.calls.length + shown.error.mock.calls.length).toBe(1));
   return shown;
 }
 
@@ -239,6 +239,7 @@ describe('import refusals', () => {
     const shown = toasts();
     vi.spyOn(Files, 'importZipFile').mockRejectedValue(new Error('请选择一个 .zip 文件'));
     BookService.importBook();
+    // A fixed time, only to show that the refused file leads to NO message and NO book.
     await new Promise((resolve) => setTimeout(resolve, 20));
     expect(shown.error).not.toHaveBeenCalled();
     expect(await BookRepository.findBooks()).toEqual([]);
@@ -293,11 +294,12 @@ describe('chapters, new books and previews', () => {
         <Grid />
       </DatabaseProvider>,
     );
-    await act(() => new Promise((resolve) => setTimeout(resolve, 20)));
-    expect(items).toEqual([
-      { uuid: first, name: '甲', url: 'https://example.invalid/a.png' },
-      { uuid: second, name: '乙', url: '' },
-    ]);
+    await waitFor(() =>
+      expect(items).toEqual([
+        { uuid: first, name: '甲', url: 'https://example.invalid/a.png' },
+        { uuid: second, name: '乙', url: '' },
+      ]),
+    );
   });
 
   it('previews the first chapter of the first volume that has one, or says there is none', async () => {

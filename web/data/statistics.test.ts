@@ -43,6 +43,7 @@ describe('saveStatistics', () => {
     const [row] = await StatisticsRepository.findStatisticsByDay('2026-03-01');
     row._raw._status = 'synced';
     const before = { ...row._raw };
+    // The clock moves on, so that a write, which must NOT happen, would change the row's times too.
     await new Promise((resolve) => setTimeout(resolve, 3));
     await save('2026-03-01', 100);
     expect(row._raw).toEqual(before);

@@ -2,6 +2,7 @@
 // the backups, and which user's database a text ends up in.
 import type { Database } from '@nozbe/watermelondb';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { waitFor } from '../shell/testing/waiting';
 import { BackupRepository, ChapterRepository, ContentRepository, DBManager, saveChapterContent, VolumeRepository, type BackupModel, type ChapterModel, type ContentModel } from '../data';
 import { openTestDatabase } from '../data/testing';
 import { autosaveInterval, ChapterSession, OtherUserError, type SaveNotifier } from './chapterSession';
@@ -52,7 +53,7 @@ afterEach(() => {
 /** Opens the chapter and lets the editor report it, as the real one does. */
 async function open(): Promise<void> {
   session.openChapter(chapterId);
-  await vi.waitFor(() => expect(shown).toHaveLength(1));
+  await waitFor(() => expect(shown).toHaveLength(1));
   session.reportText(reportedFormOf(shown[0]), 0);
 }
 
@@ -82,7 +83,7 @@ describe('the session on the local database', () => {
     vi.advanceTimersByTime(autosaveInterval);
     expect(await session.leave()).toBe(true);
     expect((await ContentRepository.findContentById(chapterId))?.content).toBe('第一段。');
-    await vi.waitFor(async () => expect((await ChapterRepository.findChapterById(chapterId)).count).toBe(3));
+    await waitFor(async () => expect((await ChapterRepository.findChapterById(chapterId)).count).toBe(3));
     expect(counting.calls).toBe(1);
   });
 
@@ -96,8 +97,8 @@ describe('the session on the local database', () => {
     // database with all its writes: the text, the word count and the backup.
     const next = DBManager.init('next-user');
     await DBManager.flush();
-    await vi.waitFor(async () => expect(await contentIn(database)).toBe(typed));
-    await vi.waitFor(async () => expect((await database.get<ChapterModel>('t_chapter').find(chapterId)).count).toBe(62));
+    await waitFor(async () => expect(await contentIn(database)).toBe(typed));
+    await waitFor(async () => expect((await database.get<ChapterModel>('t_chapter').find(chapterId)).count).toBe(62));
     const backups = await database.get<BackupModel>('t_backup').query().fetch();
     expect(backups.map((row) => row.content)).toContain(typed);
     await expect(contentIn(next)).rejects.toThrow();

@@ -3,7 +3,7 @@ import { DatabaseProvider } from '@nozbe/watermelondb/react';
 import { ChapterRepository, DBManager, saveChapterContent } from '../data';
 import { openTestDatabase } from '../data/testing';
 import { EventBus } from '../shell/eventBus';
-import { pause, render } from '../shell/testing/render';
+import { render, waitFor } from '../shell/testing/render';
 import { isTextSaved, toolbarActions, useToolbarState } from './toolbarState';
 
 describe('toolbarActions', () => {
@@ -58,12 +58,10 @@ describe('useToolbarState', () => {
       </DatabaseProvider>
     );
     const view = render(mount(chapterId));
-    await pause(50);
-    expect(result.current!.saved).toBe(false);
+    await waitFor(() => expect(result.current!.saved).toBe(false));
     expect(result.current!.undoStatus).toEqual({ canUndo: true, canRedo: false });
 
     view.rerender(mount('another'));
-    await pause(0);
-    expect(result.current!.undoStatus).toBeUndefined();
+    await waitFor(() => expect(result.current!.undoStatus).toBeUndefined());
   });
 });

@@ -1,6 +1,6 @@
 // First: the testing render fills in what jsdom lacks before the page's libraries load.
 import { renderDialogStack } from '../shell/testing/dialogStack';
-import { act } from '../shell/testing/render';
+import { act, waitFor } from '../shell/testing/render';
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
 import { beforeAll, expect, it, vi } from 'vitest';
 import { setBaseURL } from '../account/api/apiClient';
@@ -33,7 +33,7 @@ it('keeps the text and says why when the service refuses the feedback', async ()
   });
   act(() => stack.button('提交反馈').click());
 
-  await vi.waitFor(() => expect(error).toHaveBeenCalledWith('服务异常，请稍后再试'));
+  await waitFor(() => expect(error).toHaveBeenCalledWith('服务异常，请稍后再试'));
   expect(JSON.parse(servers.scripted.requests.at(-1)!.body)).toMatchObject({ type: 'bug', content: '保存后字数不对' });
   expect(servers.scripted.requests.at(-1)!.url).toBe(ApiPaths.feedbackSavePath);
   expect(stack.routeNames().at(-1)).toBe('Feedback');

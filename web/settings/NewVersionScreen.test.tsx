@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { renderDialogStack } from '../shell/testing/dialogStack';
-import { act, pause } from '../shell/testing/render';
+import { act, waitFor } from '../shell/testing/render';
 import { Toast } from '../design';
 import { AppActions } from '../shell/appActions';
 import { Router } from '../shell/router';
@@ -20,10 +20,7 @@ function scriptedUpdate() {
   return {
     start,
     report: (...args: Parameters<UpdateProgress>) => act(() => report(...args)),
-    end: async (outcome: UpdateOutcome) => {
-      act(() => end(outcome));
-      await pause(0);
-    },
+    end: (outcome: UpdateOutcome) => act(() => end(outcome)),
   };
 }
 
@@ -77,13 +74,12 @@ describe('the new-version dialog', () => {
     const { button, hasButton, routeNames } = await openDialog(inPlace);
     act(() => button('立即更新').click());
     update.report(80, 800, 1000);
-    await update.end(outcome);
-    expect(error).toHaveBeenCalledWith(text);
+    update.end(outcome);
+    await waitFor(() => expect(error).toHaveBeenCalledWith(text));
     expect(hasButton('立即更新')).toBe(true);
     expect(hasButton('暂不更新')).toBe(true);
     act(() => button('暂不更新').click());
-    await pause(50);
-    expect(routeNames()).toEqual(['Home', 'Screen']);
+    await waitFor(() => expect(routeNames()).toEqual(['Home', 'Screen']));
   });
 
   it.each([
@@ -95,7 +91,7 @@ describe('the new-version dialog', () => {
     const { button, routeNames } = await openDialog({ ...inPlace, downloadUrl });
     act(() => button('立即更新').click());
     expect(opened).not.toHaveBeenCalled();
-    await vi.waitFor(() => expect(opened).toHaveBeenCalled());
+    await waitFor(() => expect(opened).toHaveBeenCalled());
     expect(routeNames()).toEqual(['Home', 'Screen']);
     if (downloadUrl) expect(opened).toHaveBeenCalledWith(downloadUrl);
     expect(start).not.toHaveBeenCalled();
@@ -104,8 +100,7 @@ describe('the new-version dialog', () => {
   it('takes a second check result in place of the open one instead of stacking a dialog', async () => {
     const { card, routeNames } = await openDialog(inPlace);
     await act(async () => Router.openNewVersion({ ...inPlace, message: '第二次检查' }));
-    await pause(50);
+    await waitFor(() => expect(card().textContent).toContain('第二次检查'));
     expect(routeNames()).toEqual(['Home', 'Screen', 'NewVersion']);
-    expect(card().textContent).toContain('第二次检查');
   });
 });

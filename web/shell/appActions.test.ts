@@ -1,5 +1,6 @@
 import './testing/jsdom';
 import { afterEach, describe, expect, it, vi } from 'vitest';
+import { waitFor } from './testing/waiting';
 import { Toast } from '../design';
 import { AppActions } from './appActions';
 import { AppConfig } from './appConfig';
@@ -23,7 +24,7 @@ describe('app actions', () => {
     const join = vi.spyOn(Social, 'joinQQGroup').mockResolvedValue(false);
     const error = vi.spyOn(Toast, 'error').mockImplementation(() => {});
     AppActions.joinQQGroup();
-    await vi.waitFor(() => expect(error).toHaveBeenCalledWith('唤起QQ失败，QQ群号已复制，请手动添加！'));
+    await waitFor(() => expect(error).toHaveBeenCalledWith('唤起QQ失败，QQ群号已复制，请手动添加！'));
     expect(join).toHaveBeenCalledWith(AppConfig.QQ_GROUP_UIN, AppConfig.QQ_GROUP_KEY);
     expect(writeText).toHaveBeenCalledWith(AppConfig.QQ_GROUP_ID);
   });

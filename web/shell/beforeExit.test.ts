@@ -1,4 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { waitFor } from './testing/waiting';
 
 type Handler = (event: unknown) => void;
 
@@ -51,10 +52,10 @@ describe('BeforeExit', () => {
     unregister();
     BeforeExit.install();
     BeforeExit.install();
-    await vi.waitFor(() => expect(host.commands).toEqual(['plugin:event|listen']));
+    await waitFor(() => expect(host.commands).toEqual(['plugin:event|listen']));
 
     host.fire();
-    await vi.waitFor(() => expect(host.commands).toContain('plugin:app|exit_ready'));
+    await waitFor(() => expect(host.commands).toContain('plugin:app|exit_ready'));
     expect(order).toEqual(['chapter saved']);
   });
 

@@ -1,4 +1,5 @@
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
+import { waitFor } from './testing/waiting';
 import type { DeviceInfoRecord } from './deviceInfo';
 
 const userAgent =
@@ -34,7 +35,7 @@ async function loadDeviceInfo() {
 
 // The first evaluation transforms the view library, which takes seconds on a busy machine; later
 // ones reuse the transform.
-beforeAll(() => import('./deviceInfo'), 60_000);
+beforeAll(() => import('./deviceInfo'));
 
 beforeEach(() => {
   vi.spyOn(navigator, 'userAgent', 'get').mockReturnValue(userAgent);
@@ -87,7 +88,7 @@ describe('DeviceInfo loading', () => {
   ])('%s: every query ends in a value or its fallback', async (_case, setUp, expected) => {
     setUp();
     const deviceInfo = await loadDeviceInfo();
-    await vi.waitFor(() => expect(deviceInfo.getVersion()).toBeDefined());
+    await waitFor(() => expect(deviceInfo.getVersion()).toBeDefined());
     expect(deviceInfo.getDeviceInfo()).toEqual(expected);
     expect({
       name: deviceInfo.getDeviceName(),
@@ -106,7 +107,7 @@ describe('DeviceInfo loading', () => {
     /** Waits for `command` to be the latest query, with nothing sent after it, then answers it. */
     const answer = async (command: string) => {
       asked.push(command);
-      await vi.waitFor(() => expect(pending.has(command)).toBe(true));
+      await waitFor(() => expect(pending.has(command)).toBe(true));
       expect(bridge.mock.calls.map(([sent]) => sent)).toEqual(asked);
       pending.get(command)!(hostAnswers[command]);
     };
@@ -122,18 +123,18 @@ describe('DeviceInfo loading', () => {
     expect(deviceInfo.isWindowsPlatform()).toBe(false);
 
     await answer('get_computer_name');
-    await vi.waitFor(() => expect(deviceInfo.getDeviceName()).toBe('WRITER-PC'));
+    await waitFor(() => expect(deviceInfo.getDeviceName()).toBe('WRITER-PC'));
     expect(deviceInfo.getBundleId()).toBeUndefined();
     expect(deviceInfo.isWindowsPlatform()).toBe(false);
 
     await answer('plugin:app|identifier');
-    await vi.waitFor(() => expect(deviceInfo.getBundleId()).toBe('com.example.writer'));
+    await waitFor(() => expect(deviceInfo.getBundleId()).toBe('com.example.writer'));
     expect(deviceInfo.isWindowsPlatform()).toBe(true);
     expect(deviceInfo.getBrand()).toBe('x86_64');
     expect(deviceInfo.getVersion()).toBeUndefined();
 
     await answer('plugin:app|version');
-    await vi.waitFor(() => expect(deviceInfo.getVersion()).toBe('1.1.1'));
+    await waitFor(() => expect(deviceInfo.getVersion()).toBe('1.1.1'));
     expect(bridge).toHaveBeenCalledTimes(3);
     expect(bridge).toHaveBeenCalledWith('get_computer_name', {}, undefined);
   });
@@ -143,7 +144,7 @@ describe('DeviceInfo loading', () => {
     const first = deviceInfo.getDeviceInfo();
     first.name = 'changed';
     expect(deviceInfo.getDeviceInfo()).not.toBe(first);
-    await vi.waitFor(() => expect(deviceInfo.getVersion()).toBeDefined());
+    await waitFor(() => expect(deviceInfo.getVersion()).toBeDefined());
     expect(deviceInfo.getDeviceName()).toBe(userAgentName);
   });
 });
@@ -156,7 +157,7 @@ describe('DeviceInfo platform tests', () => {
   ])('host platform %s', async (platform, expected) => {
     installHost(async (command) => hostAnswers[command], { platform, arch: 'x86_64' });
     const deviceInfo = await loadDeviceInfo();
-    await vi.waitFor(() => expect(deviceInfo.getVersion()).toBeDefined());
+    await waitFor(() => expect(deviceInfo.getVersion()).toBeDefined());
     expect({
       web: deviceInfo.isWebPlatform(),
       macos: deviceInfo.isMacosPlatform(),
@@ -167,7 +168,7 @@ describe('DeviceInfo platform tests', () => {
 
   it('in a plain browser: web, not the desktop app, never native or a virtual keyboard', async () => {
     const deviceInfo = await loadDeviceInfo();
-    await vi.waitFor(() => expect(deviceInfo.getVersion()).toBeDefined());
+    await waitFor(() => expect(deviceInfo.getVersion()).toBeDefined());
     expect(deviceInfo.isWebPlatform()).toBe(true);
     expect(deviceInfo.isDesktopApp()).toBe(false);
     expect(deviceInfo.isNativePlatform()).toBe(false);

@@ -12,6 +12,10 @@ function deferred() {
   return { promise, resolve, reject };
 }
 
+/**
+ * Whether the promise settles within a short while. A fixed time, only for showing that a promise
+ * does NOT settle before the event it waits for (the host's answer, the writer's choice).
+ */
 const settledYet = async (promise: Promise<unknown>) => {
   let settled = false;
   promise.then(

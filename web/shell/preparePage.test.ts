@@ -11,7 +11,7 @@ let printed: Record<Method, unknown[][]>;
 const saved = { ...console };
 
 // The page's libraries load slowly the first time; later imports after a reset come from the cache.
-beforeAll(() => import('./preparePage'), 60_000);
+beforeAll(() => import('./preparePage'));
 
 beforeEach(() => {
   vi.resetModules();

@@ -8,6 +8,8 @@ describe('Share.share', () => {
   it('inside the host opens the address with the system and ignores a refusal', async () => {
     const host = installFakeHost(() => Promise.reject('the address ftp://x may not be opened'));
     Share.share({ url: 'https://example.com/book', title: '书', message: '看看' });
+    // The refusal, a promise already settled, reaches the page before a timer comes due: an
+    // unhandled one would fail the run.
     await new Promise((resolve) => setTimeout(resolve, 0));
     expect(host.invoke).toHaveBeenCalledExactlyOnceWith('plugin:shell|open', { path: 'https://example.com/book' }, undefined);
   });

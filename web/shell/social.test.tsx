@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { Social } from './social';
-import { act, renderHook } from './testing/render';
+import { act, renderHook, waitFor } from './testing/render';
 import { installFakeHost, removeFakeHost } from './testing/fakeHost';
 
 afterEach(removeFakeHost);
@@ -23,6 +23,10 @@ function hostWithLinks(startLink: string | null, failing = false) {
   };
 }
 
+/**
+ * Lets the host's answers, promises already settled, reach the page: a timer comes due only after
+ * them. Enough to show that an answer called NO handler.
+ */
 const settle = () => act(() => new Promise((resolve) => setTimeout(resolve, 0)));
 
 describe('Social.useDeepLinkOpenUrl', () => {
@@ -30,7 +34,7 @@ describe('Social.useDeepLinkOpenUrl', () => {
     const { deliver } = hostWithLinks('quarn://login?code=1');
     const handler = vi.fn();
     const { rerender } = renderHook(() => Social.useDeepLinkOpenUrl(handler));
-    await settle();
+    await waitFor(() => expect(handler).toHaveBeenCalledWith(['quarn://login?code=1']));
     deliver('quarn://login?code=2');
     rerender();
     deliver('quarn://login?code=3');

@@ -1,7 +1,7 @@
 import { useEffect, type ReactNode } from 'react';
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { queryStore } from '../../shell/keyValueStore';
-import { render } from '../../shell/testing/render';
+import { render, waitFor } from '../../shell/testing/render';
 import { setBrokerUrl, useBrokerSubscription } from '../broker';
 import { getToken } from '../loginState';
 import { apiClient } from './apiClient';
@@ -60,7 +60,7 @@ it('points the client, the broker and the login state at their targets before it
   }
   renderProvider(undefined, <Child />);
   await settled();
-  await vi.waitFor(() => expect(scripted.requests.map(({ url }) => url)).toContain('/from-child'), { timeout: 4000 });
+  await waitFor(() => expect(scripted.requests.map(({ url }) => url)).toContain('/from-child'));
   expect(seen.slice(0, 2)).toEqual(['t-1', ['ws://broker.test/mqtt']]);
 });
 

@@ -1,6 +1,7 @@
 // The client runs in jsdom over its XMLHttpRequest transport, so CORS applies as in the page. Real
 // flows go to the stand-in service; replies it never gives come from a scripted loopback server.
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { waitFor } from '../../shell/testing/waiting';
 import { encipher } from '../../../devservice/envelope.mjs';
 import { deviceInfo } from '../../../devservice/testSupport';
 import { deployment } from '../../shell/deployment';
@@ -202,7 +203,7 @@ describe('token hand-over', () => {
     const held = new Promise<void>((resolve) => (release = resolve));
     servers.scripted.reply(async () => (await held, reply));
     const request = apiClient.get('/slow').catch(() => {});
-    await vi.waitFor(() => expect(servers.scripted.requests).toHaveLength(1), { timeout: 4000 });
+    await waitFor(() => expect(servers.scripted.requests).toHaveLength(1));
     setToken(tokenMeanwhile);
     release();
     await request;

@@ -4,23 +4,20 @@ import { useDatabase } from '@nozbe/watermelondb/react';
 import { createRef, type ReactNode } from 'react';
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { BookRepository, DBManager, Tables } from '../../data';
-import { act, render } from '../../shell/testing/render';
+import { act, render, waitFor } from '../../shell/testing/render';
 import { isLogin, setToken } from '../loginState';
 import { DataProvider } from './DataProvider';
 import type { SyncPull, SyncPush } from './protocol';
 import { PUSH_FAILED } from './runSync';
 import { serverBook, type OtherDevice } from './serverTesting';
 import type { SyncHandle } from './SyncController';
-import { deferred, logInNewAccount, patiently, startSyncService, syncSettled, type Service } from './syncTesting';
+import { deferred, logInNewAccount, startSyncService, syncSettled, type Service } from './syncTesting';
 import { syncPull, syncPush } from './syncTransport';
 
 let service: Service;
 let otherDevice: OtherDevice;
 let users = 0;
 let userId: string;
-
-// Runs take several round trips to the service; a busy machine slows them down.
-vi.setConfig({ testTimeout: 20_000 });
 
 beforeAll(async () => {
   service = await startSyncService(2);
@@ -71,7 +68,7 @@ describe('when the provider syncs', () => {
     await otherDevice.push(Tables.book, books);
 
     const { pull } = mount();
-    await vi.waitFor(async () => expect(await localBookIds()).toEqual(['b1', 'b2', 'b3', 'b4', 'b5']), patiently);
+    await waitFor(async () => expect(await localBookIds()).toEqual(['b1', 'b2', 'b3', 'b4', 'b5']));
     await syncSettled();
 
     // Three pages of at most two records; each page's timestamp starts the next pull.
@@ -89,7 +86,7 @@ describe('when the provider syncs', () => {
       data: { changes: {}, timestamp: 1_700_000_000_000, continueSync: true },
     });
     const { pull } = mount({ syncPull: stuck });
-    await vi.waitFor(() => expect(pull).toHaveBeenCalled(), patiently);
+    await waitFor(() => expect(pull).toHaveBeenCalled());
     await syncSettled();
     expect(pulledFrom(pull)).toEqual(['null', '1700000000000']);
   });
@@ -117,7 +114,7 @@ describe('when the provider syncs', () => {
     ref.current!.sync();
     hold.release.resolve();
 
-    await vi.waitFor(async () => expect(await localBookIds()).toEqual(['announced']), patiently);
+    await waitFor(async () => expect(await localBookIds()).toEqual(['announced']));
   });
 
   it('sends changes left unsynced by a failed push at the next timer check', async () => {
@@ -128,7 +125,7 @@ describe('when the provider syncs', () => {
     });
     const warn = vi.spyOn(console, 'warn').mockImplementation(() => {});
     await act(() => BookRepository.saveBook({ name: '待同步' }));
-    await vi.waitFor(() => expect(push).toHaveBeenCalled(), patiently);
+    await waitFor(() => expect(push).toHaveBeenCalled());
     await syncSettled();
     expect(await otherDevice.records(Tables.book)).toEqual([]);
     // The failure reaches only the console.
@@ -137,7 +134,7 @@ describe('when the provider syncs', () => {
     refuse = false;
     const attempts = push.mock.calls.length;
     await act(() => vi.advanceTimersByTime(10_000));
-    await vi.waitFor(() => expect(push.mock.calls.length).toBe(attempts + 1), patiently);
+    await waitFor(() => expect(push.mock.calls.length).toBe(attempts + 1));
     await syncSettled();
     expect(await otherDevice.records(Tables.book)).toEqual([expect.objectContaining({ name: '待同步' })]);
   });
@@ -175,7 +172,7 @@ describe('when the provider does not sync', () => {
     expect(pull).not.toHaveBeenCalled();
 
     rerender({ userId });
-    await vi.waitFor(() => expect(pull).toHaveBeenCalled(), patiently);
+    await waitFor(() => expect(pull).toHaveBeenCalled());
     await syncSettled();
     expect(DBManager.database).not.toBe(loggedOut);
     expect(await otherDevice.records(Tables.book)).toEqual([]);

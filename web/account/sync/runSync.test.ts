@@ -3,6 +3,7 @@
 import type { Database } from '@nozbe/watermelondb';
 import { hasUnsyncedChanges } from '@nozbe/watermelondb/sync';
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
+import { waitFor } from '../../shell/testing/waiting';
 import { BookRepository, DBManager, Tables } from '../../data';
 import { openTestDatabase } from '../../data/testing';
 import { setToken } from '../loginState';
@@ -13,7 +14,6 @@ import {
   deferred,
   logInNewAccount,
   recordSyncStatuses,
-  patiently,
   startSyncService,
   syncSettled,
   type Service,
@@ -23,9 +23,6 @@ import { syncPull, syncPush } from './syncTransport';
 let service: Service;
 let otherDevice: OtherDevice;
 let database: Database;
-
-// Runs take several round trips to the service; a busy machine slows them down.
-vi.setConfig({ testTimeout: 20_000 });
 
 beforeAll(async () => {
   service = await startSyncService();
@@ -160,14 +157,14 @@ describe('single flight', () => {
       return syncPull(query);
     });
     const first = runSync(request({ syncPull: slowPull }));
-    await vi.waitFor(() => expect(slowPull).toHaveBeenCalledTimes(1), patiently);
+    await waitFor(() => expect(slowPull).toHaveBeenCalledTimes(1));
 
     const later = [request(), request(), request()];
     for (const each of later) await runSync(each);
     held.resolve();
     await first;
 
-    await vi.waitFor(() => expect(later[2].syncPull).toHaveBeenCalledTimes(1), patiently);
+    await waitFor(() => expect(later[2].syncPull).toHaveBeenCalledTimes(1));
     expect(later[0].syncPull).not.toHaveBeenCalled();
     expect(later[1].syncPull).not.toHaveBeenCalled();
   });
@@ -175,11 +172,11 @@ describe('single flight', () => {
   it('a request made while a run is finishing still runs', async () => {
     const statuses = recordSyncStatuses();
     const first = runSync(request());
-    await vi.waitFor(() => expect(statuses).toContain('synced'), patiently);
+    await waitFor(() => expect(statuses).toContain('synced'));
     const late = request();
     await runSync(late);
     await first;
-    await vi.waitFor(() => expect(late.syncPull).toHaveBeenCalledTimes(1), patiently);
+    await waitFor(() => expect(late.syncPull).toHaveBeenCalledTimes(1));
   });
 });
 

@@ -1,6 +1,7 @@
 // Test support for the sync driver: the stand-in service, a page logged in through the real API
 // client beside another device of the same account, and a recorder of the stored sync status.
-import { expect, onTestFinished, vi } from 'vitest';
+import { expect, onTestFinished } from 'vitest';
+import { pause, waitFor } from '../../shell/testing/waiting';
 import { startService } from '../../../devservice/server.mjs';
 import { codeLogin } from '../../../devservice/testSupport';
 import { DefaultStore, queryStore } from '../../shell/keyValueStore';
@@ -40,15 +41,16 @@ export function recordSyncStatuses(): (string | undefined)[] {
   return seen;
 }
 
-/** Waiting options for runs that take several round trips, on a machine that may be busy. */
-export const patiently = { timeout: 10_000 };
-
-/** Resolves once no run is in progress and none follows within the finish delay. */
+/**
+ * Resolves once no run is in progress and none follows within the finish delay, so that no run
+ * reaches into the next test. The fixed time only shows that NO further run starts: a continuation
+ * or a remembered request starts as the last run ends, and no event marks that nothing else will.
+ */
 export async function syncSettled(): Promise<void> {
   const idle = () => ['ready', undefined].includes(DefaultStore.getString(DefaultStoreKeys.syncStatus));
   for (;;) {
-    await vi.waitFor(() => expect(idle()).toBe(true), patiently);
-    await new Promise((resolve) => setTimeout(resolve, 150));
+    await waitFor(() => expect(idle()).toBe(true));
+    await pause(150);
     if (idle()) return;
   }
 }

@@ -2,6 +2,7 @@ import { DatabaseProvider } from '@nozbe/watermelondb/react';
 import { act } from 'react';
 import { createRoot } from 'react-dom/client';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { waitFor } from '../../shell/testing/waiting';
 import { DBManager } from '../dbManager';
 import { BookRepository } from '../repositories/bookRepository';
 import { ChapterRepository } from '../repositories/chapterRepository';
@@ -28,25 +29,24 @@ async function renderHook<T>(useValue: () => T) {
     return null;
   }
   await act(async () => root.render(<DatabaseProvider database={DBManager.database}><Probe /></DatabaseProvider>));
-  const settle = () => act(() => new Promise((resolve) => setTimeout(resolve, 30)));
-  await settle();
-  return { result, settle };
+  return result;
 }
 
 describe('compound hooks', () => {
   it('useLatestEditedChapter completes with no chapter when there are no books', async () => {
-    const { result } = await renderHook(useLatestEditedChapter);
-    expect(result.current).toMatchObject({ chapter: undefined, queryCompleted: true });
+    const result = await renderHook(useLatestEditedChapter);
+    await waitFor(() => expect(result.current).toMatchObject({ chapter: undefined, queryCompleted: true }));
   });
 
   it('useLatestEditedChapter follows the chapter changed last, with its volume and book', async () => {
     const first = await saveBookWithFirstChapter('甲');
     const second = await saveBookWithFirstChapter('乙');
-    const { result, settle } = await renderHook(useLatestEditedChapter);
-    expect(result.current).toMatchObject({ chapter: { id: second.chapterId }, book: { name: '乙' }, queryCompleted: true });
+    const result = await renderHook(useLatestEditedChapter);
+    await waitFor(() => expect(result.current).toMatchObject({ chapter: { id: second.chapterId }, book: { name: '乙' }, queryCompleted: true }));
     await ChapterRepository.updateChapterCount({ id: first.chapterId, count: 3 });
-    await settle();
-    expect(result.current).toMatchObject({ chapter: { id: first.chapterId }, volume: { id: first.volumeId }, book: { name: '甲' } });
+    await waitFor(() =>
+      expect(result.current).toMatchObject({ chapter: { id: first.chapterId }, volume: { id: first.volumeId }, book: { name: '甲' } }),
+    );
   });
 
   it('useTrashVolumesWithChapters lists trashed chapters with their volumes of any status', async () => {
@@ -55,9 +55,11 @@ describe('compound hooks', () => {
     const inTrashedVolume = await ChapterRepository.saveChapter({ parentId: trashedVolume, name: '章' });
     await ChapterRepository.trashChaptersByIds([chapterId, inTrashedVolume]);
     await VolumeRepository.trashVolumeById(trashedVolume);
-    const { result } = await renderHook(() => useTrashVolumesWithChapters(bookId));
-    expect(result.current?.chapters?.map((chapter) => chapter.id)).toEqual([chapterId, inTrashedVolume]);
-    expect(result.current?.volumes.map((volume) => volume.id).sort()).toEqual([volumeId, trashedVolume].sort());
+    const result = await renderHook(() => useTrashVolumesWithChapters(bookId));
+    await waitFor(() => {
+      expect(result.current?.chapters?.map((chapter) => chapter.id)).toEqual([chapterId, inTrashedVolume]);
+      expect(result.current?.volumes.map((volume) => volume.id).sort()).toEqual([volumeId, trashedVolume].sort());
+    });
     expect(await BookRepository.findBooksCount()).toBe(1);
   });
 });

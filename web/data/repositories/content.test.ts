@@ -1,5 +1,6 @@
 // @vitest-environment node
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { waitFor } from '../../shell/testing/waiting';
 import { saveChapterContent } from '../composites/bookQueries';
 import { WordCountMode } from '../enums';
 import { openTestDatabase } from '../testing';
@@ -27,7 +28,7 @@ describe('saving a chapter text', () => {
     await saveChapterContent({ id: chapterId, content: '你好 hello，世界' });
     expect((await ContentRepository.findContentById(chapterId))?.content).toBe('你好 hello，世界');
     expect((await backups()).map((backup) => backup.content)).toEqual(['你好 hello，世界']);
-    await vi.waitFor(async () => expect((await ChapterRepository.findChapterById(chapterId)).count).toBe(4));
+    await waitFor(async () => expect((await ChapterRepository.findChapterById(chapterId)).count).toBe(4));
   });
 
   it('writes nothing for an unchanged text: no count, no backup, no updated_at', async () => {

@@ -1,20 +1,19 @@
 import { act } from 'react';
 import { describe, expect, it, vi } from 'vitest';
-import { render } from '../../shell/testing/render';
+import { render, waitFor } from '../../shell/testing/render';
 import { WheelPickerAdapter } from './WheelPickerAdapter';
 
 /**
- * Turns the wheel one row with the keyboard and waits for its settle animation to finish. The wheel
- * times its animation against `performance.now()`, whose origin differs from jsdom's frame times,
- * so frames are fed that clock here.
+ * Turns the wheel one row with the keyboard; it reports the index once its settle animation has
+ * finished. The wheel times that animation against `performance.now()`, whose origin differs from
+ * jsdom's frame times, so frames are fed that clock here.
  */
-async function turnOneRowDown(container: HTMLElement) {
+function turnOneRowDown(container: HTMLElement) {
   vi.stubGlobal('requestAnimationFrame', (step: FrameRequestCallback) => setTimeout(() => step(performance.now()), 16));
   const wheel = container.querySelector<HTMLElement>('[data-rwp]')!;
   act(() => {
     wheel.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowDown', bubbles: true }));
   });
-  await act(() => new Promise((resolve) => setTimeout(resolve, 1000)));
 }
 
 describe('WheelPickerAdapter', () => {
@@ -32,7 +31,7 @@ describe('WheelPickerAdapter', () => {
   ])('turning reports the index: $name', async ({ options, index, reported }) => {
     const onIndexChange = vi.fn();
     const { container } = render(<WheelPickerAdapter index={index} options={options} onIndexChange={onIndexChange} />);
-    await turnOneRowDown(container);
-    expect(onIndexChange).toHaveBeenLastCalledWith(reported);
+    turnOneRowDown(container);
+    await waitFor(() => expect(onIndexChange).toHaveBeenLastCalledWith(reported));
   });
 });

@@ -1,7 +1,7 @@
 // The table of contents and the chapter details sheets over the app's navigation container, on a
 // test database, opened through the Router as the chapter preview and the chapter menu open them.
 import { renderDialogStack } from '../../shell/testing/dialogStack';
-import { act, pause } from '../../shell/testing/render';
+import { act, waitFor } from '../../shell/testing/render';
 import { DatabaseProvider } from '@nozbe/watermelondb/react';
 import type { ComponentType } from 'react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
@@ -48,17 +48,17 @@ describe('table of contents', () => {
     BookService.toggleUnfoldVolumeId(book.bookId, book.later);
     const stack = renderDialogStack({ sheets });
     await stack.open('SwitchChapter', () => Router.openSwitchChapter({ chapterId: book.second, onSelected: () => {} }));
-    await pause(50);
-    expect(rowsOf(stack.container).map(({ name }) => name)).toEqual(['第一卷', '第二卷']);
+    await waitFor(() => expect(rowsOf(stack.container).map(({ name }) => name)).toEqual(['第一卷', '第二卷']));
 
     act(() => rowsOf(stack.container)[0].row.click());
-    await pause(50);
-    expect(rowsOf(stack.container).map(({ name, current }) => [name, current])).toEqual([
-      ['第一卷', false],
-      ['第一章', false],
-      ['第二章', true],
-      ['第二卷', false],
-    ]);
+    await waitFor(() =>
+      expect(rowsOf(stack.container).map(({ name, current }) => [name, current])).toEqual([
+        ['第一卷', false],
+        ['第一章', false],
+        ['第二章', true],
+        ['第二卷', false],
+      ]),
+    );
     // The side list beside the editor keeps its own fold state.
     expect(KeyValueStore.getObjectWithDefault(`unfold_volume_ids_storage_key_switch_chapter_${book.bookId}`, [])).toEqual([book.first]);
     expect(KeyValueStore.getObjectWithDefault(`unfold_volume_ids_storage_key_${book.bookId}`, [])).toEqual([book.later]);
@@ -70,10 +70,10 @@ describe('table of contents', () => {
     const onSelected = vi.fn(() => Router.goBackSafely(() => {}));
     const stack = renderDialogStack({ sheets });
     await stack.open('SwitchChapter', () => Router.openSwitchChapter({ chapterId: book.opening, onSelected }));
-    await pause(50);
-    const third = rowsOf(stack.container).find(({ name }) => name === '第三章')!.row;
+    const third = await waitFor(() => rowsOf(stack.container).find(({ name }) => name === '第三章')!.row);
     act(() => [1, 2].forEach(() => third.click()));
-    await pause(400);
+    await waitFor(() => expect(stack.routeNames()).toEqual(['Home', 'Screen']));
+    // The sheet hands a chapter over as it is pressed: a second one would have come by now.
     expect(onSelected).toHaveBeenCalledOnce();
     expect(onSelected).toHaveBeenCalledWith(book.third);
     expect(stack.routeNames()).toEqual(['Home', 'Screen']);
@@ -85,13 +85,11 @@ describe('chapter details', () => {
     const { chapterId } = await saveBookWithFirstChapter('书');
     const stack = renderDialogStack({ sheets });
     await stack.open('ChapterDetails', () => Router.openChapterDetails({ chapterId }));
-    await pause(50);
     const text = () => stack.container.querySelector('[data-testid="screen-ChapterDetails"]')!.textContent;
     const date = String.raw`\d{4}\.\d\d\.\d\d \d\d:\d\d`;
-    expect(text()).toMatch(new RegExp(`^详细信息章节名称第一章字数统计0字创建时间${date}最新编辑${date}$`));
+    await waitFor(() => expect(text()).toMatch(new RegExp(`^详细信息章节名称第一章字数统计0字创建时间${date}最新编辑${date}$`)));
 
     await act(() => ChapterRepository.updateChapterCount({ id: chapterId, count: 3000 }));
-    await pause(50);
-    expect(text()).toContain('字数统计3000字');
+    await waitFor(() => expect(text()).toContain('字数统计3000字'));
   });
 });

@@ -1,4 +1,5 @@
 import '../../shell/testing/jsdom';
+import { waitFor } from '../../shell/testing/waiting';
 import { DatabaseProvider } from '@nozbe/watermelondb/react';
 import { act } from 'react';
 import { createRoot } from 'react-dom/client';
@@ -20,8 +21,7 @@ beforeEach(() => {
 });
 afterEach(() => act(() => root.unmount()));
 
-const settle = () => act(() => new Promise((resolve) => setTimeout(resolve, 30)));
-
+/** The rows the hook returns, once it has read them. */
 async function rowsOf(useRows: () => ListItemData[] | undefined) {
   const result: { current?: ListItemData[] } = {};
   function Probe() {
@@ -29,7 +29,7 @@ async function rowsOf(useRows: () => ListItemData[] | undefined) {
     return null;
   }
   await act(async () => root.render(<DatabaseProvider database={DBManager.database}><Probe /></DatabaseProvider>));
-  await settle();
+  await waitFor(() => expect(result.current).toBeDefined());
   return result;
 }
 
@@ -79,14 +79,12 @@ describe('chapter list rows', () => {
     expect(result.current?.[1]).toMatchObject({ name: '第二卷', message: `1章${gap}10字` });
 
     await act(async () => BookService.toggleUnfoldVolumeId(book.bookId, book.first));
-    await settle();
-    expect(result.current?.[0]).toMatchObject({ unfold: true });
+    await waitFor(() => expect(result.current?.[0]).toMatchObject({ unfold: true }));
     expect(result.current?.[1]).toMatchObject({ name: '第一章', action: UiKit.SortableList.Actions.more });
     expect(result.current?.[1].message).toMatch(new RegExp(`^\\d{4}\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d${gap}1200字$`));
 
     await act(async () => BookService.toggleUnfoldVolumeId(book.bookId, book.first));
-    await settle();
-    expect(result.current?.map((row) => row.uuid)).toEqual([book.first, book.later]);
+    await waitFor(() => expect(result.current?.map((row) => row.uuid)).toEqual([book.first, book.later]));
   });
 
   it('is empty for a book without live volumes', async () => {
@@ -117,13 +115,11 @@ describe('setup list rows', () => {
     ]);
 
     await act(async () => toggleUnfoldCategoryId(book.bookId, book.people));
-    await settle();
-    expect(result.current?.map((row) => row.uuid)).toEqual([book.people, book.hero, book.places]);
+    await waitFor(() => expect(result.current?.map((row) => row.uuid)).toEqual([book.people, book.hero, book.places]));
     expect(result.current?.[1]).toEqual({ uuid: book.hero, name: '主角', section: false });
 
     await act(async () => toggleUnfoldCategoryId(book.bookId, book.people));
-    await settle();
-    expect(result.current?.map((row) => row.uuid)).toEqual([book.people, book.places]);
+    await waitFor(() => expect(result.current?.map((row) => row.uuid)).toEqual([book.people, book.places]));
   });
 
   it('keeps the trash fold state apart from the side list', async () => {

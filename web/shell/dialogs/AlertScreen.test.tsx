@@ -1,5 +1,5 @@
 import { renderDialogStack } from '../testing/dialogStack';
-import { act, pause } from '../testing/render';
+import { act, pause, waitFor } from '../testing/render';
 import { describe, expect, it, vi } from 'vitest';
 import { Router } from '../router';
 import { AlertScreen, type AlertParams } from './AlertScreen';
@@ -11,7 +11,10 @@ async function openAlert(params: AlertParams) {
   return { ...stack, card };
 }
 
-/** Lets pending promises and the navigation's updates run. */
+/**
+ * Lets the intercept's answer, a promise already settled, and the navigation's updates run: a timer
+ * comes due only after them. Enough to show that a press which was kept did NOT close the dialog.
+ */
 const settle = () => pause(0);
 
 describe('title', () => {
@@ -40,8 +43,7 @@ describe('presses', () => {
 
     keep = false;
     act(() => button(label).click());
-    await settle();
-    expect(routeNames()).toEqual(['Home', 'Screen']);
+    await waitFor(() => expect(routeNames()).toEqual(['Home', 'Screen']));
     expect(params[callback]).toHaveBeenCalledOnce();
   });
 
@@ -53,7 +55,7 @@ describe('presses', () => {
       button('确定').click();
       button('取消').click();
     });
-    await settle();
+    await waitFor(() => expect(params.submit).toHaveBeenCalled());
     expect(params.submit).toHaveBeenCalledOnce();
     expect(params.cancel).not.toHaveBeenCalled();
     expect(routeNames()).toEqual(['Home', 'Screen']);
@@ -67,9 +69,8 @@ describe('presses', () => {
     act(() => button('确定').click());
     expect(params.interceptSubmit).toHaveBeenCalledOnce();
     answer(false);
-    await settle();
+    await waitFor(() => expect(routeNames()).toEqual(['Home', 'Screen']));
     expect(params.submit).toHaveBeenCalledOnce();
-    expect(routeNames()).toEqual(['Home', 'Screen']);
   });
 
   it('calls back as soon as the dialog starts closing', async () => {

@@ -1,5 +1,5 @@
-import { renderDialogStack } from '../testing/dialogStack';
-import { act, pause } from '../testing/render';
+import { closingActionsDue, renderDialogStack } from '../testing/dialogStack';
+import { act, waitFor } from '../testing/render';
 import { describe, expect, it, vi } from 'vitest';
 import { Router } from '../router';
 import type { ActionSheetItem } from './actionSheetItem';
@@ -22,8 +22,8 @@ describe('action sheet', () => {
     const stack = await openSheet([[{ icon: 'quarn-book-create', text: '新建书籍' }, { icon: 'trash', text: '删除书籍', danger: true, onPress: trash }]]);
     act(() => [1, 2].forEach(() => stack.button('删除书籍').click()));
     expect(trash).not.toHaveBeenCalled();
-    await vi.waitFor(() => expect(trash).toHaveBeenCalled());
-    await pause(400);
+    await waitFor(() => expect(trash).toHaveBeenCalled());
+    await closingActionsDue();
     expect(trash).toHaveBeenCalledOnce();
     expect(routesSeen).toEqual([['Home', 'Screen']]);
     expect(stack.routeNames()).toEqual(['Home', 'Screen', 'Alert']);
@@ -36,8 +36,8 @@ describe('action sheet', () => {
       stack.button('取消').click();
       stack.button('删除').click();
     });
-    await pause(400);
-    expect(stack.routeNames()).toEqual(['Home', 'Screen']);
+    await waitFor(() => expect(stack.routeNames()).toEqual(['Home', 'Screen']));
+    await closingActionsDue();
     expect(onPress).not.toHaveBeenCalled();
   });
 });

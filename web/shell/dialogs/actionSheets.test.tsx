@@ -1,4 +1,5 @@
 import '../testing/jsdom';
+import { waitFor } from '../testing/waiting';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { BookService } from '../../books/BookService';
 import { BookRepository, ChapterRepository, OutlineRepository, RecordStatus, VolumeRepository } from '../../data';
@@ -37,7 +38,11 @@ async function openedSheet(open: () => unknown): Promise<MoreActionParams> {
 }
 
 const item = (sheet: MoreActionParams, text: string): ActionSheetItem => sheet.items.flat().find((row) => row.text === text)!;
-const settled = () => new Promise((resolve) => setTimeout(resolve, 50));
+/**
+ * Lets what a press started run on for a while. Only for showing that a press did NOT do something,
+ * which no later event proves; what a press does is waited for.
+ */
+const idle = () => new Promise((resolve) => setTimeout(resolve, 50));
 
 async function bookWithChapter(name = '书') {
   const bookId = await BookRepository.saveBook({ name });
@@ -63,7 +68,7 @@ describe('the shelf sheet', () => {
     item(sheet, '导入书籍').onPress!();
     expect(opened()).toEqual([['Auth', expect.objectContaining({ screen: 'Login' })]]);
     localStorage.setItem(tokenKey, 'logged-in');
-    await settled();
+    await idle();
     expect(choose).not.toHaveBeenCalled();
     item(sheet, '导入书籍').onPress!();
     expect(choose).toHaveBeenCalledOnce();
@@ -96,7 +101,7 @@ describe('the editor sheet', () => {
     for (const text of ['复制标题', '复制正文', '本地快照', '云端备份', '新建章节', '章节预览', '分享章节', '导出章节', '详细信息', '删除章节']) {
       item(sheet, text).onPress!();
     }
-    await settled();
+    await idle();
     expect(opened()).toEqual([]);
     expect(alert).not.toHaveBeenCalled();
     expect(writeText).not.toHaveBeenCalled();
@@ -110,9 +115,8 @@ describe('the editor sheet', () => {
     const sheet = await openedSheet(() => ActionSheets.openEditorMoreAction(chapterId));
     expect(sheet.header).toBeTruthy();
     item(sheet, '复制标题').onPress!();
-    await settled();
+    await waitFor(() => expect(success).toHaveBeenCalledWith('已复制到剪贴板！'));
     expect(writeText).toHaveBeenCalledWith('章');
-    expect(success).toHaveBeenCalledWith('已复制到剪贴板！');
   });
 
   it('opens nothing for a chapter that cannot be read', async () => {
@@ -131,9 +135,8 @@ describe('trashing an outline', () => {
     const outlineId = await OutlineRepository.saveOutline({ name: '纲', content: '', parentId: bookId });
     const alert = vi.spyOn(Router, 'openAlert');
     await press(outlineId);
-    await settled();
+    await waitFor(async () => expect((await OutlineRepository.findOutlineById(outlineId)).status).toBe(RecordStatus.Trash));
     expect(alert).not.toHaveBeenCalled();
-    expect((await OutlineRepository.findOutlineById(outlineId)).status).toBe(RecordStatus.Trash);
   });
 });
 
@@ -176,8 +179,7 @@ describe('a failing operation says so', () => {
   ])('%s', async (_, pressed, text) => {
     const error = vi.spyOn(Toast, 'error').mockImplementation(() => {});
     (await pressed())();
-    await settled();
-    expect(error).toHaveBeenCalledWith(text);
+    await waitFor(() => expect(error).toHaveBeenCalledWith(text));
   });
 
   it('a restore runs the caller’s step only once it has worked', async () => {
@@ -185,7 +187,7 @@ describe('a failing operation says so', () => {
     await ChapterRepository.trashChapterById(chapterId);
     const then = vi.fn();
     item(await openedSheet(() => ActionSheets.openTrashChapterMoreAction(chapterId, then)), '恢复章节').onPress!();
-    await settled();
+    await waitFor(() => expect(then).toHaveBeenCalled());
     expect(then).toHaveBeenCalledOnce();
     expect((await ChapterRepository.findChapterById(chapterId)).status).toBe(RecordStatus.Normal);
   });
@@ -214,18 +216,16 @@ describe('the share sheets', () => {
 
     // Pressed before the image has arrived: nothing is saved.
     item(sheet, '保存本地').onPress!();
-    await settled();
+    await waitFor(() => expect(error).toHaveBeenCalledWith(ShareTexts.notReady));
     expect(save).not.toHaveBeenCalled();
-    expect(error).toHaveBeenCalledWith(ShareTexts.notReady);
 
     // The preview is an element of the registered image: draw it the way React would.
     const element = sheet.preview!() as { type: (props: object) => null; props: object };
     element.type(element.props);
     deliver!('blob:x', png);
     item(sheet, '保存本地').onPress!();
-    await settled();
+    await waitFor(() => expect(success).toHaveBeenCalledWith('图片保存成功！'));
     expect(save).toHaveBeenCalledWith(png, '卷_章.png');
-    expect(success).toHaveBeenCalledWith('图片保存成功！');
   });
 
   it('forgets the last image when another sheet opens, and reports a failed write', async () => {
@@ -238,17 +238,15 @@ describe('the share sheets', () => {
     deliver!('blob:x', png);
     const second = await openedSheet(ActionSheets.openShareStatisticsAction);
     item(second, '保存本地').onPress!();
-    await settled();
+    await waitFor(() => expect(error).toHaveBeenLastCalledWith(ShareTexts.notReady));
     expect(save).not.toHaveBeenCalled();
-    expect(error).toHaveBeenLastCalledWith(ShareTexts.notReady);
 
     const shown = second.preview!() as { type: (props: object) => null; props: object };
     shown.type(shown.props);
     deliver!('blob:y', png);
     item(second, '保存本地').onPress!();
-    await settled();
+    await waitFor(() => expect(error).toHaveBeenLastCalledWith(ShareTexts.saveFailed));
     expect(save).toHaveBeenCalledWith(png, '码字统计.png');
-    expect(error).toHaveBeenLastCalledWith(ShareTexts.saveFailed);
     expect(success).not.toHaveBeenCalled();
   });
 });

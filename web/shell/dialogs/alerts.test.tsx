@@ -53,9 +53,6 @@ const status = {
   setup: async (id: string) => (await SetupRepository.findSetupById(id)).status,
 };
 
-/** Waits until the dialog's operation has reached the database. */
-const written = () => new Promise((resolve) => setTimeout(resolve, 50));
-
 describe('deletion dialogs', () => {
   it.each<[string, (r: Records) => void, string, string, (r: Records) => Promise<unknown>[], RecordStatus[]]>([
     ['showTrashBook', (r) => Alerts.showTrashBook(r.book), '确定要删除该书籍吗？书籍删除后，\n可从书籍回收站恢复。', '删除', (r) => [status.book(r.book), status.volume(r.volume)], [T, N]],
@@ -74,8 +71,8 @@ describe('deletion dialogs', () => {
     expect(params).toMatchObject({ content, cancelTitle: '我再想想', submitTitle, danger: true });
     expect(params.title).toBeUndefined();
     expect(await Promise.all(read(r))).toEqual(before);
-    params.submit();
-    await written();
+    // The submit's promise settles once the operation has reached the database.
+    await params.submit();
     expect(await Promise.all(read(r))).toEqual(after);
   });
 

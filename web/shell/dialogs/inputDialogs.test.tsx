@@ -1,4 +1,5 @@
 import '../testing/jsdom';
+import { waitFor } from '../testing/waiting';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { BookRepository, ChapterRepository, RecordStatus, SetupRepository, VolumeRepository } from '../../data';
 import { openTestDatabase } from '../../data/testing';
@@ -26,7 +27,6 @@ async function nameDialog(open: () => unknown): Promise<Dialog | undefined> {
   return call?.[1] as Dialog | undefined;
 }
 
-const written = () => new Promise((resolve) => setTimeout(resolve, 50));
 const names = (rows: { name: string }[]) => rows.map((row) => row.name);
 
 async function bookWithVolume() {
@@ -40,18 +40,18 @@ describe('name dialogs', () => {
     const dialog = await nameDialog(InputDialogs.showCreateBook);
     expect(dialog).toMatchObject({ title: '新建书籍', buttonText: '创建书籍', placeholder: '请输入书籍名称', defaultValue: '' });
     dialog!.onSuccess(' 新书 ');
-    await written();
-    const [book] = await BookRepository.findBooks();
-    expect(book.name).toBe('新书');
-    expect(names(await VolumeRepository.findVolumesByParentId(book.id))).toEqual(['第一卷']);
+    await waitFor(async () => {
+      const [book] = await BookRepository.findBooks();
+      expect(book?.name).toBe('新书');
+      expect(names(await VolumeRepository.findVolumesByParentId(book.id))).toEqual(['第一卷']);
+    });
   });
 
   it('says so when the write after the dialog fails', async () => {
     const error = vi.spyOn(Toast, 'error').mockImplementation(() => {});
     const dialog = await nameDialog(() => InputDialogs.showModifySetupName({ name: '设', onSuccess: () => Promise.reject(new Error('locked')) }));
     dialog!.onSuccess('新名');
-    await written();
-    expect(error).toHaveBeenCalledWith('保存失败！');
+    await waitFor(() => expect(error).toHaveBeenCalledWith('保存失败！'));
   });
 
   it('sends a logged-out writer to the login screen instead', async () => {
@@ -66,8 +66,7 @@ describe('name dialogs', () => {
     const dialog = await nameDialog(() => InputDialogs.showCreateVolume(book));
     expect(dialog).toMatchObject({ title: '新建卷', buttonText: '创建卷', placeholder: '请输入卷名称', defaultValue: '第四卷' });
     dialog!.onSuccess('外传');
-    await written();
-    expect(names(await VolumeRepository.findVolumesByParentId(book))).toEqual(['第三卷', '外传']);
+    await waitFor(async () => expect(names(await VolumeRepository.findVolumesByParentId(book))).toEqual(['第三卷', '外传']));
 
     const empty = await BookRepository.saveBook({ name: '空' });
     expect(await nameDialog(() => InputDialogs.showCreateVolume(empty))).toMatchObject({ defaultValue: '第一卷' });
@@ -79,7 +78,7 @@ describe('name dialogs', () => {
     const dialog = await nameDialog(() => InputDialogs.showCreateChapter(volume, created));
     expect(dialog).toMatchObject({ title: '新建章节', buttonText: '创建章节', placeholder: '请输入章节名称', defaultValue: '第一章' });
     dialog!.onSuccess('楔子');
-    await vi.waitFor(() => expect(created).toHaveBeenCalledOnce());
+    await waitFor(() => expect(created).toHaveBeenCalledOnce());
     const [chapter] = await ChapterRepository.findChaptersByParentId(volume);
     expect([chapter.name, chapter.id]).toEqual(['楔子', created.mock.calls[0][0]]);
   });
@@ -93,9 +92,10 @@ describe('name dialogs', () => {
     expect(chapterDialog).toMatchObject({ title: '重命名', buttonText: '确定', placeholder: '请输入章节名称', defaultValue: '旧章' });
     volumeDialog!.onSuccess('新卷');
     chapterDialog!.onSuccess('新章');
-    await written();
-    expect((await VolumeRepository.findVolumeById(volume)).name).toBe('新卷');
-    expect((await ChapterRepository.findChapterById(chapter)).name).toBe('新章');
+    await waitFor(async () => {
+      expect((await VolumeRepository.findVolumeById(volume)).name).toBe('新卷');
+      expect((await ChapterRepository.findChapterById(chapter)).name).toBe('新章');
+    });
   });
 
   it('opens nothing when the record to rename is missing', async () => {
@@ -109,24 +109,30 @@ describe('name dialogs', () => {
       const dialog = await nameDialog(open);
       expect(dialog).toMatchObject({ buttonText: '确定', ...expected });
       dialog!.onSuccess(text);
-      await written();
     };
+    /** The one setup under `parentId`, once it has been written. */
+    const createdUnder = (parentId: string) =>
+      waitFor(async () => {
+        const rows = await SetupRepository.findSetupsByParentId(parentId);
+        expect(rows).toHaveLength(1);
+        return rows[0];
+      });
+    const nameOf = async (id: string) => (await SetupRepository.findSetupById(id)).name;
     await submit(() => InputDialogs.showCreateSetupCategory(book), { title: '新建设定分类', placeholder: '请输入设定分类名称', defaultValue: '新设定分类' }, '人物');
-    const [category] = await SetupRepository.findSetupsByParentId(book);
+    const category = await createdUnder(book);
     await submit(() => InputDialogs.showCreateSetup(category.id), { title: '新建设定', placeholder: '请输入设定名称', defaultValue: '新设定' }, '主角');
-    const [setup] = await SetupRepository.findSetupsByParentId(category.id);
+    const setup = await createdUnder(category.id);
     await submit(() => InputDialogs.showCreateSetupAttribute({ setupId: setup.id }), { title: '新建属性', placeholder: '请输入属性名称', defaultValue: '新属性' }, '年龄');
-    const [attribute] = await SetupRepository.findSetupsByParentId(setup.id);
+    const attribute = await createdUnder(setup.id);
     expect([category.name, setup.name, attribute.name]).toEqual(['人物', '主角', '年龄']);
 
     await submit(() => InputDialogs.showModifySetupCategoryName(category), { title: '修改设定分类名称', placeholder: '请输入设定分类名称', defaultValue: '人物' }, '角色');
     await submit(() => InputDialogs.showModifySetupAttributeName(attribute), { title: '修改属性名称', placeholder: '请输入属性名称', defaultValue: '年龄' }, '岁数');
-    expect((await SetupRepository.findSetupById(category.id)).name).toBe('角色');
-    expect((await SetupRepository.findSetupById(attribute.id)).name).toBe('岁数');
+    await waitFor(async () => expect([await nameOf(category.id), await nameOf(attribute.id)]).toEqual(['角色', '岁数']));
 
     const onSuccess = vi.fn();
     await submit(() => InputDialogs.showModifySetupName({ name: '主角', onSuccess }), { title: '修改设定名称', placeholder: '请输入设定名称', defaultValue: '主角' }, '配角');
-    expect(onSuccess).toHaveBeenCalledWith('配角');
+    await waitFor(() => expect(onSuccess).toHaveBeenCalledWith('配角'));
   });
 });
 
@@ -141,10 +147,9 @@ describe('releasing a volume', () => {
     const params = choose.mock.calls[0][0] as { title: string; data: string[]; defaultIndex?: number; onSelectedIndex: (i: number) => void };
     expect([params.title, params.data, params.defaultIndex]).toEqual(['释放卷', ['第四卷', '第五卷'], undefined]);
     params.onSelectedIndex(0);
-    await written();
+    await waitFor(async () => expect((await VolumeRepository.findVolumeById(volume)).status).toBe(RecordStatus.Trash));
     expect((await ChapterRepository.findChapterById(moved)).parentId).toBe(target);
     expect((await ChapterRepository.findChapterById(moved)).status).toBe(RecordStatus.Normal);
-    expect((await VolumeRepository.findVolumeById(volume)).status).toBe(RecordStatus.Trash);
   });
 
   it('refuses to release a book’s only volume', async () => {

@@ -1,6 +1,6 @@
 // The name, content and choice sheets on the app's navigation container, opened through the Router.
-import { renderDialogStack } from '../testing/dialogStack';
-import { act, pause } from '../testing/render';
+import { closingActionsDue, renderDialogStack } from '../testing/dialogStack';
+import { act, waitFor } from '../testing/render';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { queryStore } from '../keyValueStore';
 import { Router } from '../router';
@@ -60,7 +60,7 @@ describe('InputName', () => {
     expect(counter()).toBe('3/20');
     expect(disabled('创建')).toBe(true);
     pressEnter(field());
-    await pause(400);
+    await closingActionsDue();
     expect(routeNames()).toEqual(['Home', 'Screen', 'InputName']);
     expect(onSuccess).not.toHaveBeenCalled();
   });
@@ -70,8 +70,8 @@ describe('InputName', () => {
     const sheet = await openName({ onSuccess: () => routesSeen.push(sheet.routeNames()) });
     type(sheet.field(), ' 第二卷 ');
     act(() => [1, 2].forEach(() => sheet.button('创建').click()));
-    await vi.waitFor(() => expect(routesSeen).toHaveLength(1));
-    await pause(400);
+    await waitFor(() => expect(routesSeen).toHaveLength(1));
+    await closingActionsDue();
     expect(routesSeen).toEqual([['Home', 'Screen']]);
     expect(sheet.routeNames()).toEqual(['Home', 'Screen']);
   });
@@ -81,8 +81,8 @@ describe('InputName', () => {
     const { field, container, routeNames } = await openName({ onSuccess, defaultValue: '第一卷' });
     expect(field().value).toBe('第一卷');
     act(() => container.querySelector<HTMLElement>('[data-testid="sheet-close"]')!.click());
-    await vi.waitFor(() => expect(routeNames()).toEqual(['Home', 'Screen']));
-    await pause(400);
+    await waitFor(() => expect(routeNames()).toEqual(['Home', 'Screen']));
+    await closingActionsDue();
     expect(onSuccess).not.toHaveBeenCalled();
   });
 });
@@ -97,8 +97,8 @@ describe('InputContent', () => {
     type(field(), '  abc  ');
     expect(counter()).toBe('3/1000');
     act(() => [1, 2].forEach(() => button('完成').click()));
-    await vi.waitFor(() => expect(onSuccess).toHaveBeenCalled());
-    await pause(400);
+    await waitFor(() => expect(onSuccess).toHaveBeenCalled());
+    await closingActionsDue();
     expect(onSuccess.mock.calls).toEqual([['  abc  ']]);
   });
 
@@ -106,8 +106,8 @@ describe('InputContent', () => {
     const onSuccess = vi.fn();
     const { button, routeNames } = await openContent({ onSuccess, defaultValue: '简介' });
     act(() => button('取消').click());
-    await vi.waitFor(() => expect(routeNames()).toEqual(['Home', 'Screen']));
-    await pause(400);
+    await waitFor(() => expect(routeNames()).toEqual(['Home', 'Screen']));
+    await closingActionsDue();
     expect(onSuccess).not.toHaveBeenCalled();
   });
 });
@@ -134,6 +134,6 @@ describe('ChooseList', () => {
     act(() => sheet.button('女').click());
     act(() => [1, 2].forEach(() => sheet.button('完成').click()));
     expect(routesSeen).toEqual([['Home', 'Screen', 'ChooseList', '1']]);
-    await vi.waitFor(() => expect(sheet.routeNames()).toEqual(['Home', 'Screen']));
+    await waitFor(() => expect(sheet.routeNames()).toEqual(['Home', 'Screen']));
   });
 });

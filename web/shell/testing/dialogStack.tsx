@@ -1,13 +1,13 @@
 // Dialog and sheet routes over one plain screen, on the app's navigation container with the app's
 // presets, so that the Router opens and closes them as in the page.
 // First: it fills in what jsdom lacks before the page's libraries load.
-import { act, pause, render } from './render';
+import { act, pause, render, waitFor } from './render';
 import type { ComponentType } from 'react';
 import { View } from 'react-native';
 import { SafeAreaProvider } from 'react-native-safe-area-context';
 import { expect } from 'vitest';
 import { UiKit } from '../../design';
-import { Navigation, ScreenOptions } from '../navigation';
+import { goBackSafelyTiming, Navigation, ScreenOptions } from '../navigation';
 
 const metrics = { frame: { x: 0, y: 0, width: 1280, height: 800 }, insets: { top: 0, left: 0, right: 0, bottom: 0 } };
 const Stack = Navigation.createWebStackNavigator();
@@ -49,11 +49,10 @@ export function renderDialogStack(routes: DialogRoutes) {
   const view = render(<DialogStack {...routes} />);
   act(() => Navigation.navigate('Screen'));
   const routeNames = () => Navigation.getRootState()?.routes.map((route) => route.name) ?? [];
-  /** Runs `operation` (a Router operation), lets the route's opening run, and checks it is on top. */
+  /** Runs `operation` (a Router operation) and waits until its route is on top. */
   const open = async (name: string, operation: () => void) => {
     act(operation);
-    await pause(50);
-    expect(routeNames().at(-1)).toBe(name);
+    await waitFor(() => expect(routeNames().at(-1)).toBe(name));
   };
   /** The pressable showing exactly this text, in the route on top. */
   const button = (text: string) => {
@@ -64,3 +63,10 @@ export function renderDialogStack(routes: DialogRoutes) {
   };
   return { ...view, routeNames, open, button };
 }
+
+/**
+ * Waits as long as a dialog waits, after a press that closes it, before it runs the press's action
+ * (the first check that it has been popped). An action that has not run by then never will: tests
+ * wait this fixed time only to show that a second press, or one that a cancel beat, runs NOTHING.
+ */
+export const closingActionsDue = () => pause(goBackSafelyTiming.firstCheckMs);

@@ -4,8 +4,6 @@ import { act, type ReactNode } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
 import { afterEach } from 'vitest';
 
-(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
-
 const mounted: { root: Root; container: HTMLElement }[] = [];
 
 afterEach(() => {
@@ -40,9 +38,5 @@ export function renderHook<T>(hook: () => T) {
   return { result, rerender: () => view.rerender(<Probe />), unmount: view.unmount };
 }
 
-/** Lets timers and the updates they cause run for `ms`, inside act(). */
-export function pause(ms: number): Promise<void> {
-  return act(() => new Promise<void>((resolve) => setTimeout(resolve, ms)));
-}
-
 export { act };
+export { pause, waitFor } from './waiting';

@@ -1,18 +1,15 @@
 // Renders hooks under a query client of their own, so tests share no cache.
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
-import { expect, vi } from 'vitest';
-import { act, render } from '../../../shell/testing/render';
+import { expect } from 'vitest';
+import { pause, render, waitFor } from '../../../shell/testing/render';
 
-/**
- * Waits until no query or mutation of the client is running and their results have reached React,
- * then lets React render. Loopback replies can take over a second while the whole suite runs.
- */
-export const queriesSettled = (client: QueryClient) =>
-  act(async () => {
-    await vi.waitFor(() => expect(client.isFetching() + client.isMutating()).toBe(0), { timeout: 4000 });
-    // The query library hands results to components on a zero-delay timer; let it run first.
-    await new Promise((resolve) => setTimeout(resolve, 0));
-  });
+/** Waits until no query or mutation of the client is running and their results have reached React. */
+export async function queriesSettled(client: QueryClient): Promise<void> {
+  await waitFor(() => expect(client.isFetching() + client.isMutating()).toBe(0));
+  // The query library hands results to components on a zero-delay timer, which comes due after
+  // every timer already set.
+  await pause(0);
+}
 
 /** Calls the hook inside a query client; `result.current` holds its latest return value. */
 export function renderWithQueries<T>(hook: () => T) {
