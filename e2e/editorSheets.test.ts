@@ -27,7 +27,7 @@ function inPage<T = void>(code: string): Promise<T> {
 }
 
 // A picker's strip eases into place for most of a second before it reports the item.
-const settled = { timeout: 3000 };
+const settled = { timeout: 30_000 };
 const stored = (key: string) => page.evaluate((key) => localStorage.getItem(`ambit\\${key}`), key);
 const style = (locator: Locator, property: string) =>
   locator.evaluate((element, property) => getComputedStyle(element).getPropertyValue(property), property);

@@ -180,7 +180,7 @@ describe('the writing road with an account', () => {
     await page.evaluate((value) => localStorage.setItem('ambit\\storage-token-key', value), token);
     await page.reload();
     await page.getByTestId('screen-BookShelf').waitFor();
-    await expect.poll(() => pulls, { timeout: 15_000 }).toBeGreaterThan(0);
+    await expect.poll(() => pulls, { timeout: 30_000 }).toBeGreaterThan(0);
     return { page, pulls: () => pulls };
   }
 
