@@ -214,8 +214,7 @@ describe('decoration', () => {
       });
     await expect.poll(async () => (await frame()).painted, { timeout: 30_000 }).toBeGreaterThan(0);
     const first = await frame();
-    await page.waitForTimeout(400);
-    expect((await frame()).digest).not.toBe(first.digest);
+    await expect.poll(async () => (await frame()).digest, patience).not.toBe(first.digest);
 
     await page.getByText('刷新页面').click();
     expect(await reported('emptyPresses')).toBe(1);
@@ -225,11 +224,7 @@ describe('decoration', () => {
     const bandLeft = () =>
       page.getByTestId('shimmer').evaluate((box) => new DOMMatrix(getComputedStyle(box.querySelector(':scope > div > div')!).transform).m41);
     const seen = new Set<number>();
-    for (let read = 0; read < 8; read += 1) {
-      seen.add(Math.round(await bandLeft()));
-      await page.waitForTimeout(90);
-    }
-    expect(seen.size).toBeGreaterThan(4);
+    await expect.poll(async () => seen.add(Math.round(await bandLeft())).size, { ...patience, interval: 90 }).toBeGreaterThan(4);
     for (const left of seen) {
       expect(left).toBeGreaterThanOrEqual(-200);
       expect(left).toBeLessThanOrEqual(500);

@@ -86,6 +86,7 @@ describe('switching chapters', () => {
     // A double press moves one chapter, not two.
     await page.getByTestId('editor-next-chapter').dblclick();
     await chapterShown(1);
+    // A fixed time on purpose: it shows that the second press does not move on to a third chapter.
     await page.waitForTimeout(600);
     await chapterShown(1);
     expect(await shownText()).toBe(`${indent}乙文`);
@@ -117,8 +118,7 @@ describe('switching chapters', () => {
     await inPage(`window.releaseRead();`);
     await chapterShown(1);
     expect(await shownText()).toBe('');
-    await page.waitForTimeout(3_500);
-    expect(await storedTexts()).toEqual([`${indent}甲`, '', null]);
+    await expect.poll(storedTexts).toEqual([`${indent}甲`, '', null]);
   });
 
   it('warns at the first and the last chapter and stays', async () => {

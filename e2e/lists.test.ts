@@ -7,7 +7,7 @@ import { beforeEach, describe, expect, it } from 'vitest';
 import type { ListEvent, Scene } from './fixtures/lists-harness/harness.tsx';
 import { listsHarness } from './fixtures/lists-harness/vite.config.ts';
 import { harnessPageForTests } from './support/harness.ts';
-import { patience } from './support/waits.ts';
+import { draggedCopyShown, framesDrawn, patience } from './support/waits.ts';
 
 const harness = harnessPageForTests(listsHarness, 'listsHarness');
 let page: Page;
@@ -41,10 +41,6 @@ async function holdUntilDragging(at: [number, number], index: number) {
 const sortable = (name: string) => page.getByRole('button', { name, exact: true });
 /** The names of the sortable covers or rows, in the page's order. */
 const order = () => page.evaluate(() => Array.from(document.querySelectorAll('[aria-roledescription="sortable"]'), (item) => item.textContent!));
-
-/** Whether a copy of the named item is shown outside the page's root, as a dragged item is. */
-const copyOutsideRoot = (name: string) =>
-  page.evaluate((name) => Array.from(document.body.children).some((child) => child.id !== 'root' && child.textContent?.includes(name)), name);
 
 const engines: { name: string; scene: Scene; item: (index: number) => Locator; press: (index: number) => ListEvent[] }[] = [
   { name: 'cover grid', scene: 'grid', item: (index) => sortable(`书${index}`), press: (index) => [['press', index]] },
@@ -81,7 +77,8 @@ describe.each(engines)('dragging in the $name', ({ scene, item, press }) => {
     const before = await order();
     await holdUntilDragging(await centreOf(item(0)), 0);
     await page.mouse.move(...(await centreOf(item(2))), { steps: 15 });
-    await expect.poll(() => copyOutsideRoot(scene === 'grid' ? '书0' : '第0卷'), patience).toBe(true);
+    await expect.poll(() => draggedCopyShown(page, scene === 'grid' ? '书0' : '第0卷'), patience).toBe(true);
+    await framesDrawn(page);
     await page.mouse.up();
     await expect.poll(events, patience).toEqual([
       ['dragStarted', 0],
@@ -96,7 +93,7 @@ describe.each(engines)('dragging in the $name', ({ scene, item, press }) => {
     await page.mouse.move(x + 3, y + 2, { steps: 3 });
     await page.mouse.up();
     // The drop has been handled once the dragged copy has left the page's top level.
-    await expect.poll(() => copyOutsideRoot(scene === 'grid' ? '书1' : '第1卷'), patience).toBe(false);
+    await expect.poll(() => draggedCopyShown(page, scene === 'grid' ? '书1' : '第1卷'), patience).toBe(false);
     expect(await events()).toEqual([['dragStarted', 1]]);
   });
 });

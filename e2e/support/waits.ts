@@ -1,5 +1,6 @@
 // Waits of the browser tests. Each one waits for a condition and is bounded by a generous deadline,
 // so a busy machine makes a test slower, never red.
+import type { Page } from 'playwright-core';
 import { vi } from 'vitest';
 
 /** The deadline of one wait inside a test: far beyond what a loaded machine needs. */
@@ -19,3 +20,11 @@ export async function pressUntil(press: () => Promise<unknown>, done: () => Prom
     { ...patience, interval: 300 },
   );
 }
+
+/** Whether a copy of the item showing `name` is drawn outside the page's root, as a dragged item is. */
+export const draggedCopyShown = (page: Page, name: string) =>
+  page.evaluate((name) => Array.from(document.body.children).some((child) => child.id !== 'root' && child.textContent?.includes(name)), name);
+
+/** Resolves once the page has drawn two more frames: it has handled and rendered the input sent before. */
+export const framesDrawn = (page: Page) =>
+  page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
