@@ -8,7 +8,7 @@ import { beforeEach, describe, expect, it } from 'vitest';
 import { pickerData } from './fixtures/containers-harness/pickerData.ts';
 import { containersHarness } from './fixtures/containers-harness/vite.config.ts';
 import { harnessPageForTests } from './support/harness.ts';
-import { patience, pressUntil } from './support/waits.ts';
+import { pastClickLock, patience } from './support/waits.ts';
 
 const harness = harnessPageForTests(containersHarness, 'containers');
 let page: Page;
@@ -75,8 +75,12 @@ describe('wheel picker', () => {
 describe('dropdown', () => {
   const field = () => page.getByText('请选择主题模式');
   const option = (label: string) => page.locator('[role="button"]', { hasText: label });
-  /** Presses the field until its list shows: it ignores presses for 300 ms after the list opened or closed. */
-  const openList = () => pressUntil(() => field().click(), () => option('自动').isVisible());
+  /** Presses the field, which ignores presses for 300 ms after its list opened or closed, and waits for the list. */
+  async function openList() {
+    await pastClickLock(page);
+    await field().click();
+    await option('自动').waitFor();
+  }
 
   it('opens its list under the field, chooses, and closes', async () => {
     await openList();
@@ -100,7 +104,7 @@ describe('dropdown', () => {
     // The click that closes the list lands on the field; so does a second one right after it.
     await openList();
     // Past the lock of the opening, so that only the closing can hold the second click back.
-    await page.waitForTimeout(350);
+    await pastClickLock(page);
     await field().click({ force: true });
     await field().click({ force: true });
     // A fixed time on purpose: it shows that the list does not come back.

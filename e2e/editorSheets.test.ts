@@ -7,7 +7,7 @@ import type { Locator, Page } from 'playwright-core';
 import { beforeEach, describe, expect, it } from 'vitest';
 import { editorSheetsHarness } from './fixtures/editor-sheets-harness/vite.config.ts';
 import { harnessPageForTests } from './support/harness.ts';
-import { draggedCopyShown, framesDrawn } from './support/waits.ts';
+import { draggedCopyShown, framesDrawn, holdUntil } from './support/waits.ts';
 
 const harness = harnessPageForTests(editorSheetsHarness, 'data', { reachesService: true });
 let page: Page;
@@ -64,9 +64,7 @@ describe('the setup sort', () => {
     await countWrites();
 
     // A press held past 500 ms becomes a drag.
-    await page.mouse.move(...(await centreOf(row('丙'))));
-    await page.mouse.down();
-    await expect.poll(() => draggedCopyShown(page, '丙')).toBe(true);
+    await holdUntil(page, await centreOf(row('丙')), () => draggedCopyShown(page, '丙'));
     await page.mouse.move(...(await centreOf(row('甲'))), { steps: 15 });
     await framesDrawn(page);
     await page.mouse.up();

@@ -7,7 +7,7 @@ import { beforeEach, describe, expect, it } from 'vitest';
 import type { ListEvent, Scene } from './fixtures/lists-harness/harness.tsx';
 import { listsHarness } from './fixtures/lists-harness/vite.config.ts';
 import { harnessPageForTests } from './support/harness.ts';
-import { draggedCopyShown, framesDrawn, patience } from './support/waits.ts';
+import { draggedCopyShown, framesDrawn, holdUntil, patience } from './support/waits.ts';
 
 const harness = harnessPageForTests(listsHarness, 'listsHarness');
 let page: Page;
@@ -30,12 +30,9 @@ async function hold(at: [number, number], ms: number) {
   await page.waitForTimeout(ms);
 }
 
-/** Presses the item at `index` and holds still until its drag has started. */
-async function holdUntilDragging(at: [number, number], index: number) {
-  await page.mouse.move(...at);
-  await page.mouse.down();
-  await expect.poll(events, patience).toContainEqual(['dragStarted', index]);
-}
+/** Presses the item at `index` and holds it until its drag has started. */
+const holdUntilDragging = (at: [number, number], index: number) =>
+  holdUntil(page, at, async () => (await events()).some(([name, from]) => name === 'dragStarted' && from === index));
 
 /** A sortable cover or row, by its name. */
 const sortable = (name: string) => page.getByRole('button', { name, exact: true });

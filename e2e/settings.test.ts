@@ -7,7 +7,7 @@ import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import { startService } from '../devservice/server.mjs';
 import { appHarness } from './fixtures/app-harness/vite.config.ts';
 import { harnessPageForTests } from './support/harness.ts';
-import { pressUntil, serviceUrl } from './support/index.ts';
+import { pastClickLock, serviceUrl } from './support/index.ts';
 
 const harness = harnessPageForTests(appHarness, 'harness', { reachesService: true });
 let service: Awaited<ReturnType<typeof startService>>;
@@ -86,10 +86,10 @@ describe('the theme', () => {
   it('repaints at once and is still chosen after a reload', async () => {
     await inPage('Router.openTheme()');
     await page.getByTestId('screen-Theme').getByText('主题模式').waitFor();
-    // A dropdown ignores presses for a moment after it appears: press until its list shows.
-    const dark = page.getByText('深色', { exact: true });
-    await pressUntil(() => page.getByTestId('screen-Theme').getByText('自动').click(), () => dark.isVisible());
-    await dark.click();
+    // A dropdown ignores presses for a moment after it appears.
+    await pastClickLock(page);
+    await page.getByTestId('screen-Theme').getByText('自动').click();
+    await page.getByText('深色', { exact: true }).click();
     await expect.poll(() => backgroundBehind('主题模式')).toBe('rgb(22, 22, 34)');
 
     await page.reload();

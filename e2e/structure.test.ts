@@ -7,7 +7,7 @@ import type { Locator, Page } from 'playwright-core';
 import { beforeEach, describe, expect, it } from 'vitest';
 import { sideListsHarness } from './fixtures/side-lists-harness/vite.config.ts';
 import { harnessPageForTests } from './support/harness.ts';
-import { draggedCopyShown, framesDrawn, pressUntil } from './support/waits.ts';
+import { draggedCopyShown, framesDrawn, holdUntil, pastClickLock } from './support/waits.ts';
 
 const harness = harnessPageForTests(sideListsHarness, 'data', { reachesService: true });
 let page: Page;
@@ -43,9 +43,10 @@ const topsOf = (screen: Locator, names: string[]) =>
 
 /** Opens the target's right-click menu, which ignores a right-click for 300 ms after it opened or closed, and presses an item. */
 async function pressInMenu(target: Locator, item: string): Promise<void> {
-  const entry = page.getByText(item, { exact: true });
-  await pressUntil(() => target.click({ button: 'right' }), () => entry.isVisible());
-  await entry.click();
+  await target.waitFor();
+  await pastClickLock(page);
+  await target.click({ button: 'right' });
+  await page.getByText(item, { exact: true }).click();
 }
 
 describe('sort screens', () => {
@@ -53,9 +54,7 @@ describe('sort screens', () => {
   async function drag(screen: Locator, from: string, to: string): Promise<void> {
     const row = (name: string) => screen.getByRole('button', { name, exact: true });
     await row(from).waitFor();
-    await page.mouse.move(...(await centreOf(row(from))));
-    await page.mouse.down();
-    await expect.poll(() => draggedCopyShown(page, from)).toBe(true);
+    await holdUntil(page, await centreOf(row(from)), () => draggedCopyShown(page, from));
     await page.mouse.move(...(await centreOf(row(to))), { steps: 15 });
     await framesDrawn(page);
     await page.mouse.up();

@@ -17,7 +17,7 @@ import {
   logInLocally,
   makeUserDataDir,
   openBrowser,
-  pressUntil,
+  pastClickLock,
   serveStatic,
   serviceUrl,
   storedData,
@@ -104,10 +104,9 @@ async function writeTwoChapters(page: Page, book: string): Promise<[string, stri
   expect(first).toContain('第二段：“你好”！');
 
   // A second chapter through the volume's menu and the name dialog, which proposes "第二章".
-  // Menus ignore a right-click just after they opened or closed: ask until this one shows.
-  const newChapter = page.getByText('新建章节', { exact: true });
-  await pressUntil(() => row(page, '第一卷').click({ button: 'right' }), () => newChapter.isVisible());
-  await newChapter.click();
+  await pastClickLock(page);
+  await row(page, '第一卷').click({ button: 'right' });
+  await page.getByText('新建章节', { exact: true }).click();
   const field = page.getByPlaceholder('请输入章节名称');
   await expect.poll(() => field.inputValue()).toBe('第二章');
   await field.press('Enter');

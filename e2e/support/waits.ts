@@ -7,19 +7,13 @@ import { vi } from 'vitest';
 export const patience = { timeout: 30_000 };
 
 /**
- * Presses until `done` holds, for presses that a click lock may drop (menus and lists ignore presses
- * for 300 ms after they opened or closed, counted from when the page got round to it). It presses
- * only while `done` does not hold, so a press that has acted is not repeated.
+ * Resolves once every 300 ms click lock raised by what the page has drawn so far is over. Menus and
+ * dropdown fields ignore presses for 300 ms after they opened or closed; the lock's timer is set just
+ * after the change is drawn. Counted on the page's own clock, two frames on and then a longer timer
+ * fire after it on any machine, however busy.
  */
-export async function pressUntil(press: () => Promise<unknown>, done: () => Promise<boolean>): Promise<void> {
-  await vi.waitFor(
-    async () => {
-      if (!(await done())) await press();
-      if (!(await done())) throw new Error('the press has not acted yet');
-    },
-    { ...patience, interval: 300 },
-  );
-}
+export const pastClickLock = (page: Page) =>
+  page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(resolve, 350)))));
 
 /** Whether a copy of the item showing `name` is drawn outside the page's root, as a dragged item is. */
 export const draggedCopyShown = (page: Page, name: string) =>
@@ -28,3 +22,23 @@ export const draggedCopyShown = (page: Page, name: string) =>
 /** Resolves once the page has drawn two more frames: it has handled and rendered the input sent before. */
 export const framesDrawn = (page: Page) =>
   page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+
+/**
+ * Presses at `at` and holds until `started` holds (a drag has begun after its hold delay). The pointer
+ * stays within a pixel of `at`, well inside the drag's tolerance, and moves there now and then, since
+ * a drag begins on the first move after the delay.
+ */
+export async function holdUntil(page: Page, at: [number, number], started: () => Promise<boolean>): Promise<void> {
+  const [x, y] = at;
+  await page.mouse.move(x, y);
+  await page.mouse.down();
+  let nudge = 0;
+  await vi.waitFor(
+    async () => {
+      nudge = 1 - nudge;
+      await page.mouse.move(x + nudge, y);
+      if (!(await started())) throw new Error('the drag has not started yet');
+    },
+    { ...patience, interval: 100 },
+  );
+}
