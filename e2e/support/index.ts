@@ -15,5 +15,5 @@ export {
 } from './browser.ts';
 export { brokerUrl, requestsElsewhere, serviceUrl } from './deploymentAddresses.ts';
 export { storedData } from './storedData.ts';
-export { draggedCopyShown, framesDrawn, holdUntil, pastClickLock, patience } from './waits.ts';
+export { afterPageTimers, draggedCopyShown, framesDrawn, holdUntil, pastClickLock, patience } from './waits.ts';
 export { cover, createBookFromShelf, logInLocally, openNewBook, openNewBookInEditor, pressInBookMenu, submitBookName } from './shelf.ts';

@@ -7,13 +7,18 @@ import { vi } from 'vitest';
 export const patience = { timeout: 30_000 };
 
 /**
- * Resolves once every 300 ms click lock raised by what the page has drawn so far is over. Menus and
- * dropdown fields ignore presses for 300 ms after they opened or closed; the lock's timer is set just
- * after the change is drawn. Counted on the page's own clock, two frames on and then a longer timer
- * fire after it on any machine, however busy.
+ * Resolves once every page timer of at most `ms` that the page had set by its last drawn frame has
+ * fired. Timers fire in the order they fall due, so a longer timer of the page's own, set two frames
+ * on, fires after them on any machine, however busy.
  */
-export const pastClickLock = (page: Page) =>
-  page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(resolve, 350)))));
+export const afterPageTimers = (page: Page, ms: number) =>
+  page.evaluate((ms) => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(resolve, ms)))), ms);
+
+/**
+ * Resolves once the click locks raised by what the page has drawn so far are over: menus and dropdown
+ * fields ignore presses for 300 ms after they opened or closed, timed from just after the change is drawn.
+ */
+export const pastClickLock = (page: Page) => afterPageTimers(page, 350);
 
 /** Whether a copy of the item showing `name` is drawn outside the page's root, as a dragged item is. */
 export const draggedCopyShown = (page: Page, name: string) =>
