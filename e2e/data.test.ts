@@ -109,6 +109,8 @@ describe('the local database in Chromium', () => {
   it('keeps what was written across a reload, and reports it as stored', async () => {
     const page = await open(await makeUserDataDir());
     await writeChapter(page, 'u1', '第一章的正文');
+    // The autosave has written it once the database's records hold the text.
+    await expect.poll(async () => (await records(page, 'quarn_db_u1')).some((record) => record.value.includes('第一章的正文'))).toBe(true);
     await expect.poll(() => status(page)).toBe('stored');
     await page.reload();
     await page.waitForFunction(() => 'data' in window);

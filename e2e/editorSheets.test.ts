@@ -310,6 +310,6 @@ describe('the editor setting sheet', () => {
     expect(await sheet().getByTestId('colour-theme').getAttribute('aria-selected')).toBe('false');
     await sheet().getByTestId('colour-theme').click();
     await expect.poll(() => stored('editor_fontColor_key')).toBe(null);
-    expect(await sheet().getByTestId('colour-theme').getAttribute('aria-selected')).toBe('true');
+    await expect.poll(() => sheet().getByTestId('colour-theme').getAttribute('aria-selected')).toBe('true');
   });
 });
