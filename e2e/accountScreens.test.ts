@@ -47,7 +47,7 @@ async function recordToasts(): Promise<void> {
 }
 const toasts = () => page.evaluate(() => (window as unknown as { toasts: string[] }).toasts);
 /** Waits until the latest toast asked for is `text`. */
-const toast = (text: string) => expect.poll(async () => (await toasts()).at(-1), { timeout: 15_000 }).toBe(text);
+const toast = (text: string) => expect.poll(async () => (await toasts()).at(-1), { timeout: 30_000 }).toBe(text);
 const screen = (name: string) => page.getByTestId(`screen-${name}`).last();
 const pathOf = (request: Request) => new URL(request.url()).pathname;
 
@@ -236,7 +236,7 @@ describe('the account of a logged-in writer', () => {
     await inPage('Router.openSetting("LoginDevice")');
     const retry = screen('LoginDevice').getByText('刷新页面');
     // The query tries three times before it reports the failure.
-    await retry.waitFor({ timeout: 20_000 });
+    await retry.waitFor({ timeout: 30_000 });
     expect(await screen('LoginDevice').getByText('设备列表暂时无法获取').count()).toBe(1);
     fail = false;
     await retry.click();

@@ -61,7 +61,7 @@ async function openDevice(token: string): Promise<Device> {
   await page.evaluate((value) => localStorage.setItem('ambit\\storage-token-key', value), token);
   await page.reload();
   await page.getByTestId('screen-BookShelf').waitFor();
-  await expect.poll(() => pulls.length, { timeout: 15_000 }).toBeGreaterThan(0);
+  await expect.poll(() => pulls.length, { timeout: 30_000 }).toBeGreaterThan(0);
   return { page, errors, pulls };
 }
 

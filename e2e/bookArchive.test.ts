@@ -168,6 +168,7 @@ describe('an archive that is not a book', () => {
     const file = join(files, `${name}.zip`);
     await writeFile(file, archive());
     await importFile(file, toast);
+    // A fixed time on purpose: it shows that no book turns up after the refusal.
     await page.waitForTimeout(300);
     expect(await shelf()).toEqual(before);
   });

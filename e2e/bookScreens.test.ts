@@ -5,6 +5,7 @@ import type { Page } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { shelfHarness } from './fixtures/shelf-harness/vite.config.ts';
 import { serveHarness } from './support/harness.ts';
+import { draggedCopyShown, framesDrawn, holdUntil, pastClickLock } from './support/waits.ts';
 import { collectPageErrors, cover, logInLocally, openBrowser, type BrowserSession, type StaticServer } from './support/index.ts';
 
 let server: StaticServer;
@@ -121,9 +122,8 @@ describe('the shelf', () => {
     const [left, right] = [await cover(page, '左书').boundingBox(), await cover(page, '右书').boundingBox()];
     const rightClick = async (x: number, y: number) => {
       // Menus ignore presses for 300 ms after they open or close.
-      await page.waitForTimeout(400);
+      await pastClickLock(page);
       await page.mouse.click(x, y, { button: 'right' });
-      await page.waitForTimeout(400);
     };
     const menu = async () => ({
       book: await page.getByText('书籍信息', { exact: true }).count(),
@@ -131,12 +131,13 @@ describe('the shelf', () => {
     });
 
     await rightClick(left!.x + left!.width / 2, left!.y + left!.height / 2);
-    expect(await menu()).toEqual({ book: 1, shelf: 0 });
+    await expect.poll(menu).toEqual({ book: 1, shelf: 0 });
     await page.keyboard.press('Escape');
     await page.mouse.click(5, 5);
 
+    await expect.poll(menu).toEqual({ book: 0, shelf: 0 });
     await rightClick((left!.x + left!.width + right!.x) / 2, left!.y + left!.height / 2);
-    expect(await menu()).toEqual({ book: 0, shelf: 1 });
+    await expect.poll(menu).toEqual({ book: 0, shelf: 1 });
   });
 });
 
@@ -149,11 +150,10 @@ describe('book sorting', () => {
     await sortScreen.getByText('三号').waitFor();
     const from = (await sortScreen.getByText('三号').boundingBox())!;
     const to = (await sortScreen.getByText('一号').boundingBox())!;
-    await page.mouse.move(from.x + from.width / 2, from.y - 40);
-    await page.mouse.down();
     // A press becomes a drag after a 500 ms hold.
-    await page.waitForTimeout(700);
+    await holdUntil(page, [from.x + from.width / 2, from.y - 40], () => draggedCopyShown(page, '三号'));
     await page.mouse.move(to.x + to.width / 2, to.y - 40, { steps: 20 });
+    await framesDrawn(page);
     await page.mouse.up();
 
     await expect.poll(async () => Promise.all(ids.map(async (id) => (await storedBook(id)).sort))).toEqual([1, 2, 0]);
@@ -246,6 +246,7 @@ describe('the book trash', () => {
 
     const ids = await booksWithoutChapters('先删的', '后删的', '留着的');
     await inPage(`await data.BookRepository.trashBookById(${JSON.stringify(ids[0])});`);
+    // Apart on the clock, so that the second trashing is the later one.
     await page.waitForTimeout(20);
     await inPage(`await data.BookRepository.trashBookById(${JSON.stringify(ids[1])});`);
     await inPage('Router.openBookTrash();');
@@ -254,9 +255,8 @@ describe('the book trash', () => {
     const names = await trash.getByText(/删的$/).allTextContents();
     expect(names).toEqual(['后删的', '先删的']);
 
-    await page.waitForTimeout(400);
+    await pastClickLock(page);
     await trash.getByText('先删的').click({ button: 'right', force: true });
-    await page.waitForTimeout(400);
     await page.getByText('恢复书籍', { exact: true }).click();
     await expect.poll(() => trash.getByText('先删的').count()).toBe(0);
     expect((await storedBook(ids[0])).sort).toBe(0);

@@ -50,7 +50,7 @@ it('creates, exports, imports back and trashes a book from the shelf', { timeout
   expect(await page.getByText('书籍排序', { exact: true }).count()).toBe(0);
   await page.getByText('新建书籍', { exact: true }).click();
   await submitBookName(page, '山海札记');
-  await expect.poll(() => occurrences(page, '第一章'), { timeout: 15_000 }).toBeGreaterThan(0);
+  await expect.poll(() => occurrences(page, '第一章'), { timeout: 30_000 }).toBeGreaterThan(0);
   const chaptersOfOne = await occurrences(page, '第一章');
 
   const [download] = await Promise.all([page.waitForEvent('download'), pressInBookMenu(page, '山海札记', '导出书籍')]);
@@ -64,7 +64,7 @@ it('creates, exports, imports back and trashes a book from the shelf', { timeout
   await chooser.setFiles(archive);
   await page.getByText('书籍导入成功！').waitFor();
   await expect.poll(() => cover(page, '山海札记').count()).toBe(2);
-  await expect.poll(() => occurrences(page, '第一章'), { timeout: 15_000 }).toBe(2 * chaptersOfOne);
+  await expect.poll(() => occurrences(page, '第一章'), { timeout: 30_000 }).toBe(2 * chaptersOfOne);
 
   await pressInBookMenu(page, '山海札记', '删除书籍');
   await page.getByText('确定要删除该书籍吗？', { exact: false }).waitFor();

@@ -2,7 +2,7 @@
 // first screen appears and the page reports no error. The keys are those a normal start of the built
 // page actually reads, so a key added later is covered without listing it here.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { collectPageErrors, openBrowser, serveStatic, type StaticServer } from './support/index.ts';
+import { afterPageTimers, collectPageErrors, framesDrawn, openBrowser, serveStatic, type StaticServer } from './support/index.ts';
 
 let server: StaticServer;
 let keysRead: string[];
@@ -15,8 +15,9 @@ async function start(setup: string) {
     await browser.context.addInitScript(setup);
     await browser.page.goto(server.url());
     await browser.page.getByTestId('screen-BookShelf').waitFor();
-    // The root reads the device record again a second after mount; let that and the first renders settle.
-    await browser.page.waitForTimeout(1500);
+    // The root reads the device record again a second after mount; let that and its render happen.
+    await afterPageTimers(browser.page, 1100);
+    await framesDrawn(browser.page);
     const read = await browser.page.evaluate(() => [...((window as { keysRead?: Set<string> }).keysRead ?? [])]);
     return { read, errors, sideMenu: await browser.page.getByTestId('side-menu').isVisible() };
   } finally {

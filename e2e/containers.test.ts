@@ -8,6 +8,7 @@ import { beforeEach, describe, expect, it } from 'vitest';
 import { pickerData } from './fixtures/containers-harness/pickerData.ts';
 import { containersHarness } from './fixtures/containers-harness/vite.config.ts';
 import { harnessPageForTests } from './support/harness.ts';
+import { pastClickLock, patience } from './support/waits.ts';
 
 const harness = harnessPageForTests(containersHarness, 'containers');
 let page: Page;
@@ -40,9 +41,9 @@ describe('wheel picker', () => {
     const box = (await wheel.boundingBox())!;
     await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
     // One notch a step: the wheel ignores notches closer than 100 ms together.
-    for (let notch = 0; notch < 2; notch += 1) {
+    for (let notch = 1; notch <= 2; notch += 1) {
       await page.mouse.wheel(0, 100);
-      await page.waitForTimeout(700);
+      await expect.poll(() => reported('wheelIndexes'), patience).toHaveLength(notch);
     }
     await expect.poll(() => reported('wheelIndexes')).toEqual([1, 2]);
     await expect.poll(() => page.locator('[data-rwp-highlight-list]').evaluate((list) => getComputedStyle(list).transform)).toBe('matrix(1, 0, 0, 1, 0, -96)');
@@ -64,7 +65,8 @@ describe('wheel picker', () => {
     await page.locator('[data-rwp]').focus();
     await page.keyboard.press('ArrowDown');
     await expect.poll(() => reported('wheelIndexes')).toEqual([1]);
-    await page.waitForTimeout(700);
+    // Turned one row on before it is turned back.
+    await expect.poll(() => page.locator('[data-rwp-highlight-list]').evaluate((list) => getComputedStyle(list).transform), patience).toBe('matrix(1, 0, 0, 1, 0, -48)');
     await page.keyboard.press('ArrowUp');
     await expect.poll(() => reported('wheelIndexes')).toEqual([1, 0]);
   });
@@ -73,20 +75,21 @@ describe('wheel picker', () => {
 describe('dropdown', () => {
   const field = () => page.getByText('请选择主题模式');
   const option = (label: string) => page.locator('[role="button"]', { hasText: label });
-  /** Waits past the 300 ms in which the field ignores presses after the list opened or closed. */
-  const pastClickLock = () => page.waitForTimeout(350);
+  /** Presses the field, which ignores presses for 300 ms after its list opened or closed, and waits for the list. */
+  async function openList() {
+    await pastClickLock(page);
+    await field().click();
+    await option('自动').waitFor();
+  }
 
   it('opens its list under the field, chooses, and closes', async () => {
-    await pastClickLock();
-    await field().click();
-    await option('深色').waitFor();
+    await openList();
     const fieldBox = (await page.getByTestId('dropdown').boundingBox())!;
     const listBox = (await option('浅色').locator('..').boundingBox())!;
     expect(listBox.y).toBeCloseTo(fieldBox.y + fieldBox.height + 5, 0);
     expect(listBox.width).toBeCloseTo(fieldBox.width, 0);
     expect(listBox.height).toBeCloseTo(3 * 52, 0);
 
-    await pastClickLock();
     await option('深色').click();
     await expect.poll(() => reported('dropdownValues')).toEqual(['dark']);
     await expect.poll(() => option('自动').count()).toBe(0);
@@ -94,33 +97,26 @@ describe('dropdown', () => {
   });
 
   it('closes on a press outside, and a second click within 300 ms of closing does not reopen it', async () => {
-    await pastClickLock();
-    await field().click();
-    await option('自动').waitFor();
-    await pastClickLock();
+    await openList();
     await page.mouse.click(1000, 700);
     await expect.poll(() => option('自动').count()).toBe(0);
 
     // The click that closes the list lands on the field; so does a second one right after it.
-    await pastClickLock();
-    await field().click();
-    await option('自动').waitFor();
-    await pastClickLock();
+    await openList();
+    // Past the lock of the opening, so that only the closing can hold the second click back.
+    await pastClickLock(page);
     await field().click({ force: true });
     await field().click({ force: true });
+    // A fixed time on purpose: it shows that the list does not come back.
     await page.waitForTimeout(100);
     expect(await option('自动').count()).toBe(0);
 
-    await pastClickLock();
-    await field().click();
-    await option('自动').waitFor();
+    await openList();
     expect(await reported('dropdownValues')).toEqual([]);
   });
 
   it('closes when the window changes size', async () => {
-    await pastClickLock();
-    await field().click();
-    await option('自动').waitFor();
+    await openList();
     const { width, height } = page.viewportSize()!;
     await page.setViewportSize({ width: width - 100, height });
     await expect.poll(() => option('自动').count()).toBe(0);
@@ -163,7 +159,7 @@ describe('side panel', () => {
 
 describe('horizontal picker', () => {
   // The strip eases into place for most of a second before it counts as settled.
-  const settled = { timeout: 3000 };
+  const settled = { timeout: 30_000 };
   const slot = (text: string) => page.getByTestId('picker').getByText(text, { exact: true });
   /** Horizontal distance of an item's centre from the strip's centre. */
   async function offCentre(text: string) {
@@ -220,10 +216,9 @@ describe('decoration', () => {
         }
         return { painted, digest };
       });
-    await expect.poll(async () => (await frame()).painted, { timeout: 20_000 }).toBeGreaterThan(0);
+    await expect.poll(async () => (await frame()).painted, { timeout: 30_000 }).toBeGreaterThan(0);
     const first = await frame();
-    await page.waitForTimeout(400);
-    expect((await frame()).digest).not.toBe(first.digest);
+    await expect.poll(async () => (await frame()).digest, patience).not.toBe(first.digest);
 
     await page.getByText('刷新页面').click();
     expect(await reported('emptyPresses')).toBe(1);
@@ -233,11 +228,7 @@ describe('decoration', () => {
     const bandLeft = () =>
       page.getByTestId('shimmer').evaluate((box) => new DOMMatrix(getComputedStyle(box.querySelector(':scope > div > div')!).transform).m41);
     const seen = new Set<number>();
-    for (let read = 0; read < 8; read += 1) {
-      seen.add(Math.round(await bandLeft()));
-      await page.waitForTimeout(90);
-    }
-    expect(seen.size).toBeGreaterThan(4);
+    await expect.poll(async () => seen.add(Math.round(await bandLeft())).size, { ...patience, interval: 90 }).toBeGreaterThan(4);
     for (const left of seen) {
       expect(left).toBeGreaterThanOrEqual(-200);
       expect(left).toBeLessThanOrEqual(500);
@@ -250,7 +241,7 @@ describe('decoration', () => {
         const masked = [...welcome.querySelectorAll<HTMLElement>('*')].find((element) => getComputedStyle(element).maskImage.startsWith('url('));
         return masked ? getComputedStyle(masked).maskImage.slice(0, 30) : 'none';
       });
-    await expect.poll(mask, { timeout: 10_000 }).toContain('data:image/png');
+    await expect.poll(mask, { timeout: 30_000 }).toContain('data:image/png');
     const ids = await page.getByTestId('welcome').evaluate((welcome) => [...welcome.querySelectorAll('linearGradient')].map((gradient) => gradient.id));
     expect(ids).toHaveLength(1);
     expect(ids[0]).toMatch(/^grad./);

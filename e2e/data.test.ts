@@ -109,8 +109,9 @@ describe('the local database in Chromium', () => {
   it('keeps what was written across a reload, and reports it as stored', async () => {
     const page = await open(await makeUserDataDir());
     await writeChapter(page, 'u1', '第一章的正文');
-    await page.waitForTimeout(1200);
-    expect(await status(page)).toBe('stored');
+    // The autosave has written it once the database's records hold the text.
+    await expect.poll(async () => (await records(page, 'quarn_db_u1')).some((record) => record.value.includes('第一章的正文'))).toBe(true);
+    await expect.poll(() => status(page)).toBe('stored');
     await page.reload();
     await page.waitForFunction(() => 'data' in window);
     expect(await readTexts(page, 'u1')).toEqual(['第一章的正文']);

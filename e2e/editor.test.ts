@@ -151,8 +151,7 @@ describe('loading a text', () => {
     const long = Array.from({ length: 300 }, (_, i) => `第${i}行`).join('\n');
     await setText(long);
     expect(await state()).toEqual({ atBottom: true, thumb: ['none', 'transparent'] });
-    await page.waitForTimeout(1100);
-    expect(await state()).toEqual({ atBottom: true, thumb: ['', ''] });
+    await expect.poll(state).toEqual({ atBottom: true, thumb: ['', ''] });
 
     await page.evaluate(() => window.editorHarness.editor.focus());
     await page.keyboard.type('尾');

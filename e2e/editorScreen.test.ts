@@ -78,7 +78,7 @@ describe('the built application', () => {
     const page = await open(server, await makeUserDataDir());
     await openFixtureBook(page);
     await typeInto(page, 'written before the reload');
-    await expect.poll(() => storedData(page), { timeout: 15_000, interval: 250 }).toContain('written before the reload');
+    await expect.poll(() => storedData(page), { timeout: 30_000, interval: 250 }).toContain('written before the reload');
 
     await page.reload();
     await page.getByTestId('screen-BookShelf').waitFor();
@@ -100,7 +100,7 @@ describe('the built application', () => {
     await page.keyboard.press('Control+s');
     await page.getByText('保存成功').waitFor();
     expect(dialogs).toEqual([]);
-    await expect.poll(() => storedData(page), { timeout: 15_000, interval: 250 }).toContain('saved by the shortcut');
+    await expect.poll(() => storedData(page), { timeout: 30_000, interval: 250 }).toContain('saved by the shortcut');
     expect(await shownText(page)).toContain('saved by the shortcut');
   });
 });
@@ -191,7 +191,7 @@ describe('the screen on the application with the Router reachable', () => {
     expect(await shownText(page)).not.toContain('beta');
 
     // The database writes to IndexedDB shortly after a save; a reload must find A's text there.
-    await expect.poll(() => storedData(page), { timeout: 15_000, interval: 250 }).toContain('beta text');
+    await expect.poll(() => storedData(page), { timeout: 30_000, interval: 250 }).toContain('beta text');
     await page.reload();
     await page.getByTestId('screen-BookShelf').waitFor();
     await openChapter(page, bookId, a);

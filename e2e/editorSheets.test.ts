@@ -7,6 +7,7 @@ import type { Locator, Page } from 'playwright-core';
 import { beforeEach, describe, expect, it } from 'vitest';
 import { editorSheetsHarness } from './fixtures/editor-sheets-harness/vite.config.ts';
 import { harnessPageForTests } from './support/harness.ts';
+import { draggedCopyShown, framesDrawn, holdUntil } from './support/waits.ts';
 
 const harness = harnessPageForTests(editorSheetsHarness, 'data', { reachesService: true });
 let page: Page;
@@ -27,7 +28,7 @@ function inPage<T = void>(code: string): Promise<T> {
 }
 
 // A picker's strip eases into place for most of a second before it reports the item.
-const settled = { timeout: 3000 };
+const settled = { timeout: 30_000 };
 const stored = (key: string) => page.evaluate((key) => localStorage.getItem(`ambit\\${key}`), key);
 const style = (locator: Locator, property: string) =>
   locator.evaluate((element, property) => getComputedStyle(element).getPropertyValue(property), property);
@@ -63,11 +64,9 @@ describe('the setup sort', () => {
     await countWrites();
 
     // A press held past 500 ms becomes a drag.
-    await page.mouse.move(...(await centreOf(row('丙'))));
-    await page.mouse.down();
-    await page.waitForTimeout(600);
+    await holdUntil(page, await centreOf(row('丙')), () => draggedCopyShown(page, '丙'));
     await page.mouse.move(...(await centreOf(row('甲'))), { steps: 15 });
-    await page.waitForTimeout(200);
+    await framesDrawn(page);
     await page.mouse.up();
 
     const sorts = () =>
@@ -311,6 +310,6 @@ describe('the editor setting sheet', () => {
     expect(await sheet().getByTestId('colour-theme').getAttribute('aria-selected')).toBe('false');
     await sheet().getByTestId('colour-theme').click();
     await expect.poll(() => stored('editor_fontColor_key')).toBe(null);
-    expect(await sheet().getByTestId('colour-theme').getAttribute('aria-selected')).toBe('true');
+    await expect.poll(() => sheet().getByTestId('colour-theme').getAttribute('aria-selected')).toBe('true');
   });
 });

@@ -86,6 +86,7 @@ describe('switching chapters', () => {
     // A double press moves one chapter, not two.
     await page.getByTestId('editor-next-chapter').dblclick();
     await chapterShown(1);
+    // A fixed time on purpose: it shows that the second press does not move on to a third chapter.
     await page.waitForTimeout(600);
     await chapterShown(1);
     expect(await shownText()).toBe(`${indent}乙文`);
@@ -97,12 +98,12 @@ describe('switching chapters', () => {
     await openChapter(1);
     expect(await shownText()).toBe(`${indent}乙文续`);
 
-    await expect.poll(storedTexts, { timeout: 10_000 }).toEqual([`${indent}甲文再写`, `${indent}乙文续`, null]);
+    await expect.poll(storedTexts, { timeout: 30_000 }).toEqual([`${indent}甲文再写`, `${indent}乙文续`, null]);
   });
 
   it('leaves the chapter being left alone while the next one is read: bar symbols and undo wait for it', async () => {
     await typeAtEnd('甲');
-    await expect.poll(storedTexts, { timeout: 10_000 }).toEqual([`${indent}甲`, null, null]);
+    await expect.poll(storedTexts, { timeout: 30_000 }).toEqual([`${indent}甲`, null, null]);
     await inPage(`
       const read = ContentRepository.findContentSafelyById;
       let release;
@@ -117,8 +118,7 @@ describe('switching chapters', () => {
     await inPage(`window.releaseRead();`);
     await chapterShown(1);
     expect(await shownText()).toBe('');
-    await page.waitForTimeout(3_500);
-    expect(await storedTexts()).toEqual([`${indent}甲`, '', null]);
+    await expect.poll(storedTexts).toEqual([`${indent}甲`, '', null]);
   });
 
   it('warns at the first and the last chapter and stays', async () => {
@@ -196,7 +196,7 @@ describe('focus mode', () => {
     await page.getByTestId('focus-mode-fab').waitFor({ state: 'detached' });
     expect(await shownText()).toBe(`${indent}专注`);
     await typeAtEnd('模式');
-    await expect.poll(storedTexts, { timeout: 10_000 }).toEqual([`${indent}专注模式`, null, null]);
+    await expect.poll(storedTexts, { timeout: 30_000 }).toEqual([`${indent}专注模式`, null, null]);
   });
 });
 
@@ -229,6 +229,6 @@ describe('the punctuation bar', () => {
     await symbol('《》').click();
     await page.keyboard.type('A');
     await expect.poll(shownText).toBe(`《A》${indent}你好“世界”。`);
-    await expect.poll(storedTexts, { timeout: 10_000 }).toEqual([`《A》${indent}你好“世界”。`, null, null]);
+    await expect.poll(storedTexts, { timeout: 30_000 }).toEqual([`《A》${indent}你好“世界”。`, null, null]);
   });
 });

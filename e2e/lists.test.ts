@@ -7,6 +7,7 @@ import { beforeEach, describe, expect, it } from 'vitest';
 import type { ListEvent, Scene } from './fixtures/lists-harness/harness.tsx';
 import { listsHarness } from './fixtures/lists-harness/vite.config.ts';
 import { harnessPageForTests } from './support/harness.ts';
+import { draggedCopyShown, framesDrawn, holdUntil, patience } from './support/waits.ts';
 
 const harness = harnessPageForTests(listsHarness, 'listsHarness');
 let page: Page;
@@ -22,12 +23,16 @@ async function centreOf(locator: Locator): Promise<[number, number]> {
   return [Math.round(box.x + box.width / 2), Math.round(box.y + box.height / 2)];
 }
 
-/** Presses at `at` and holds still for `ms`. */
+/** Presses at `at` and holds still for `ms`: the length of the hold is the gesture under test. */
 async function hold(at: [number, number], ms: number) {
   await page.mouse.move(...at);
   await page.mouse.down();
   await page.waitForTimeout(ms);
 }
+
+/** Presses the item at `index` and holds it until its drag has started. */
+const holdUntilDragging = (at: [number, number], index: number) =>
+  holdUntil(page, at, async () => (await events()).some(([name, from]) => name === 'dragStarted' && from === index));
 
 /** A sortable cover or row, by its name. */
 const sortable = (name: string) => page.getByRole('button', { name, exact: true });
@@ -48,15 +53,16 @@ describe.each(engines)('dragging in the $name', ({ scene, item, press }) => {
 
   it('a press held 400 ms and released is a press, never a drag', async () => {
     await hold(await centreOf(item(1)), 400);
+    // Once the release has been handled no drag can start any more, so only the press may follow.
     await page.mouse.up();
-    await page.waitForTimeout(300);
-    expect(await events()).toEqual(press(1));
+    await expect.poll(events, patience).toEqual(press(1));
   });
 
   it('a press that moves 20 px within the first 500 ms never becomes a drag', async () => {
     const [x, y] = await centreOf(item(1));
     await hold([x, y], 200);
     await page.mouse.move(x + 20, y, { steps: 4 });
+    // Held on past the drag delay: a press that had not been cancelled by the move would drag now.
     await page.waitForTimeout(500);
     await page.mouse.move(x + 120, y + 65, { steps: 10 });
     await page.mouse.up();
@@ -66,18 +72,12 @@ describe.each(engines)('dragging in the $name', ({ scene, item, press }) => {
 
   it('a 600 ms hold then a move drags a copy at the top level of the page and reorders on the drop', async () => {
     const before = await order();
-    await hold(await centreOf(item(0)), 600);
+    await holdUntilDragging(await centreOf(item(0)), 0);
     await page.mouse.move(...(await centreOf(item(2))), { steps: 15 });
-    await page.waitForTimeout(200);
-    const name = scene === 'grid' ? '书0' : '第0卷';
-    const copyOutsideRoot = await page.evaluate(
-      (name) => Array.from(document.body.children).some((child) => child.id !== 'root' && child.textContent?.includes(name)),
-      name,
-    );
-    expect(copyOutsideRoot).toBe(true);
+    await expect.poll(() => draggedCopyShown(page, scene === 'grid' ? '书0' : '第0卷'), patience).toBe(true);
+    await framesDrawn(page);
     await page.mouse.up();
-    await page.waitForTimeout(300);
-    expect(await events()).toEqual([
+    await expect.poll(events, patience).toEqual([
       ['dragStarted', 0],
       ['dragCompleted', 0, 2],
     ]);
@@ -86,10 +86,11 @@ describe.each(engines)('dragging in the $name', ({ scene, item, press }) => {
 
   it('a drop on itself calls nothing after the start, not even a press', async () => {
     const [x, y] = await centreOf(item(1));
-    await hold([x, y], 600);
+    await holdUntilDragging([x, y], 1);
     await page.mouse.move(x + 3, y + 2, { steps: 3 });
     await page.mouse.up();
-    await page.waitForTimeout(300);
+    // The drop has been handled once the dragged copy has left the page's top level.
+    await expect.poll(() => draggedCopyShown(page, scene === 'grid' ? '书1' : '第1卷'), patience).toBe(false);
     expect(await events()).toEqual([['dragStarted', 1]]);
   });
 });
@@ -146,15 +147,15 @@ describe('large list', () => {
 
     await page.evaluate(() => window.listsHarness.list!.scrollToIndex(2500));
     await page.locator('[data-index="2500"]').waitFor();
-    await page.waitForTimeout(200);
-    expect((await rowBox(2500))!.y).toBeCloseTo((await scroller()).top, 0);
+    await expect.poll(async () => Math.round((await rowBox(2500))!.y - (await scroller()).top), patience).toBe(0);
     expect(await page.locator('[data-index]').count()).toBeLessThan(40);
 
     await page.evaluate(() => window.listsHarness.list!.scrollToBottom());
     await page.locator('[data-index="4999"]').waitFor();
-    await page.waitForTimeout(200);
-    const last = (await rowBox(4999))!;
-    expect(last.y + last.height).toBeCloseTo((await scroller()).bottom, 0);
+    await expect.poll(async () => {
+      const last = (await rowBox(4999))!;
+      return Math.round(last.y + last.height - (await scroller()).bottom);
+    }, patience).toBe(0);
 
     await page.evaluate(() => window.listsHarness.list!.scrollToTop());
     await page.locator('[data-index="0"]').waitFor();
@@ -186,6 +187,7 @@ it('a lazy image loads only once it comes near the visible area, under its place
   await show('image');
   const logoRequested = () => harness.requested.some((address) => /\/assets\/logo-[^/]*\.png$/.test(address));
   await page.locator('.lazy-load-image-background').waitFor({ state: 'attached' });
+  // A fixed time on purpose: it shows that the image far below is not fetched while out of view.
   await page.waitForTimeout(500);
   expect(logoRequested()).toBe(false);
   expect(await page.locator('.lazy-load-image-loaded').count()).toBe(0);
@@ -206,13 +208,13 @@ it('a list item without onPress ignores the pointer: no press and no hover fill'
 
   const [x, y] = await centreOf(row('inert-item'));
   await page.mouse.move(x, y);
+  // A fixed time on purpose: it shows that no hover fill comes (the pressable's fill below does).
   await page.waitForTimeout(100);
   expect(await fill('inert-item')).toBe('rgb(255, 255, 255)');
   expect(await page.evaluate(([x, y]) => document.elementFromPoint(x, y)!.closest('[data-testid="inert-item"] > div') === null, [x, y])).toBe(true);
 
   await page.mouse.move(...(await centreOf(row('pressable-item'))));
-  await page.waitForTimeout(100);
-  expect(await fill('pressable-item')).toBe('rgb(245, 246, 250)');
+  await expect.poll(() => fill('pressable-item'), patience).toBe('rgb(245, 246, 250)');
   await page.mouse.down();
   await page.mouse.up();
   expect(await events()).toEqual([['itemPress']]);

@@ -127,7 +127,7 @@ describe('share capture', () => {
 });
 
 it('the ripple animations play, drawn by the bundled renderer', async () => {
-  await page.waitForFunction(() => window.pictureKit.animationFrames().every((frame) => frame.painted > 0), undefined, { timeout: 20_000 });
+  await page.waitForFunction(() => window.pictureKit.animationFrames().every((frame) => frame.painted > 0), undefined, { timeout: 30_000 });
   const first = await page.evaluate(() => window.pictureKit.animationFrames());
   await page.waitForTimeout(500);
   const later = await page.evaluate(() => window.pictureKit.animationFrames());

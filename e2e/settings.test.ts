@@ -6,6 +6,7 @@ import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import { startService } from '../devservice/server.mjs';
 import { appHarness } from './fixtures/app-harness/vite.config.ts';
 import { harnessPageForTests } from './support/harness.ts';
+import { pastClickLock } from './support/index.ts';
 
 const harness = harnessPageForTests(appHarness, 'harness', { reachesService: true });
 let service: Awaited<ReturnType<typeof startService>>;
@@ -86,7 +87,7 @@ describe('the theme', () => {
     await inPage('Router.openTheme()');
     await page.getByTestId('screen-Theme').getByText('主题模式').waitFor();
     // A dropdown ignores presses for a moment after it appears.
-    await page.waitForTimeout(400);
+    await pastClickLock(page);
     await page.getByTestId('screen-Theme').getByText('自动').click();
     await page.getByText('深色', { exact: true }).click();
     await expect.poll(() => backgroundBehind('主题模式')).toBe('rgb(22, 22, 34)');

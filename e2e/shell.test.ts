@@ -6,6 +6,7 @@ import {
   createBookFromShelf,
   logInLocally,
   openBrowser,
+  patience,
   pressInBookMenu,
   requestsElsewhere,
   serveStatic,
@@ -34,9 +35,10 @@ afterAll(async () => {
 
 const visible = (testId: string) => browser.page.getByTestId(testId).isVisible();
 
-async function resize(width: number, height: number) {
+/** Resizes the window and waits until the page shows `shown`, a test id. */
+async function resize(width: number, height: number, shown: string) {
   await browser.page.setViewportSize({ width, height });
-  await browser.page.waitForTimeout(300);
+  await browser.page.getByTestId(shown).waitFor(patience);
 }
 
 describe('layout class', () => {
@@ -47,23 +49,20 @@ describe('layout class', () => {
     [1200, 499, 'tab-bar'],
     [300, 600, 'tab-bar'],
   ])('%i×%i shows the %s', async (width, height, shown) => {
-    await resize(width, height);
-    expect(await visible(shown)).toBe(true);
+    await resize(width, height, shown);
     expect(await visible(shown === 'side-menu' ? 'tab-bar' : 'side-menu')).toBe(false);
   });
 
   it('shows only a notice below 300 wide, and the book shelf again when widened', async () => {
-    await resize(299, 600);
-    expect(await visible('unsupported-size')).toBe(true);
+    await resize(299, 600, 'unsupported-size');
     expect(await browser.page.getByText('暂不支持该设备尺寸').isVisible()).toBe(true);
     expect(await browser.page.getByRole('button', { name: '联系我们' }).isVisible()).toBe(true);
-    await resize(1280, 800);
-    expect(await visible('screen-BookShelf')).toBe(true);
+    await resize(1280, 800, 'screen-BookShelf');
   });
 });
 
 describe('walking skeleton', () => {
-  beforeAll(() => resize(1280, 800));
+  beforeAll(() => resize(1280, 800, 'side-menu'));
 
   it('moves between the main screens through the side menu', async () => {
     const page = browser.page;
@@ -81,12 +80,12 @@ describe('walking skeleton', () => {
 
   it('moves between the main screens through the tab bar', async () => {
     const page = browser.page;
-    await resize(600, 800);
+    await resize(600, 800, 'tab-bar');
     await page.getByTestId('tab-Statistics').click();
     await page.getByTestId('statistics-screen').waitFor();
     await page.getByTestId('tab-BookShelf').click();
     await page.getByTestId('screen-BookShelf').waitFor();
-    await resize(1280, 800);
+    await resize(1280, 800, 'side-menu');
   });
 
   it('opens a dialog and closes it by going back', async () => {
@@ -95,15 +94,15 @@ describe('walking skeleton', () => {
     await createBookFromShelf(page, '示例书籍');
     await pressInBookMenu(page, '示例书籍', '删除书籍');
     await page.getByTestId('dialog-Alert').waitFor();
-    await page.waitForTimeout(600);
     // The card overlay ends fully shown: exactly the palette's overlay colour and alpha.
-    const overlays = await page.evaluate(() =>
-      Array.from(document.querySelectorAll('div'))
-        .map((element) => getComputedStyle(element))
-        .filter((style) => style.backgroundColor === 'rgba(0, 0, 0, 0.15)')
-        .map((style) => style.opacity),
-    );
-    expect(overlays).toEqual(['1']);
+    const overlays = () =>
+      page.evaluate(() =>
+        Array.from(document.querySelectorAll('div'))
+          .map((element) => getComputedStyle(element))
+          .filter((style) => style.backgroundColor === 'rgba(0, 0, 0, 0.15)')
+          .map((style) => style.opacity),
+      );
+    await expect.poll(overlays, patience).toEqual(['1']);
     await page.getByText('我再想想', { exact: true }).click();
     await page.getByTestId('dialog-Alert').waitFor({ state: 'detached' });
   });
@@ -113,6 +112,7 @@ describe('walking skeleton', () => {
     await pressInBookMenu(page, '示例书籍', '导出书籍');
     await page.getByTestId('toast').waitFor();
     await pressInBookMenu(page, '示例书籍', '导出书籍');
+    // A fixed time on purpose: it shows that no second toast stacks up while the newest slides in.
     await page.waitForTimeout(800);
     expect(await page.getByTestId('toast').count()).toBe(1);
   });

@@ -134,7 +134,7 @@ describe('the statistics share image', () => {
     await run('await h.ActionSheets.openShareStatisticsAction()');
     const view = page.getByTestId('statistics-share');
     await view.waitFor();
-    await expect.poll(() => page.evaluate(() => (window as any).captures.length), { timeout: 20_000 }).toBe(1);
+    await expect.poll(() => page.evaluate(() => (window as any).captures.length), { timeout: 30_000 }).toBe(1);
     expect(await view.locator('svg text', { hasText: '砚舟' }).count()).toBeGreaterThan(0);
     // The single column with the share footer, although the window is wide.
     expect(await view.getByTestId('history-panel').innerText()).toContain('App•总码字');

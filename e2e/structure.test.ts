@@ -7,6 +7,7 @@ import type { Locator, Page } from 'playwright-core';
 import { beforeEach, describe, expect, it } from 'vitest';
 import { sideListsHarness } from './fixtures/side-lists-harness/vite.config.ts';
 import { harnessPageForTests } from './support/harness.ts';
+import { draggedCopyShown, framesDrawn, holdUntil, pastClickLock } from './support/waits.ts';
 
 const harness = harnessPageForTests(sideListsHarness, 'data', { reachesService: true });
 let page: Page;
@@ -40,9 +41,11 @@ async function centreOf(locator: Locator): Promise<[number, number]> {
 const topsOf = (screen: Locator, names: string[]) =>
   Promise.all(names.map(async (name) => (await screen.getByText(name, { exact: true }).boundingBox())!.y));
 
-/** Presses an item of the open right-click menu, which ignores presses for 300 ms after opening. */
-async function pressInMenu(item: string): Promise<void> {
-  await page.waitForTimeout(400);
+/** Opens the target's right-click menu, which ignores a right-click for 300 ms after it opened or closed, and presses an item. */
+async function pressInMenu(target: Locator, item: string): Promise<void> {
+  await target.waitFor();
+  await pastClickLock(page);
+  await target.click({ button: 'right' });
   await page.getByText(item, { exact: true }).click();
 }
 
@@ -51,11 +54,9 @@ describe('sort screens', () => {
   async function drag(screen: Locator, from: string, to: string): Promise<void> {
     const row = (name: string) => screen.getByRole('button', { name, exact: true });
     await row(from).waitFor();
-    await page.mouse.move(...(await centreOf(row(from))));
-    await page.mouse.down();
-    await page.waitForTimeout(600);
+    await holdUntil(page, await centreOf(row(from)), () => draggedCopyShown(page, from));
     await page.mouse.move(...(await centreOf(row(to))), { steps: 15 });
-    await page.waitForTimeout(200);
+    await framesDrawn(page);
     await page.mouse.up();
   }
 
@@ -163,9 +164,7 @@ describe('the chapter trash', () => {
     const { volumeId, chapters } = await trashedVolume(true);
     await screen().getByText('已删除：3章    300字', { exact: true }).waitFor();
     await screen().getByText('第二卷', { exact: true }).click();
-    await page.waitForTimeout(400);
-    await screen().getByText('乙', { exact: true }).click({ button: 'right' });
-    await pressInMenu('恢复章节');
+    await pressInMenu(screen().getByText('乙', { exact: true }), '恢复章节');
     await expect.poll(() => statusOf('Volume', volumeId)).toBe(Normal);
     expect(await Promise.all(chapters.map((id) => statusOf('Chapter', id)))).toEqual([Trash, Normal, Trash]);
     await screen().getByText('已删除：2章    100字', { exact: true }).waitFor();

@@ -66,6 +66,6 @@ it('counts a word committed from pinyin and a typed character, not a paste, and 
 
   await expect.poll(async () => (await panelLines()).slice(0, 2)).toEqual([`${chapterCount + 5 + 13}字`, '码字：5字']);
   // Typing seconds follow the input; once 2 seconds pass without any, the focused seconds are thinking.
-  await expect.poll(async () => (await panelLines())[4], { timeout: 10_000 }).not.toBe('思考：0 秒');
-  await expect.poll(async () => (await storedStatistics()).some((row) => row.count === 5 && Number(row.time) >= 1), { timeout: 15_000 }).toBe(true);
+  await expect.poll(async () => (await panelLines())[4], { timeout: 30_000 }).not.toBe('思考：0 秒');
+  await expect.poll(async () => (await storedStatistics()).some((row) => row.count === 5 && Number(row.time) >= 1), { timeout: 30_000 }).toBe(true);
 });

@@ -12,5 +12,7 @@ export default defineConfig({
     testTimeout: 60_000,
     hookTimeout: 60_000,
     teardownTimeout: 30_000,
+    // expect.poll keeps asking for this long: a loaded machine makes a test slower, never red.
+    expect: { poll: { timeout: 30_000 } },
   },
 });

@@ -15,6 +15,7 @@ import {
   logInLocally,
   makeUserDataDir,
   openBrowser,
+  pastClickLock,
   serveStatic,
   storedData,
   type BrowserSession,
@@ -101,9 +102,8 @@ async function writeTwoChapters(page: Page, book: string): Promise<[string, stri
   expect(first).toContain('第二段：“你好”！');
 
   // A second chapter through the volume's menu and the name dialog, which proposes "第二章".
-  await page.waitForTimeout(400); // menus ignore presses just after they open or close
+  await pastClickLock(page);
   await row(page, '第一卷').click({ button: 'right' });
-  await page.waitForTimeout(400);
   await page.getByText('新建章节', { exact: true }).click();
   const field = page.getByPlaceholder('请输入章节名称');
   await expect.poll(() => field.inputValue()).toBe('第二章');
@@ -164,7 +164,7 @@ describe('the writing road with an account', () => {
     await page.evaluate((value) => localStorage.setItem('ambit\\storage-token-key', value), token);
     await page.reload();
     await page.getByTestId('screen-BookShelf').waitFor();
-    await expect.poll(() => pulls, { timeout: 15_000 }).toBeGreaterThan(0);
+    await expect.poll(() => pulls, { timeout: 30_000 }).toBeGreaterThan(0);
     return { page, pulls: () => pulls };
   }
 

@@ -15,4 +15,5 @@ export {
 } from './browser.ts';
 export { requestsElsewhere, type ServiceAddresses } from './serviceAddresses.ts';
 export { storedData } from './storedData.ts';
+export { afterPageTimers, draggedCopyShown, framesDrawn, holdUntil, pastClickLock, patience } from './waits.ts';
 export { cover, createBookFromShelf, logInLocally, openNewBook, openNewBookInEditor, pressInBookMenu, submitBookName } from './shelf.ts';

@@ -1,6 +1,7 @@
 // Getting a book onto the application's shelf the way a writer does: through the name dialog, which
 // sits behind the login gate. Tests without the stand-in service log in with a token only.
 import type { Page } from 'playwright-core';
+import { pastClickLock } from './waits.ts';
 
 export async function logInLocally(page: Page): Promise<void> {
   await page.evaluate(() => localStorage.setItem('ambit\\storage-token-key', 'token'));
@@ -50,9 +51,8 @@ export const cover = (page: Page, name: string) =>
 
 /** Opens the cover's right-click menu and presses one of its items. */
 export async function pressInBookMenu(page: Page, name: string, item: string): Promise<void> {
-  // The menu ignores presses for 300 ms after it opened or closed.
-  await page.waitForTimeout(400);
+  // The menu ignores a right-click for 300 ms after it opened or closed.
+  await pastClickLock(page);
   await cover(page, name).first().click({ button: 'right', force: true });
-  await page.waitForTimeout(400);
   await page.getByText(item, { exact: true }).click();
 }
