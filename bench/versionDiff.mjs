@@ -8,19 +8,15 @@
 //
 //   node bench/versionDiff.mjs [--chars 200000] [--runs 5]
 // Builds its page (bench/versionDiff) first.
-import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { launchChromium, option, servePage } from './support.mjs';
+import { launchChromium, option, serveHarness } from './support.mjs';
 
-const root = fileURLToPath(new URL('..', import.meta.url));
 const CHARS = option('chars', 200_000);
 const RUNS = option('runs', 5);
 
-execFileSync('npx', ['vite', 'build', '--config', 'bench/versionDiff/vite.config.ts'], { cwd: root, stdio: 'inherit' });
-const { url, server } = await servePage(join(root, '.build/e2e/version-diff'), 'index.html');
+const { url, server } = await serveHarness('bench/versionDiff/vite.config.ts');
 
 /** A fixed pseudo-random sequence, so every run compares the same texts. */
 function random(seed) {
