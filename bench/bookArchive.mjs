@@ -9,21 +9,16 @@
 //
 //   node bench/bookArchive.mjs [--chapters 2000] [--text 3900] [--runs 3]
 // Builds the application's test page (e2e/fixtures/app-harness) first.
-import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { fail, launchChromium, option, servePage } from './support.mjs';
+import { fail, launchChromium, option, serveHarness } from './support.mjs';
 
-const root = fileURLToPath(new URL('..', import.meta.url));
-const pageDir = join(root, '.build/e2e/app-harness');
 const CHAPTERS = option('chapters', 2000);
 const TEXT = option('text', 3900);
 const RUNS = option('runs', 3);
 
-execFileSync('npx', ['vite', 'build', '--config', 'e2e/fixtures/app-harness/vite.config.ts'], { cwd: root, stdio: 'inherit' });
-const { url, server } = await servePage(pageDir, 'index.html');
+const { url, server } = await serveHarness('e2e/fixtures/app-harness/vite.config.ts');
 const profile = mkdtempSync(join(tmpdir(), 'yanzhou-bench-archive-'));
 const downloads = mkdtempSync(join(tmpdir(), 'yanzhou-bench-archive-downloads-'));
 

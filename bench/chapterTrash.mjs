@@ -9,15 +9,10 @@
 //
 //   node bench/chapterTrash.mjs [--chapters 3000] [--runs 5] [--verbose]
 // Builds the application's test page (e2e/fixtures/side-lists-harness) first.
-import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { loadavg, tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { launchChromium, option, servePage } from './support.mjs';
-
-const root = fileURLToPath(new URL('..', import.meta.url));
-const pageDir = join(root, '.build/e2e/side-lists-harness');
+import { launchChromium, option, serveHarness } from './support.mjs';
 
 const CHAPTERS = option('chapters', 3000);
 const RUNS = option('runs', 5);
@@ -25,8 +20,7 @@ const VOLUMES = 30;
 const FLOOR_CHAPTERS = Math.max(VOLUMES, Math.round(CHAPTERS / 10));
 const [PAINT_GOAL, TASK_GOAL] = [2, 100];
 
-execFileSync('npx', ['vite', 'build', '--config', 'e2e/fixtures/side-lists-harness/vite.config.ts'], { cwd: root, stdio: 'inherit' });
-const { url, server } = await servePage(pageDir, 'index.html');
+const { url, server } = await serveHarness('e2e/fixtures/side-lists-harness/vite.config.ts');
 const profile = mkdtempSync(join(tmpdir(), 'yanzhou-bench-trash-'));
 
 /** Lays out a book of `chapters` chapters in VOLUMES volumes, trashes every third chapter and unfolds every volume in the trash. */

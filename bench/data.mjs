@@ -13,24 +13,17 @@
 //
 //   node bench/data.mjs [--chapters 1000] [--backups 30] [--text 4000] [--runs 3]
 // Builds the data-store test page (e2e/fixtures/data-harness) first.
-import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { launchChromium, option, servePage } from './support.mjs';
-
-const root = fileURLToPath(new URL('..', import.meta.url));
-const pageDir = join(root, '.build/e2e/data-harness');
+import { launchChromium, option, serveHarness } from './support.mjs';
 
 const CHAPTERS = option('chapters', 1000);
 const BACKUPS = option('backups', 30);
 const TEXT = option('text', 4000);
 const RUNS = option('runs', 3);
 
-execFileSync('npx', ['vite', 'build', '--config', 'e2e/fixtures/data-harness/vite.config.ts'], { cwd: root, stdio: 'inherit' });
-
-const { url, server } = await servePage(pageDir, 'index.html');
+const { url, server } = await serveHarness('e2e/fixtures/data-harness/vite.config.ts');
 
 const profile = mkdtempSync(join(tmpdir(), 'yanzhou-bench-data-'));
 const launch = () => launchChromium(profile);

@@ -36,11 +36,10 @@ import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
 import { armPaste, autosaveStall, chapter, harnessReady, installProbe, installTextMeasure, latenciesReach, loadEditor, mountTextarea, numberedLines, offerOnCopy, putCaretInTheMiddle, timeOpening, watchStalls } from './editorPage.mjs';
 import { startHost } from './hostDriver.mjs';
-import { fail, launchChromium, option, servePage } from './support.mjs';
+import { buildHarness, fail, launchChromium, option, servePage } from './support.mjs';
 
 const root = fileURLToPath(new URL('..', import.meta.url));
 const execFileAsync = promisify(execFile);
-const pageDir = join(root, '.build/e2e/editor-harness');
 const hostBuild = join(root, '.build/host');
 const harnessHost = join(hostBuild, 'bench/editor_harness_host');
 /** The database writes to storage on a 500 ms timer after a save. */
@@ -68,7 +67,7 @@ if (!PARTS.every((part) => allParts.includes(part))) fail(`--parts takes ${allPa
 const OPENINGS = option('openings', 5);
 if (!ENGINES.includes('host')) console.log('The host is left out: it needs an X display (run under xvfb-run).');
 
-execFileSync('npx', ['vite', 'build', '--config', 'e2e/fixtures/editor-harness/vite.config.ts'], { cwd: root, stdio: 'inherit' });
+const pageDir = await buildHarness('e2e/fixtures/editor-harness/vite.config.ts');
 if (ENGINES.includes('host')) {
   if (!existsSync(join(hostBuild, 'CMakeCache.txt'))) fail('no host build in .build/host: run `make host` first');
   execFileSync('cmake', ['--build', hostBuild, '--target', 'editor_harness_host'], { cwd: root, stdio: 'inherit' });

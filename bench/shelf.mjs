@@ -13,11 +13,8 @@
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { build } from 'vite';
-import { launchChromium, option, servePage } from './support.mjs';
+import { launchChromium, option, serveHarness } from './support.mjs';
 
-const root = fileURLToPath(new URL('..', import.meta.url));
 const BOOKS = option('books', 200);
 const FLOOR = option('floor', 20);
 const RUNS = option('runs', 7);
@@ -25,9 +22,7 @@ const GOAL = 2;
 const TASK_GOAL = 100;
 
 // The page the browser tests of the book screens use: the application, with its data store reachable.
-const outDir = join(root, '.build/e2e/shelf-harness');
-await build({ configFile: join(root, 'e2e/fixtures/shelf-harness/vite.config.ts'), logLevel: 'error' });
-const { url, server } = await servePage(outDir, 'index.html');
+const { url, server } = await serveHarness('e2e/fixtures/shelf-harness/vite.config.ts');
 
 /** Opens the shelf route from the statistics tab once; resolves to {paint, longestTask}. */
 const openShelfOnce = (books) => `(async () => {

@@ -10,24 +10,13 @@
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { build } from 'vite';
-import { launchChromium, option, servePage } from './support.mjs';
+import { launchChromium, option, serveHarness } from './support.mjs';
 
-const root = fileURLToPath(new URL('..', import.meta.url));
 const RUNS = option('runs', 5);
 const GOAL = 2;
 const TASK_LIMIT = 100;
 
-const harnessDir = join(root, 'e2e/fixtures/stats-harness');
-const outDir = join(root, '.build/bench-statistics');
-await build({
-  configFile: join(root, 'vite.config.ts'),
-  root: harnessDir,
-  logLevel: 'error',
-  build: { outDir, emptyOutDir: true, rolldownOptions: { input: join(harnessDir, 'index.html') } },
-});
-const { url, server } = await servePage(outDir, 'index.html');
+const { url, server } = await serveHarness('e2e/fixtures/stats-harness/vite.config.ts');
 
 /** `days` days of records up to today from a PC, a second PC and a phone. */
 function records(days) {
@@ -89,7 +78,6 @@ for (let run = 0; run < RUNS; run++) {
   for (const name of ['week', 'year']) results[name].push(await measure(data[name]));
 }
 server.close();
-rmSync(outDir, { recursive: true, force: true });
 
 const row = (name) => {
   const open = results[name].map((result) => result.ms);

@@ -1,9 +1,13 @@
-// What the browser benchmarks share: their command-line numbers, Chromium's launch and a loopback
-// server for the test page they measure.
+// What the browser benchmarks share: their command-line numbers, Chromium's launch, the build of
+// the test page they measure and a loopback server for it.
 import { createReadStream, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+import { build, loadConfigFromFile } from 'vite';
+
+const repoRoot = fileURLToPath(new URL('..', import.meta.url));
 
 /** Stops the benchmark because it cannot measure: a bad option or a missing build. */
 export function fail(message) {
@@ -30,6 +34,18 @@ export function launchChromium(profile, options = {}) {
   });
 }
 
+/**
+ * Builds the test page whose harness config (`configFile`, from the repository's root, e.g.
+ * e2e/fixtures/stats-harness/vite.config.ts) describes it, exactly as the browser tests build it:
+ * loading the config writes the page, and the build goes where the config says. Resolves to that
+ * folder.
+ */
+export async function buildHarness(configFile) {
+  const { config } = await loadConfigFromFile({ command: 'build', mode: 'production' }, join(repoRoot, configFile));
+  await build({ ...config, configFile: false });
+  return config.build.outDir;
+}
+
 const contentTypes = { '.js': 'text/javascript', '.css': 'text/css', '.html': 'text/html; charset=utf-8' };
 
 /** Serves the built test page in `dir` on loopback; resolves to the URL of `page` and the server. */
@@ -47,4 +63,9 @@ export async function servePage(dir, page) {
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return { url: `http://127.0.0.1:${server.address().port}/${page}`, server };
+}
+
+/** Builds the harness page of `configFile` (see `buildHarness`) and serves it (see `servePage`). */
+export async function serveHarness(configFile) {
+  return servePage(await buildHarness(configFile), 'index.html');
 }

@@ -9,25 +9,18 @@
 //                the end of the run; the floor posts the same JSON bytes without the driver.
 //
 //   node bench/sync.mjs [--records 10000] [--page 500] [--changes 5000]
-// Builds the sync test page (e2e/fixtures) first.
-import { execFileSync } from 'node:child_process';
+// Builds the sync test page (e2e/fixtures/sync-harness.config.ts) first.
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { startService } from '../devservice/server.mjs';
-import { launchChromium, option, servePage } from './support.mjs';
-
-const root = fileURLToPath(new URL('..', import.meta.url));
-const pageDir = join(root, '.build/e2e/sync-harness');
+import { launchChromium, option, serveHarness } from './support.mjs';
 
 const RECORDS = option('records', 10_000);
 const PAGE = option('page', 500);
 const CHANGES = Math.min(option('changes', 5_000), RECORDS);
 
-execFileSync('npx', ['vite', 'build', '--config', 'e2e/fixtures/sync-harness.config.ts'], { cwd: root, stdio: 'inherit' });
-
-const { url: pageUrl, server: pageServer } = await servePage(pageDir, 'index.html');
+const { url: pageUrl, server: pageServer } = await serveHarness('e2e/fixtures/sync-harness.config.ts');
 
 const service = await startService({ pageSize: PAGE, print: () => {} });
 
