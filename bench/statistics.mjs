@@ -34,7 +34,7 @@ function records(days) {
 
 /** In the page: opens the statistics route and resolves with the time to its charts' paint and the longest task. */
 function openAndMeasure() {
-  return new Promise((resolve) => {
+  return new Promise((resolve, reject) => {
     let longest = 0;
     new PerformanceObserver((list) => {
       for (const entry of list.getEntries()) longest = Math.max(longest, entry.duration);
@@ -48,6 +48,10 @@ function openAndMeasure() {
       if (canvases.length >= 3 && boxes >= 3) {
         // The frame after the charts' canvases exist has drawn them.
         requestAnimationFrame(() => setTimeout(() => resolve({ ms: performance.now() - start, longest }), 0));
+      } else if (performance.now() - start > 120_000) {
+        // A page that never shows the charts must end the run with what it shows, not hang it.
+        const routes = window.statsHarness.Navigation.getRootState()?.routes.map((route) => route.name) ?? [];
+        reject(new Error(`no charts after 120 s: ${canvases.length} canvases, ${boxes} day boxes, routes ${routes.join('/')}`));
       } else requestAnimationFrame(painted);
     };
     painted();
@@ -74,8 +78,20 @@ async function measure(rows) {
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const results = { week: [], year: [] };
 const data = { week: records(7), year: records(365) };
+/** A run whose page never drew its charts is told and tried again on a fresh profile, twice at most. */
+async function measureAgainIfStuck(rows) {
+  for (let attempt = 1; ; attempt++) {
+    try {
+      return await measure(rows);
+    } catch (error) {
+      if (attempt === 3) throw error;
+      console.log(`a run failed (${error.message}); trying again`);
+    }
+  }
+}
+
 for (let run = 0; run < RUNS; run++) {
-  for (const name of ['week', 'year']) results[name].push(await measure(data[name]));
+  for (const name of ['week', 'year']) results[name].push(await measureAgainIfStuck(data[name]));
 }
 server.close();
 
