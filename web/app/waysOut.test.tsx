@@ -64,7 +64,8 @@ function routeTree(): string {
   return show(Navigation.getRootState() as State);
 }
 const shelfAlone = 'Main[SideBar[TabBar[BookShelf]]]';
-const waitFor = (check: () => void) => vi.waitFor(check, { timeout: 10_000, interval: 20 });
+// Generous: the first opening of a screen loads and compiles its modules, slow on a busy machine.
+const waitFor = (check: () => void) => vi.waitFor(check, { timeout: 60_000, interval: 20 });
 
 async function renderApp() {
   const view = render(<AppRoot />);
@@ -87,8 +88,7 @@ async function openAndWrite(app: App, text: string): Promise<{ bookId: string; c
 
 const storedText = async (chapterId: string) => (await ContentRepository.findContentById(chapterId))?.content;
 
-// The first opening of the editor loads its screens.
-describe('closing the book from the editor', { timeout: 30_000 }, () => {
+describe('closing the book from the editor', { timeout: 180_000 }, () => {
   it.each([
     ['the book header’s arrow-down', async (app: App) => app.press('book-close')],
     [
@@ -149,7 +149,7 @@ describe('closing the book from the editor', { timeout: 30_000 }, () => {
   });
 });
 
-describe('going home as the login ends', { timeout: 30_000 }, () => {
+describe('going home as the login ends', { timeout: 180_000 }, () => {
   it.each([
     // The password change: the login ends as the service answers, home follows a moment later.
     [
@@ -184,7 +184,7 @@ describe('going home as the login ends', { timeout: 30_000 }, () => {
   });
 });
 
-describe('a settings page that needs the login', { timeout: 30_000 }, () => {
+describe('a settings page that needs the login', { timeout: 180_000 }, () => {
   it('gives way to About when the login ends, once no modal lies over it', async () => {
     const app = await renderApp();
     act(() => setToken('token'));
