@@ -10,9 +10,8 @@ import { fileURLToPath } from 'node:url';
 import { describe, expect, it } from 'vitest';
 import { startService } from '../../../devservice/server.mjs';
 import { codeLogin } from '../../../devservice/testSupport.ts';
-import { serviceUrl } from '../../../e2e/support/deploymentAddresses.ts';
 import { Host, isolatedHome, sleep, xdotool } from './support/host.ts';
-import { clickUntil, createAndOpenBook, editorReady, until } from './support/shelf.ts';
+import { clickUntil, createAndOpenBook, editorReady, stillPage, until } from './support/shelf.ts';
 
 /** The element of the page showing exactly `text` and nothing else, if any. */
 const showing = (text: string, within = 'body') => `[...document.querySelectorAll(${JSON.stringify(`${within} *`)})]
@@ -115,6 +114,7 @@ describe('the writing road in the host', () => {
         const typed = await write(host, xid, ['Back to the shelf.']);
         await clickUntil(host, xid, bookClose, onShelfAlone);
         mkdirSync(screenshotDir, { recursive: true });
+        await stillPage(host);
         await host.screenshot(`${screenshotDir}road-back-on-the-shelf.png`);
         await clickUntil(host, xid, cover('Homeward'), holds('第一章'));
         expect(await host.eval(shownText)).toBe(typed);
@@ -140,10 +140,10 @@ describe('the writing road in the host', () => {
   });
 
   it('goes home after a password change with no modal left over the shelf', { timeout: 240_000 }, async () => {
-    const service = await startService({ port: Number(new URL(serviceUrl).port), print: () => {} });
+    const service = await startService({ print: () => {} });
     const home = isolatedHome();
     try {
-      const host = await Host.start({ env: home.env });
+      const host = await Host.start({ env: home.env, services: { apiBaseUrl: service.url } });
       try {
         const xid = String((await host.geometry()).xid);
         const email = `road-home-${Date.now()}@example.com`;
