@@ -62,6 +62,39 @@ describe('presses outside', () => {
   });
 });
 
+describe('every sheet', () => {
+  /** Clicks at the window's top-left once that point lies on the backdrop with this test id. */
+  async function pressOutside(backdrop: string): Promise<void> {
+    await page.waitForFunction((id) => !!document.elementFromPoint(20, 20)?.closest(`[data-testid="${id}"]`), backdrop);
+    await page.mouse.click(20, 20);
+  }
+
+  it.each([
+    ['MoreAction', `Router.openMoreAction({ items: [[{ icon: 'trash', text: '删除书籍' }]] })`],
+    ['WheelPicker', `Router.openWheelPicker({ title: '字号', index: 0, options: ['小', '中', '大'] })`],
+    ['InputName', `Router.openInputName({ title: '新建书籍', buttonText: '创建' })`],
+    ['InputContent', `Router.openInputContent({ placeholder: '请输入简介' })`],
+    ['EditorSetting', `Router.openEditorSetting()`],
+    ['BookPreviewSetting', `Router.openBookPreviewSetting()`],
+    ['BackupExplain', `Router.openBackupExplain({ type: 0 })`],
+    ['Feedback', `Router.openFeedback()`],
+    ['Permissions', `Router.openPermissions()`],
+  ])('%s closes on a press outside it', async (route, open) => {
+    await logIn();
+    await inPage(open);
+    await expect.poll(async () => (await rootRoutes()).at(-1)).toBe(route);
+    await pressOutside('sheet-backdrop');
+    await expect.poll(async () => (await rootRoutes()).includes(route), { timeout: 15_000 }).toBe(false);
+  });
+
+  it('showing a web page closes on a press outside it', async () => {
+    await inPage(`window.harness.SheetController.showWebView('about:blank?page=agreement');`);
+    await page.locator('iframe').waitFor();
+    await pressOutside('web-sheet-backdrop');
+    await page.locator('iframe').waitFor({ state: 'detached', timeout: 15_000 });
+  });
+});
+
 describe('confirmation', () => {
   it('under a double click runs its intercept once, then calls back once and closes only itself', async () => {
     await inPage(`Router.openBookSort();`);

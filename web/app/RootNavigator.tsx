@@ -425,6 +425,16 @@ export function RootNavigator() {
   return <RootStack />;
 }
 
+/**
+ * An action that no navigator took is a way that led nowhere (a close button that did nothing, say).
+ * The library says so only in development builds; this says it in every build, naming just the
+ * action and its target route, since params may carry a writer's words.
+ */
+function reportUnhandledAction({ type, payload }: { type: string; payload?: object }): void {
+  const name = payload && 'name' in payload ? ` to "${String(payload.name)}"` : '';
+  console.error(`The navigation action ${type}${name} was not handled by any navigator.`);
+}
+
 export function NavigationRoot() {
   const colors = UiKit.useThemeColors();
   return (
@@ -432,6 +442,7 @@ export function NavigationRoot() {
       ref={Navigation.ref}
       theme={{ ...DefaultTheme, colors: { ...DefaultTheme.colors, background: colors.background.primary } }}
       documentTitle={{ enabled: false }}
+      onUnhandledAction={reportUnhandledAction}
     >
       <RootNavigator />
     </Navigation.Container>

@@ -67,11 +67,13 @@ function useEditorCommands(session: ChapterSession, editor: RefObject<TextEditor
 
 /** Every removal of the route (back, close, replacement) waits for the chapter's text to be saved. */
 function useSaveBeforeLeaving(session: ChapterSession): void {
-  const navigation = Navigation.useNavigation();
   Navigation.usePreventRemove(true, ({ data }) => {
     void session.leave().then((mayLeave) => {
-      // The library lets the repeated action through.
-      if (mayLeave) navigation.dispatch(data.action);
+      // The library lets the repeated action through. It goes out through the container, as the
+      // Router's actions do: the editor's own navigation object would mark it as sent from the
+      // editor's route, which a root-stack action (closing the book, going home) cannot find among
+      // its routes, and nothing would handle it.
+      if (mayLeave) Navigation.dispatch(data.action);
     });
   });
 }

@@ -59,7 +59,7 @@ export function useBookRouteOptions(): Options {
   if (!desktop) return ScreenOptions.Card(overlayColor, ScreenOptions.HeaderHidden);
   return ScreenOptions.FullModal(overlayColor, {
     ...header,
-    headerLeft: UiKit.headerArrowDownButton({ goBack: Router.goBack, style: shadow as never }),
+    headerLeft: UiKit.headerArrowDownButton({ goBack: Router.goBack, style: shadow as never, testID: 'book-close' }),
   });
 }
 
@@ -73,6 +73,6 @@ export function useEditorRouteHeader(): void {
   useLayoutEffect(() => {
     if (desktop) return;
     const [header, shadow] = headerParts({ focusMode, background, top, shadowColor });
-    navigation.setOptions({ ...header, headerLeft: UiKit.headerBackButton({ goBack: Router.goBack, style: shadow as never }) });
+    navigation.setOptions({ ...header, headerLeft: UiKit.headerBackButton({ goBack: Router.goBack, style: shadow as never, testID: 'editor-back' }) });
   }, [navigation, desktop, focusMode, background, top, shadowColor]);
 }

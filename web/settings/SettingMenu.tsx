@@ -8,7 +8,7 @@ import { useIsLogin } from '../account/loginState';
 import { Toast, UiKit } from '../design';
 import { AppActions } from '../shell/appActions';
 import { Alerts } from '../shell/dialogs/alerts';
-import { PageHeader } from '../shell/navigation';
+import { Navigation, PageHeader } from '../shell/navigation';
 import { Router } from '../shell/router';
 import { useCurrentSettingRoute } from '../shell/routeStates';
 import { isShownSettingRow, SettingMenuSections, verifiedSettingRoutes, type SettingMenuRow } from './settingMenuSections';
@@ -34,11 +34,16 @@ function runRow(route: string, desktop: boolean): void {
   }
 }
 
-/** A protected page loses its ground when the login goes: About takes its place. */
-function useLeaveProtectedPageOnLogout(loggedIn: boolean, currentRoute: string | undefined): void {
+/**
+ * A protected page loses its ground when the login goes: About takes its place once the page is in
+ * front. Under a modal it waits (opening the settings there would push a second Main over the
+ * modal), and a settings page that is being closed, by going home say, is left to close.
+ */
+function useLeaveProtectedPageOnLogout(loggedIn: boolean): void {
+  const frontRoute = Navigation.useCurrentRouteName();
   useEffect(() => {
-    if (!loggedIn && currentRoute && verifiedSettingRoutes.includes(currentRoute)) Router.openAbout();
-  }, [loggedIn, currentRoute]);
+    if (!loggedIn && frontRoute && verifiedSettingRoutes.includes(frontRoute)) Router.openAbout();
+  }, [loggedIn, frontRoute]);
 }
 
 function LogoutButton({ desktop }: { desktop: boolean }) {
@@ -71,7 +76,7 @@ export function SettingMenu() {
   const bottom = useSafeAreaInsets().bottom;
   const loggedIn = useIsLogin();
   const [currentRoute] = useCurrentSettingRoute();
-  useLeaveProtectedPageOnLogout(loggedIn, currentRoute);
+  useLeaveProtectedPageOnLogout(loggedIn);
 
   const sections = SettingMenuSections.map(({ data }) => ({ data: data.filter((row) => isShownSettingRow(row.route, desktop)) }));
   const press = ({ route, verify }: SettingMenuRow) => {

@@ -2,9 +2,16 @@
 // dialog, its first chapter opened from the side list and written, a second chapter added through
 // the volume's menu and written, a switch back to the first; then the window is closed at once,
 // and the program started again on the same profile shows both chapters exactly as they were.
+// The way back: the book header's arrow-down closes the book, in focus mode too, with the text
+// stored; going home after a password change leaves no modal over the shelf; and no way out may
+// end in a navigation action that nothing handled.
+import { mkdirSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
 import { describe, expect, it } from 'vitest';
+import { startService } from '../../../devservice/server.mjs';
+import { codeLogin } from '../../../devservice/testSupport.ts';
 import { Host, isolatedHome, sleep, xdotool } from './support/host.ts';
-import { clickUntil, createAndOpenBook, editorReady, until } from './support/shelf.ts';
+import { clickUntil, createAndOpenBook, editorReady, stillPage, until } from './support/shelf.ts';
 
 /** The element of the page showing exactly `text` and nothing else, if any. */
 const showing = (text: string, within = 'body') => `[...document.querySelectorAll(${JSON.stringify(`${within} *`)})]
@@ -96,4 +103,111 @@ describe('the writing road in the host', () => {
       home.remove();
     }
   });
+
+  it('closes the book by its arrow-down with the text stored, in focus mode too', { timeout: 240_000 }, async () => {
+    const home = isolatedHome();
+    try {
+      const host = await Host.start({ env: home.env });
+      try {
+        const { xid } = await createAndOpenBook(host, 'Homeward');
+        await watchNavigation(host);
+        const typed = await write(host, xid, ['Back to the shelf.']);
+        await clickUntil(host, xid, bookClose, onShelfAlone);
+        mkdirSync(screenshotDir, { recursive: true });
+        await stillPage(host);
+        await host.screenshot(`${screenshotDir}road-back-on-the-shelf.png`);
+        await clickUntil(host, xid, cover('Homeward'), holds('第一章'));
+        expect(await host.eval(shownText)).toBe(typed);
+
+        // Focus mode: no toolbar, and the arrow-down still closes the book.
+        await clickUntil(host, xid, `document.querySelector('[data-testid="editor-toolbar-focusMode"]')`, `return !document.querySelector('[data-testid="editor-toolbar"]');`);
+        const focused = await write(host, xid, ['', 'Written in focus mode.']);
+        await clickUntil(host, xid, bookClose, onShelfAlone);
+        await clickUntil(host, xid, cover('Homeward'), holds('第一章'));
+        expect(await host.eval(shownText)).toBe(focused);
+
+        // Out of focus mode the way a writer leaves it, and the book closed once more.
+        await clickUntil(host, xid, `document.querySelector('[data-testid="focus-mode-menu"]')`, `return !!document.querySelector('[data-testid="focus-mode-leave"]');`);
+        await clickUntil(host, xid, `document.querySelector('[data-testid="focus-mode-leave"]')`, `return !!document.querySelector('[data-testid="editor-toolbar"]');`);
+        await clickUntil(host, xid, bookClose, onShelfAlone);
+        expect(await unhandledNavigation(host)).toEqual([]);
+      } finally {
+        await host.stop();
+      }
+    } finally {
+      home.remove();
+    }
+  });
+
+  it('goes home after a password change with no modal left over the shelf', { timeout: 240_000 }, async () => {
+    const service = await startService({ print: () => {} });
+    const home = isolatedHome();
+    try {
+      const host = await Host.start({ env: home.env, services: { apiBaseUrl: service.url } });
+      try {
+        const xid = String((await host.geometry()).xid);
+        const email = `road-home-${Date.now()}@example.com`;
+        const { token } = await codeLogin(service, email);
+        await until(host, `return !!document.querySelector('[data-testid="screen-BookShelf"]');`);
+        await host.eval(`localStorage.setItem('ambit\\\\storage-token-key', ${JSON.stringify(token)}); return null;`);
+        const seen = host.loadCount;
+        await host.eval('setTimeout(() => location.reload(), 0); return null;');
+        await host.nextLoad(seen);
+        await until(host, `return !!document.querySelector('[data-testid="screen-BookShelf"]');`);
+        await watchNavigation(host);
+
+        await clickUntil(host, xid, showing('系统设置', '[data-testid="side-menu"]'), `return !!document.querySelector('[data-testid="setting-menu"]');`);
+        await clickUntil(host, xid, showing('账号与绑定', '[data-testid="setting-menu"]'), `return !!document.querySelector('[data-testid="screen-Account"]');`);
+        await clickUntil(host, xid, showing('修改密码', '[data-testid="screen-Account"]'), `return !!document.querySelector('[data-testid="screen-SecureVerification"]');`);
+        await clickUntil(host, xid, showing('验证码', '[data-testid="screen-SecureVerification"]'), `return !!${showing('验证码发送成功！')};`);
+        await typeInto(host, xid, '请输入验证码', service.codeFor(email)!);
+        await clickUntil(host, xid, showing('下一步'), `return !!document.querySelector('[data-testid="screen-SettingPassword"]');`);
+        await typeInto(host, xid, '请输入新的密码', 'Homeward123');
+        await typeInto(host, xid, '请再次输入新的密码', 'Homeward123');
+        await clickUntil(host, xid, showing('确定', '[data-testid="screen-SettingPassword"]'), `return !!${showing('密码修改成功，请重新登录！')};`);
+
+        // Logged out on the shelf, with neither the password screen nor the settings left open.
+        await until(host, `${onShelfAlone}`);
+        expect(await host.eval(`return !!localStorage.getItem('ambit\\\\storage-token-key');`)).toBe(false);
+        expect(await host.eval(`return document.querySelectorAll('[data-testid="screen-SecureVerification"], [data-testid="setting-menu"]').length;`)).toBe(0);
+        expect(await unhandledNavigation(host)).toEqual([]);
+      } finally {
+        await host.stop();
+      }
+    } finally {
+      home.remove();
+      await service.stop();
+    }
+  });
 });
+
+const screenshotDir = fileURLToPath(new URL('../../../.build/screenshots/', import.meta.url));
+const bookClose = `document.querySelector('[data-testid="book-close"]')`;
+/** The book shelf, with no book, modal or settings page over it. */
+const onShelfAlone = `return !!document.querySelector('[data-testid="screen-BookShelf"]')
+  && !document.querySelector('[data-testid="screen-Editor"], [data-testid="screen-SettingPassword"], [data-testid="setting-menu"]');`;
+const cover = (name: string) => `[...document.querySelectorAll('[data-testid="screen-BookShelf"] div')]
+  .find((d) => d.style.cursor === 'pointer' && d.textContent === ${JSON.stringify(name)})`;
+
+/** Keeps, from now on, every report of a navigation action that no navigator handled. */
+async function watchNavigation(host: Host): Promise<void> {
+  await host.eval(`
+    window.unhandledNavigation = [];
+    const report = console.error.bind(console);
+    console.error = (...args) => {
+      if (String(args[0]).includes('was not handled')) window.unhandledNavigation.push(String(args[0]));
+      report(...args);
+    };
+    return null;`);
+}
+const unhandledNavigation = (host: Host) => host.eval<string[]>('return window.unhandledNavigation;');
+
+/** Types ASCII text with real key presses into the field with this placeholder. */
+async function typeInto(host: Host, xid: string, placeholder: string, text: string): Promise<void> {
+  const field = `document.querySelector('input[placeholder="${placeholder}"]')`;
+  await until(host, `return !!${field};`);
+  await xdotool('windowfocus', '--sync', xid);
+  await host.eval(`${field}.focus(); return null;`);
+  await xdotool('type', '--delay', '20', text);
+  await until(host, `return ${field}.value === ${JSON.stringify(text)};`);
+}

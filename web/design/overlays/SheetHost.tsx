@@ -1,7 +1,8 @@
 // The one app-wide bottom sheet, opened from anywhere through `SheetController`.
-import { BottomSheetBackdrop, BottomSheetModal, BottomSheetModalProvider, BottomSheetView, type BottomSheetBackdropProps } from '@gorhom/bottom-sheet';
+import { BottomSheetModal, BottomSheetModalProvider, BottomSheetView, useBottomSheet, type BottomSheetBackdropProps } from '@gorhom/bottom-sheet';
 import { createRef, useImperativeHandle, useRef, useState, type ReactNode, type Ref } from 'react';
-import { StyleSheet, useWindowDimensions } from 'react-native';
+import { Pressable, StyleSheet, useWindowDimensions } from 'react-native';
+import Animated, { Extrapolation, interpolate, useAnimatedStyle } from 'react-native-reanimated';
 import { toAppColorScheme } from '../theme/colorScheme';
 import { useThemeColors } from '../theme/theme';
 import { ThemeKeys, ThemeStore } from '../theme/themeStore';
@@ -41,17 +42,22 @@ export class SheetController {
 
 const snapPoints = ['88%'];
 
-function Backdrop(props: BottomSheetBackdropProps) {
+/**
+ * The dimmed page behind the sheet, fading in as the sheet rises; a press on it closes the sheet.
+ * Our own: the library's backdrop turns its presses on from an animated reaction that, without the
+ * worklets compiler pass, runs only at mount, so on the page it never heard a press.
+ */
+function Backdrop({ animatedIndex, style }: BottomSheetBackdropProps) {
   const colors = useThemeColors();
+  const { close } = useBottomSheet();
+  const fade = useAnimatedStyle(
+    () => ({ opacity: interpolate(animatedIndex.value, [-1, 0], [0, 1], Extrapolation.CLAMP) }),
+    [animatedIndex],
+  );
   return (
-    <BottomSheetBackdrop
-      {...props}
-      appearsOnIndex={0}
-      disappearsOnIndex={-1}
-      pressBehavior="close"
-      opacity={1}
-      style={[props.style, { backgroundColor: colors.overlay.primary }]}
-    />
+    <Animated.View style={[style, StyleSheet.absoluteFill, { backgroundColor: colors.overlay.primary }, fade]}>
+      <Pressable testID="web-sheet-backdrop" focusable={false} style={StyleSheet.absoluteFill} onPress={() => close()} />
+    </Animated.View>
   );
 }
 

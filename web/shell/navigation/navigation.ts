@@ -12,6 +12,7 @@ import {
   type PartialState,
 } from '@react-navigation/native';
 import { createStackNavigator } from '@react-navigation/stack';
+import { useSyncExternalStore } from 'react';
 
 // Route params are whatever each screen reads; the tree is not typed route by route.
 type Params = Record<string, unknown> | undefined;
@@ -92,6 +93,14 @@ function dismiss(): void {
   ref.dispatch({ ...StackActions.popTo(target.name, target.params as Params), target: state.key });
 }
 
+const subscribeToState = (onChange: () => void) => ref.addListener('state', onChange);
+const currentRouteName = () => (ref.isReady() ? ref.getCurrentRoute()?.name : undefined);
+
+/** The name of the route in front of all others (the innermost focused one), following every change. */
+function useCurrentRouteName(): string | undefined {
+  return useSyncExternalStore(subscribeToState, currentRouteName);
+}
+
 export const goBackSafelyTiming = { firstCheckMs: 300, recheckMs: 30, giveUpMs: 2000 };
 
 /** Pops, then calls back once the current route has changed (or after 2 s at the latest). */
@@ -116,6 +125,7 @@ export const Navigation = {
   useRoute,
   useIsFocused,
   usePreventRemove,
+  useCurrentRouteName,
   navigate: (name: string, params?: object) => (ref.navigate as (name: string, params?: object) => void)(name, params),
   goBack: () => ref.goBack(),
   canGoBack: () => ref.isReady() && ref.canGoBack(),
