@@ -216,9 +216,14 @@ describe('the account of a logged-in writer', () => {
       canvas.getContext('2d')!.fillRect(0, 0, 200, 200);
       return canvas.toDataURL('image/png').split(',')[1];
     });
-    const [chooser] = await Promise.all([page.waitForEvent('filechooser'), screen('ModifyUserInfo').locator('img').first().click()]);
+    const avatar = screen('ModifyUserInfo').locator('img').first();
+    const shownBefore = await avatar.getAttribute('src');
+    const [chooser] = await Promise.all([page.waitForEvent('filechooser'), avatar.click()]);
     await chooser.setFiles({ name: 'me.png', mimeType: 'image/png', buffer: Buffer.from(picture, 'base64') });
     await page.getByText('确定', { exact: true }).click();
+    // The crop is taken once the cropper has closed and the screen shows the new picture.
+    await page.getByText('确定', { exact: true }).waitFor({ state: 'detached' });
+    await expect.poll(() => avatar.getAttribute('src')).not.toBe(shownBefore);
 
     const sent = recordRequests();
     await save.click();

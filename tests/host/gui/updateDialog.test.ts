@@ -45,9 +45,9 @@ const dialog = `document.querySelector('[data-testid="dialog-NewVersion"]')`;
 async function writeThenAnnounce(host: Host, text: string, check: ReturnType<typeof heldCheck>) {
   const { xid } = await createAndOpenBook(host, 'Update');
   await xdotool('windowfocus', '--sync', xid);
-  await host.eval(`document.querySelector('[data-slate-editor]').focus(); return null;`);
+  await host.eval(`document.querySelector('[data-slate-editor]')?.focus(); return null;`);
   await xdotool('type', '--delay', '20', text);
-  await until(host, `return document.querySelector('[data-slate-editor]').textContent.includes(${JSON.stringify(text)});`);
+  await until(host, `return document.querySelector('[data-slate-editor]')?.textContent.includes(${JSON.stringify(text)});`);
   check.release();
   await until(host, `return ${dialog}?.textContent.includes('更新说明:');`, 70_000);
   // Every label the update button shows from now on, in order, starting with the one it shows now.
