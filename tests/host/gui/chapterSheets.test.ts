@@ -25,7 +25,8 @@ it("shows a chapter's details from the chapter menu", async () => {
   await pressUntil(host, () => host.eval(`${showing('详细信息', '[data-testid="chapter-menu"]')}?.click(); return null;`), `return !!document.querySelector('[data-testid="screen-ChapterDetails"]') && !document.querySelector('[data-testid="chapter-menu"]');`);
   const details = await until<string>(host, `
     const text = document.querySelector('[data-testid="screen-ChapterDetails"]').innerText;
-    return text.includes('最新编辑') && text;`);
+    // The labels show at once; the values once the chapter's record has been read.
+    return /创建时间\\s+\\d{4}/.test(text) && text;`);
   expect(details).toMatch(/章节名称\s+第一章\s+字数统计\s+0字\s+创建时间\s+\d{4}\.\d\d\.\d\d \d\d:\d\d/);
   await stillPage(host);
   await host.screenshot(`${screenshotDir}chapter-details.png`);

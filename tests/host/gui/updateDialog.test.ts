@@ -136,10 +136,13 @@ it('the next version: the notes, the progress, and the new program running with 
     await host.eval(`${buttonNamed('立即更新')}.click(); return null;`);
     // Read in the same look as the save request, which comes once the download has finished.
     const labels = await until<string[]>(host, 'return window.__saveAsked === true && window.__labels;', 90_000);
+    // The page draws what has arrived by its next frame: on a busy machine several chunks, or the
+    // whole package, may arrive between two frames, so the first percentage drawn need not be 0%.
     expect(labels[0]).toBe('立即更新');
-    expect(labels[1]).toBe('0%');
-    expect(labels.at(-1)).toBe('100%');
     expect(labels.slice(1).every((label) => /^\d+%$/.test(label))).toBe(true);
+    const percents = labels.slice(1).map((label) => Number.parseInt(label, 10));
+    expect(percents).toEqual([...percents].sort((a, b) => a - b));
+    expect(labels.at(-1)).toBe('100%');
 
     await host.nextLoad(loads);
     expect(statSync(`/proc/${host.pid}/exe`).size).toBe(pkg.length);
