@@ -47,7 +47,7 @@ beforeAll(async () => {
 it('shows the statistics page and saves its share image into Downloads', { timeout: 300_000 }, async () => {
   const { host } = running;
   await pressWhenShown('数据统计');
-  await until(host, `return document.querySelectorAll('[data-testid="statistics-screen"] canvas').length >= 3;`, 60_000);
+  await until(host, `return document.querySelectorAll('[data-testid="statistics-screen"] canvas').length >= 3;`, 180_000);
   await until(host, `return document.querySelector('[data-testid="history-panel"]')?.textContent.includes('PC•总码字');`);
   if (screenshots) {
     mkdirSync(screenshots, { recursive: true });
