@@ -31,6 +31,7 @@ beforeAll(async () => {
   await until(host, `return !!document.querySelector('[data-testid="screen-BookShelf"]');`);
   // Rows written by another database object, read by the page after a reload.
   await host.eval(await pageModuleScript('../tests/host/gui/support/statisticsPage.ts', 'statisticsPage'));
+  const loads = host.loadCount;
   await host.eval(`
     const { DBManager, seedStatistics } = window.statisticsPage;
     DBManager.init(undefined);
@@ -39,6 +40,8 @@ beforeAll(async () => {
     localStorage.setItem('ambit\\\\storage-token-key', 'token');
     setTimeout(() => location.reload(), 0);
     return null;`);
+  // The old page's shelf is still there until the reload has happened.
+  await host.nextLoad(loads);
   await until(host, `return !!document.querySelector('[data-testid="screen-BookShelf"]');`);
 }, 180_000);
 
