@@ -10,8 +10,11 @@ import { fileURLToPath } from 'node:url';
 import { describe, expect, it } from 'vitest';
 import { startService } from '../../../devservice/server.mjs';
 import { codeLogin } from '../../../devservice/testSupport.ts';
-import { Host, isolatedHome, sleep, xdotool } from './support/host.ts';
+import { Host, isolatedHome, xdotool } from './support/host.ts';
 import { clickUntil, createAndOpenBook, editorReady, stillPage, until } from './support/shelf.ts';
+
+/** Resolves in the page once a timer set after every menu's 300 ms press lock has fired. */
+const pastClickLock = 'await new Promise((resolve) => setTimeout(resolve, 400)); return null;';
 
 /** The element of the page showing exactly `text` and nothing else, if any. */
 const showing = (text: string, within = 'body') => `[...document.querySelectorAll(${JSON.stringify(`${within} *`)})]
@@ -65,10 +68,11 @@ describe('the writing road in the host', () => {
 
       // A second chapter through the volume's right-click menu and the name dialog's proposal.
       // The volume's menu ignores presses for 300 ms after it opens or closes, and a press it
-      // ignored is not made again here (no sign tells it was ignored): this waits out the lock.
-      await sleep(400);
+      // ignored is not made again here (no sign tells it was ignored): the lock is waited out on
+      // the page's own clock, whose later timer fires only after the lock's.
+      await host.eval(pastClickLock);
       await clickUntil(host, xid, inSideBar('第一卷'), `return !!${showing('新建章节')};`, '3');
-      await sleep(400);
+      await host.eval(pastClickLock);
       await clickUntil(host, xid, showing('新建章节'), `return !!document.querySelector('input[placeholder="请输入章节名称"]');`);
       await until(host, `return document.querySelector('input[placeholder="请输入章节名称"]').value === '第二章';`);
       await host.eval(`document.querySelector('input[placeholder="请输入章节名称"]').focus(); return null;`);
