@@ -121,6 +121,21 @@ async function writeTwoChapters(page: Page, book: string): Promise<[string, stri
   return [first, second];
 }
 
+/**
+ * Waits until the page's storage holds the last line of both chapters: the database writes to
+ * IndexedDB on its own timer, and a reload drops what it has not written yet (the host has no
+ * reload; its close waits for the page to store everything).
+ */
+async function expectBothStored(page: Page): Promise<void> {
+  const lastLines = [firstText, secondText].map((text) => text.slice(text.lastIndexOf('\n') + 1).trim());
+  await expect
+    .poll(async () => {
+      const stored = await storedData(page);
+      return lastLines.map((line) => stored.includes(line));
+    }, { timeout: 45_000, interval: 500 })
+    .toEqual([true, true]);
+}
+
 /** Opens each chapter from the side list and expects the editor to show its text exactly. */
 async function expectBothChapters(page: Page, [first, second]: [string, string]): Promise<void> {
   await openFromSideList(page, '第二章');
@@ -135,6 +150,7 @@ describe('the writing road on one device', () => {
     await logInLocally(page);
     const written = await writeTwoChapters(page, '路上的书');
 
+    await expectBothStored(page);
     await page.reload();
     await page.getByTestId('screen-BookShelf').waitFor();
     await openBook(page, '路上的书');
@@ -178,12 +194,7 @@ describe('the writing road with an account', () => {
     const written = await writeTwoChapters(writer.page, '同步的书');
 
     // The reader pulls only on the broker's notice; then the book and both texts are in its storage.
-    await expect
-      .poll(async () => {
-        const stored = await storedData(reader.page);
-        return ['风起了', 'second chapter'].map((words) => stored.includes(words));
-      }, { timeout: 45_000, interval: 500 })
-      .toEqual([true, true]);
+    await expectBothStored(reader.page);
     expect(reader.pulls()).toBeGreaterThan(pullsBefore);
 
     await openBook(reader.page, '同步的书');
