@@ -78,6 +78,40 @@ describe('the setup sort', () => {
   });
 });
 
+describe('the sort tip above the setup and attribute sorts', () => {
+  const tip = (screen: string) => page.getByTestId(screen).getByText('长按后拖动进行排序');
+  const forgetClosedTip = () => page.evaluate(() => localStorage.removeItem('ambit\\show_book_sort_tip_key_3'));
+
+  it('shows above the categories, the setups and the attributes, and stays closed everywhere once closed', async () => {
+    try {
+      const { bookId, categoryId, setupId } = await inPage<Record<string, string>>(`
+        const { bookId } = await saveBookWithFirstChapter('提示书');
+        const categoryId = await SetupRepository.saveSetup({ parentId: bookId, name: '人物' });
+        const setupId = await SetupRepository.saveSetup({ parentId: categoryId, name: '主角' });
+        await SetupRepository.saveSetup({ parentId: setupId, name: '性格' });
+        return { bookId, categoryId, setupId };`);
+
+      await inPage(`Router.openSetupSort({ parentId: ${JSON.stringify(bookId)}, title: '设定分类排序' });`);
+      await page.getByTestId('screen-SetupSort').getByText('人物', { exact: true }).waitFor();
+      await tip('screen-SetupSort').waitFor();
+      await inPage(`Router.openSetupAttributeSort({ parentId: ${JSON.stringify(setupId)} });`);
+      await page.getByTestId('screen-AttributeSort').getByText('性格', { exact: true }).waitFor();
+      await tip('screen-AttributeSort').waitFor();
+
+      // Closed on one sort screen, the tip is gone from every one, after a reload too.
+      await page.getByTestId('screen-AttributeSort').getByTestId('sort-tip-close').click();
+      await tip('screen-AttributeSort').waitFor({ state: 'detached' });
+      await page.reload();
+      await page.waitForFunction(() => 'data' in window);
+      await inPage(`Router.openSetupSort({ parentId: ${JSON.stringify(categoryId)}, title: '设定排序' });`);
+      await page.getByTestId('screen-SetupSort').getByText('主角', { exact: true }).waitFor();
+      expect(await tip('screen-SetupSort').count()).toBe(0);
+    } finally {
+      await forgetClosedTip();
+    }
+  });
+});
+
 describe('the setup detail', () => {
   it('keeps the screen and every edit when the save fails, and saves them on the next press', async () => {
     const { setupId, attributeId } = await inPage<{ setupId: string; attributeId: string }>(`

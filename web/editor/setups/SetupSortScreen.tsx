@@ -1,36 +1,14 @@
 // Reordering one level of setups by drag: the categories of a book or the setups of a category
-// (`SetupSort`), or the attributes of a setup (`AttributeSort`). A drop writes every new position
-// in one write.
-import { arrayMove } from '@dnd-kit/sortable';
+// (`SetupSort`), or the attributes of a setup (`AttributeSort`), in the drag list the other sort
+// screens share, with its sort tip. A drop writes every new position in one write.
 import { useEffect, useMemo } from 'react';
-import { StyleSheet, View } from 'react-native';
+import { DragSortList } from '../../books/structure/DragSortList';
 import { buildSortMap, SetupRepository } from '../../data';
-import { Assets, UiKit, type ListItemData } from '../../design';
-import { runReported, FailureTexts } from '../../shell/dialogs/reported';
 import { Navigation } from '../../shell/navigation';
 
 function SetupSortList({ parentId, testID }: { parentId: string; testID: string }) {
-  const colors = UiKit.useThemeColors();
   const setups = SetupRepository.useSetupsByParentIds(useMemo(() => [parentId], [parentId]));
-  const rows = useMemo<ListItemData[] | undefined>(() => setups?.map((setup) => ({ uuid: setup.id, name: setup.name })), [setups]);
-
-  return (
-    <View testID={testID} style={[styles.screen, { backgroundColor: colors.background.primary }]}>
-      {rows?.length === 0 ? (
-        <UiKit.Empty message="还没有数据哦~" />
-      ) : (
-        <UiKit.LargeList
-          data={rows}
-          listType={UiKit.SortableList.Types.sort}
-          icons={Assets.listIcons}
-          onDragCompleted={(from, to) => {
-            if (!rows || from === to) return;
-            void runReported(() => SetupRepository.updateSetupSort(buildSortMap(arrayMove(rows, from, to))), FailureTexts.save);
-          }}
-        />
-      )}
-    </View>
-  );
+  return <DragSortList testID={testID} data={setups} onDragCompleted={(rows) => SetupRepository.updateSetupSort(buildSortMap(rows))} />;
 }
 
 export function SetupSortScreen() {
@@ -44,7 +22,3 @@ export function AttributeSortScreen() {
   const { parentId } = Navigation.useRoute().params as { parentId: string };
   return <SetupSortList parentId={parentId} testID="screen-AttributeSort" />;
 }
-
-const styles = StyleSheet.create({
-  screen: { flex: 1 },
-});
