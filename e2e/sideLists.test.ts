@@ -148,6 +148,22 @@ describe('the chapter list beside the editor', () => {
     expect(await storedText(second)).toBe(secondText);
     expect(await storedText(first)).toBe(firstText);
   });
+
+  it('hands the keyboard to a pressed chapter: keys typed at once land in it and are stored', async () => {
+    const { first, second } = await openTwoVolumeBook();
+    await row('第一卷').click();
+    await pressChapter('第二章');
+    // No click into the text: the keys go wherever the press left the focus.
+    await page.keyboard.type('直接落笔');
+    await expect.poll(shownText).toContain('直接落笔');
+    await expect.poll(() => storedText(second), { timeout: 30_000 }).toContain('直接落笔');
+    expect(await storedText(first)).not.toContain('直接落笔');
+
+    await pressChapter('第一章');
+    await page.keyboard.type('回到甲章');
+    await expect.poll(() => storedText(first), { timeout: 30_000 }).toContain('回到甲章');
+    expect(await storedText(second)).not.toContain('回到甲章');
+  });
 });
 
 describe('the rows\' menus', () => {
@@ -199,6 +215,52 @@ describe('the chapter page on a narrow window', () => {
       await chapterShown();
     } finally {
       await page.setViewportSize({ width: 1280, height: 800 });
+    }
+  });
+});
+
+describe('the book with no chapter open on the desktop, in focus mode', () => {
+  const fab = (part: string) => page.getByTestId(`focus-mode-${part}`);
+  const toolbar = () => page.getByTestId('editor-toolbar');
+  const floating = () => page.getByTestId('screen-FloatChapter');
+
+  /** Focus mode through the toolbar, then the floating button's chapter list (closed by a press beside it) and its way out. */
+  async function focusModeAndBack(): Promise<void> {
+    await page.getByTestId('editor-toolbar-focusMode').click();
+    await toolbar().waitFor({ state: 'detached' });
+    await fab('menu').click();
+    await fab('chapters').click();
+    await floating().getByText('第一卷', { exact: true }).waitFor();
+    await floating().getByLabel('关闭').click({ position: { x: 900, y: 400 } });
+    await floating().waitFor({ state: 'detached' });
+    await fab('menu').click();
+    await fab('leave').click();
+    await toolbar().waitFor();
+    await page.getByTestId('focus-mode-fab').waitFor({ state: 'detached' });
+  }
+
+  // Focus mode is stored: a test that stops half-way must not leave the next one in it.
+  const leaveFocusMode = () => page.evaluate(() => localStorage.removeItem('ambit\\editor_focus_mode_key'));
+
+  it('the chapter page offers the chapter list and the way out through the focus-mode button', async () => {
+    try {
+      await inPage(`const { bookId } = await saveBookWithFirstChapter('欢迎书'); Router.openChapter({ bookId });`);
+      await page.getByTestId('screen-Chapter').getByText('砚舟，创作你的世界~').waitFor();
+      await focusModeAndBack();
+      await page.getByTestId('screen-Chapter').waitFor();
+    } finally {
+      await leaveFocusMode();
+    }
+  });
+
+  it('so does the editor once its chapter is closed', async () => {
+    try {
+      await openTwoVolumeBook();
+      await page.getByTestId('editor-close-chapter').click();
+      await page.getByTestId('screen-Editor').waitFor({ state: 'detached' });
+      await focusModeAndBack();
+    } finally {
+      await leaveFocusMode();
     }
   });
 });

@@ -3,7 +3,7 @@
 // switches, failures, exits and user changes); this screen hands it the route's chapter, the
 // editor and the editor's reports, runs the commands that arrive over the event bus and reports
 // text, undo state and focus back on it.
-import { useCallback, useEffect, useRef, useState, type RefObject } from 'react';
+import { useCallback, useEffect, useLayoutEffect, useRef, useState, type RefObject } from 'react';
 import { StyleSheet, View } from 'react-native';
 import { useSafeAreaInsets } from 'react-native-safe-area-context';
 import { ChapterRepository } from '../data';
@@ -17,6 +17,7 @@ import { useEditorRouteHeader } from './editorHeaders';
 import { EditorSettings } from './editorSettings';
 import { FocusModeFab } from './FocusModeFab';
 import { confirmImportText, editorSaveNotifier } from './EditorNotices';
+import { NoChapterWelcome } from './NoChapterWelcome';
 import { isPair } from './punctuation';
 import { PunctuationBar } from './PunctuationBar';
 import { TextEditor, type TextEditorHandle } from './TextEditor';
@@ -78,6 +79,19 @@ function useSaveBeforeLeaving(session: ChapterSession): void {
   });
 }
 
+/**
+ * A chapter the route opens takes the keyboard as soon as its text is in the editor, wherever it
+ * was opened from (the side list, a sheet, a new-chapter action): the control pressed to open it
+ * would keep the writer's keys otherwise. A screen or sheet in front of the editor keeps its own.
+ */
+function useFocusOnOpen(editor: RefObject<TextEditorHandle | null>, chapterId: string | undefined, shown: boolean): void {
+  const navigation = Navigation.useNavigation();
+  // A layout effect: the editor is writable from this commit on, and keys pressed after it land there.
+  useLayoutEffect(() => {
+    if (chapterId && shown && navigation.isFocused()) editor.current?.focus();
+  }, [editor, navigation, chapterId, shown]);
+}
+
 export function EditorScreen() {
   const { chapterId } = Router.useEditorRoute();
   // The chapter whose text the editor holds; until it is the route's, the screen is busy loading.
@@ -105,6 +119,9 @@ export function EditorScreen() {
   useEffect(() => session.openChapter(chapterId), [session, chapterId]);
   useEditorCommands(session, editor);
   useSaveBeforeLeaving(session);
+  // Until the route's chapter is shown, the screen is busy and whatever was typed would be replaced by its text.
+  const shown = shownId === chapterId;
+  useFocusOnOpen(editor, chapterId, shown);
   EditorSettings.useAutoHideStandardWindowButton(Navigation.useIsFocused());
   useEditorRouteHeader();
   const typingStats = useTypingStatsFeed();
@@ -122,9 +139,9 @@ export function EditorScreen() {
   const chapter = ChapterRepository.useChapterById(chapterId);
   const focusMode = BookService.useEditorFocusMode();
 
-  if (!chapterId) return <UiKit.Welcome message="砚舟，创作你的世界~" />;
+  if (!chapterId) return <NoChapterWelcome />;
   return (
-    <View style={styles.column} testID="screen-Editor" aria-busy={shownId !== chapterId}>
+    <View style={styles.column} testID="screen-Editor" aria-busy={!shown}>
       <TextEditor
         ref={attachEditor}
         style={{ flex: 1, backgroundColor: backgroundColor ?? (desktop ? colors.background.secondary : colors.background.primary) }}
@@ -140,8 +157,7 @@ export function EditorScreen() {
         contentInset={{ left: 16, right: 16, top: focusMode ? 50 + insets.top : 16, bottom: 16 + insets.bottom }}
         insertBreakCount={insertBreakCount}
         insertSpaceCount={insertSpaceCount}
-        // Until the route's chapter is shown, whatever was typed would be replaced by its text.
-        readOnly={shownId !== chapterId}
+        readOnly={!shown}
         onChangeText={(text, compositionLength) => {
           typingStats.reportText(text, compositionLength);
           session.reportText(text, compositionLength);

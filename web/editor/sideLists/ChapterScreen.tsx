@@ -1,9 +1,11 @@
-// The book's first screen: on the desktop a welcome surface beside the side bar's lists; on a
-// narrow window, where there is no side bar, the lists themselves.
+// The book's first screen: on the desktop a welcome surface beside the side bar's lists, with the
+// focus-mode button in focus mode; on a narrow window, where there is no side bar, the lists
+// themselves.
 import { StyleSheet, View } from 'react-native';
 import { UiKit } from '../../design';
 import { Navigation } from '../../shell/navigation';
 import { EditorSettings } from '../editorSettings';
+import { NoChapterWelcome } from '../NoChapterWelcome';
 import { LazySideListTabs } from './lazySideListTabs';
 
 export function ChapterScreen() {
@@ -11,7 +13,7 @@ export function ChapterScreen() {
   const desktop = UiKit.useDesktopStyle();
   return (
     <View style={styles.page} testID="screen-Chapter">
-      {desktop ? <UiKit.Welcome message="砚舟，创作你的世界~" /> : <LazySideListTabs />}
+      {desktop ? <NoChapterWelcome /> : <LazySideListTabs />}
     </View>
   );
 }
