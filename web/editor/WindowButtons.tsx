@@ -1,10 +1,10 @@
 // Minimize, maximize and close, drawn in the editor's header on the desktop: the editor hides the
-// host's title-bar strip to make room for its toolbar, and the window must stay closable. While
-// another screen or sheet is in front the strip is back, so these turn invisible rather than doubling
-// it, keeping their room so the toolbar does not shift under the overlay.
+// host's title-bar strip to make room for its toolbar, and the window must stay closable. They show
+// exactly while the strip is held hidden: while another screen or sheet is in front the strip is
+// back, so these turn invisible rather than doubling it, keeping their room so the toolbar does not
+// shift under the overlay.
 import { Pressable, StyleSheet, View } from 'react-native';
 import { noDragRegion, UiKit } from '../design';
-import { Navigation } from '../shell/navigation';
 import { WindowControls } from '../shell/windowControls';
 
 function WindowButton({ testID, onPress, hoverColor, children }: { testID: string; onPress: () => void; hoverColor: string; children: React.ReactNode }) {
@@ -23,15 +23,15 @@ function WindowButton({ testID, onPress, hoverColor, children }: { testID: strin
 
 export function WindowButtons() {
   const colors = UiKit.useThemeColors();
-  const inFront = Navigation.useIsFocused();
+  const shown = WindowControls.useStandardWindowButtonHeld();
   if (!UiKit.useDesktopStyle() || !WindowControls.hasWindowButtons()) return null;
   const line = { borderColor: colors.text.primary };
   return (
     <View
-      style={[styles.row, !inFront && styles.invisible]}
+      style={[styles.row, !shown && styles.invisible]}
       testID="editor-window-buttons"
-      aria-hidden={!inFront}
-      pointerEvents={inFront ? 'auto' : 'none'}
+      aria-hidden={!shown}
+      pointerEvents={shown ? 'auto' : 'none'}
     >
       <WindowButton testID="window-minimize" onPress={WindowControls.minimize} hoverColor={colors.background.secondary}>
         <View style={[styles.minimize, line]} />

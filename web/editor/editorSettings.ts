@@ -90,17 +90,13 @@ function useInsertBreakConfig(): InsertBreakConfig {
 
 /**
  * In the desktop layout the editor's header runs under the title bar, so the window buttons are
- * hidden while the calling component is mounted and `shown` (its screen is the one in front); the
- * compact layout keeps them, and they come back when the component goes or another screen covers
- * it, since that screen's header has no window buttons of its own.
+ * held hidden while the calling component is mounted and `shown` (its screen is the one in front
+ * under that header); the compact layout keeps them, and they come back when the component goes or
+ * another screen covers it, since that screen's header has no window buttons of its own.
  */
 function useAutoHideStandardWindowButton(shown = true): void {
   const desktop = UiKit.useDesktopStyle();
-  useEffect(() => {
-    if (desktop && shown) WindowControls.hideStandardWindowButton();
-    else WindowControls.showStandardWindowButton();
-    return WindowControls.showStandardWindowButton;
-  }, [desktop, shown]);
+  useEffect(() => (desktop && shown ? WindowControls.holdStandardWindowButtonHidden() : undefined), [desktop, shown]);
 }
 
 export const EditorSettings = {

@@ -11,14 +11,11 @@ import { describe, expect, it } from 'vitest';
 import { startService } from '../../../devservice/server.mjs';
 import { codeLogin } from '../../../devservice/testSupport.ts';
 import { Host, isolatedHome, xdotool } from './support/host.ts';
-import { clickUntil, createAndOpenBook, editorReady, stillPage, until } from './support/shelf.ts';
+import { clickUntil, createAndOpenBook, editorReady, showing, stillPage, until } from './support/shelf.ts';
 
 /** Resolves in the page once a timer set after every menu's 300 ms press lock has fired. */
 const pastClickLock = 'await new Promise((resolve) => setTimeout(resolve, 400)); return null;';
 
-/** The element of the page showing exactly `text` and nothing else, if any. */
-const showing = (text: string, within = 'body') => `[...document.querySelectorAll(${JSON.stringify(`${within} *`)})]
-  .find((node) => node.childElementCount === 0 && node.textContent === ${JSON.stringify(text)})`;
 const inSideBar = (text: string) => showing(text, '[data-testid="chapter-side-bar"]');
 
 /** The editor's paragraphs joined by line feeds. */

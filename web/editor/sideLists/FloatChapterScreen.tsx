@@ -1,11 +1,13 @@
 // The side lists as a floating card over the editor: on narrow windows, and on the desktop in
-// focus mode, where the side bar is hidden. A press beside the card closes it.
+// focus mode, where the side bar is hidden. A press beside the card closes it. On the desktop the
+// book's header stays above the card, so its own window buttons stay too, in place of the title bar.
 import { Pressable, StyleSheet, View } from 'react-native';
 import { useSafeAreaInsets } from 'react-native-safe-area-context';
 import { BookSettings } from '../../books/bookSettings';
 import { UiKit } from '../../design';
-import { ScreenOptions } from '../../shell/navigation';
+import { Navigation, ScreenOptions } from '../../shell/navigation';
 import { Router } from '../../shell/router';
+import { EditorSettings } from '../editorSettings';
 import { LazySideListTabs } from './lazySideListTabs';
 import { sideListWidth } from './ChapterSideBar';
 
@@ -13,7 +15,9 @@ export function FloatChapterScreen() {
   const desktop = UiKit.useDesktopStyle();
   const focusMode = BookSettings.useEditorFocusMode();
   const insets = useSafeAreaInsets();
-  if (desktop && !focusMode) return null;
+  const shown = !desktop || focusMode;
+  EditorSettings.useAutoHideStandardWindowButton(Navigation.useIsFocused() && shown);
+  if (!shown) return null;
   return (
     <View style={styles.page} testID="screen-FloatChapter">
       <Pressable style={StyleSheet.absoluteFill} onPress={() => Router.goBack()} accessibilityLabel="关闭" />

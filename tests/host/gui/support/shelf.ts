@@ -67,6 +67,10 @@ export function clickUntil(host: Host, xid: string, element: string, done: strin
   );
 }
 
+/** An expression for the element under `within` showing exactly `text` and nothing else, if any. */
+export const showing = (text: string, within = 'body') => `[...document.querySelectorAll(${JSON.stringify(`${within} *`)})]
+  .find((node) => node.childElementCount === 0 && node.textContent === ${JSON.stringify(text)})`;
+
 export const editorReady = `return !!document.querySelector('[data-testid="screen-Editor"]:not([aria-busy="true"]) [data-slate-editor]');`;
 const createButton = `[...document.querySelectorAll('[role="button"]')].find((b) => b.textContent === '创建书籍')`;
 const nameField = `document.querySelector('input[placeholder="请输入书籍名称"]')`;
