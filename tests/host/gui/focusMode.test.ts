@@ -55,7 +55,7 @@ const windowButtons = (host: Host) =>
 /** Exactly one set of three buttons, each reached by a click on it. */
 async function expectOneSetOfWindowButtons(host: Host): Promise<void> {
   const buttons = await windowButtons(host);
-  expect(buttons.strip).not.toBe(buttons.own);
+  expect(buttons.strip !== buttons.own, `one set of window buttons shows: the strip ${buttons.strip}, the header's own ${buttons.own}`).toBe(true);
   expect(buttons.shown).toBe(3);
   expect(buttons.covered).toEqual([]);
 }
