@@ -5,6 +5,7 @@ import type { CDPSession, Page } from 'playwright-core';
 import { beforeEach, describe, expect, it } from 'vitest';
 import { editorToolsHarness } from './fixtures/editor-tools-harness/vite.config.ts';
 import { harnessPageForTests } from './support/harness.ts';
+import { pastClickLock } from './support/waits.ts';
 
 const harness = harnessPageForTests(editorToolsHarness, 'data', { reachesService: true });
 let page: Page;
@@ -179,6 +180,32 @@ describe('the compact toolbar', () => {
       await expect.poll(shown).toEqual(['undo', 'redo', 'chapter', 'more']);
       expect(await page.getByText('已保存').count()).toBe(0);
     } finally {
+      await page.setViewportSize({ width: 1280, height: 800 });
+    }
+  });
+
+  it('opens a chapter made from its "more" sheet with the keyboard in it: keys typed at once land there and are stored', async () => {
+    await page.setViewportSize({ width: 600, height: 800 });
+    try {
+      await page.evaluate(() => localStorage.setItem('ambit\\storage-token-key', 'token'));
+      await toolbarButton('more').click();
+      await pastClickLock(page);
+      await page.getByText('新建章节', { exact: true }).click();
+      const field = page.getByPlaceholder('请输入章节名称');
+      await expect.poll(() => field.inputValue()).toBe('第四章');
+      await page.getByText('创建章节', { exact: true }).click();
+      await page.getByTestId('screen-Editor').getByText('第四章', { exact: true }).waitFor();
+      await page.locator('[data-testid="screen-Editor"]:not([aria-busy="true"])').waitFor();
+      const created = await inPage<string>(`return Navigation.findRouteParams('Editor').chapterId;`);
+      expect(book.chapters).not.toContain(created);
+
+      // No click into the text: the keys go wherever the dialog's button left the focus.
+      await page.keyboard.type('新章开篇');
+      await expect.poll(shownText).toBe(`${indent}新章开篇`);
+      const stored = () => inPage<string | null>(`return (await ContentRepository.findContentById(${JSON.stringify(created)}))?.content ?? null;`);
+      await expect.poll(stored, { timeout: 30_000 }).toBe(`${indent}新章开篇`);
+    } finally {
+      await page.evaluate(() => localStorage.removeItem('ambit\\storage-token-key'));
       await page.setViewportSize({ width: 1280, height: 800 });
     }
   });

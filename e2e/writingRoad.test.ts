@@ -111,7 +111,8 @@ async function writeTwoChapters(page: Page, book: string): Promise<[string, stri
   await field.waitFor({ state: 'detached' });
 
   await openFromSideList(page, '第二章');
-  expect(await shownText(page)).toBe('');
+  // Opened from the list, the empty chapter has the keyboard, and the editor indents its first line.
+  expect((await shownText(page)).trim()).toBe('');
   const second = await typeInEditor(page, secondText);
   await openFromSideList(page, '第一章');
   expect(await shownText(page)).toBe(first);

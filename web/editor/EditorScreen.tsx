@@ -9,6 +9,7 @@ import { useSafeAreaInsets } from 'react-native-safe-area-context';
 import { ChapterRepository } from '../data';
 import { BookService } from '../books/BookService';
 import { UiKit } from '../design';
+import { EditorFocusRequests } from '../shell/editorFocusRequest';
 import { EventBus } from '../shell/eventBus';
 import { Navigation } from '../shell/navigation';
 import { Router } from '../shell/router';
@@ -80,16 +81,19 @@ function useSaveBeforeLeaving(session: ChapterSession): void {
 }
 
 /**
- * A chapter the route opens takes the keyboard as soon as its text is in the editor, wherever it
- * was opened from (the side list, a sheet, a new-chapter action): the control pressed to open it
- * would keep the writer's keys otherwise. A screen or sheet in front of the editor keeps its own.
+ * A chapter opened for writing (`Router.openEditor` with `takeFocus`) takes the keyboard as soon as
+ * its text is in the editor and the screen is in front; the control pressed to open it would keep
+ * the writer's keys otherwise.
  */
-function useFocusOnOpen(editor: RefObject<TextEditorHandle | null>, chapterId: string | undefined, shown: boolean): void {
-  const navigation = Navigation.useNavigation();
+function useFocusWhenAsked(editor: RefObject<TextEditorHandle | null>, chapterId: string | undefined, shown: boolean): void {
+  const request = EditorFocusRequests.usePending();
+  const inFront = Navigation.useIsFocused();
   // A layout effect: the editor is writable from this commit on, and keys pressed after it land there.
   useLayoutEffect(() => {
-    if (chapterId && shown && navigation.isFocused()) editor.current?.focus();
-  }, [editor, navigation, chapterId, shown]);
+    if (!request || request.chapterId !== chapterId || !shown || !inFront) return;
+    EditorFocusRequests.settle(request);
+    editor.current?.focus();
+  }, [editor, request, chapterId, shown, inFront]);
 }
 
 export function EditorScreen() {
@@ -121,7 +125,7 @@ export function EditorScreen() {
   useSaveBeforeLeaving(session);
   // Until the route's chapter is shown, the screen is busy and whatever was typed would be replaced by its text.
   const shown = shownId === chapterId;
-  useFocusOnOpen(editor, chapterId, shown);
+  useFocusWhenAsked(editor, chapterId, shown);
   EditorSettings.useAutoHideStandardWindowButton(Navigation.useIsFocused());
   useEditorRouteHeader();
   const typingStats = useTypingStatsFeed();

@@ -8,6 +8,7 @@ import type { ChooseListParams } from './dialogs/ChooseListScreen';
 import type { InputContentParams } from './dialogs/InputContentScreen';
 import type { InputNameParams } from './dialogs/InputNameScreen';
 import type { WheelPickerParams } from './dialogs/WheelPickerScreen';
+import { EditorFocusRequests } from './editorFocusRequest';
 import { queryStore } from './keyValueStore';
 import { Navigation } from './navigation';
 import { StorageKeys } from './storageKeys';
@@ -80,8 +81,12 @@ function goHome(): void {
   replaceSideBarScreen('BookShelf');
 }
 
-/** Without `chapterId` the editor closes its chapter and shows its welcome view. */
-function openEditor(params: { bookId: string; chapterId?: string }): void {
+/**
+ * Without `chapterId` the editor closes its chapter and shows its welcome view. With `takeFocus`,
+ * the chapter is opened for writing: the editor takes the keyboard once it shows the chapter.
+ */
+function openEditor(params: { bookId: string; chapterId?: string }, { takeFocus = false } = {}): void {
+  if (takeFocus && params.chapterId) EditorFocusRequests.request(params.chapterId);
   if (Navigation.hasRoute('Editor')) {
     // Switch the open editor in place: routes above it stay, the floating chapter list closes.
     Navigation.resetRootState({

@@ -77,7 +77,8 @@ describe('the writing road in the host', () => {
       await until(host, `return !document.querySelector('input[placeholder="请输入章节名称"]') && !!${inSideBar('第二章')};`);
 
       await openChapter(host, xid, '第二章');
-      expect(await host.eval(shownText)).toBe('');
+      // Opened from the list, the empty chapter has the keyboard, and the editor indents its first line.
+      expect((await host.eval<string>(shownText)).trim()).toBe('');
       const second = await write(host, xid, secondLines);
       await openChapter(host, xid, '第一章');
       expect(await host.eval(shownText)).toBe(first);

@@ -1,6 +1,7 @@
 // The "章节" tab: the book's volumes as group rows with their chapters below the unfolded ones.
 // Pressing a chapter switches the editor through the Router, so the Editor screen's chapter
-// session saves the chapter being left before the pressed one is shown.
+// session saves the chapter being left before the pressed one is shown; the editor then takes the
+// keyboard from the pressed row.
 import { Assets, UiKit } from '../../design';
 import { BookService } from '../../books/BookService';
 import { ActionSheets } from '../../shell/dialogs/actionSheets';
@@ -25,7 +26,7 @@ export function ChapterList() {
       onPress={(index) => {
         const row = rows[index];
         if (row.section) BookService.toggleUnfoldVolumeId(bookId, row.uuid);
-        else Router.openEditor({ bookId, chapterId: row.uuid });
+        else Router.openEditor({ bookId, chapterId: row.uuid }, { takeFocus: true });
       }}
       onMoreActionPress={(index) => {
         const row = rows[index];

@@ -210,13 +210,13 @@ async function copyToClipboard(read: () => Promise<string>): Promise<void> {
   Toast.success('已复制到剪贴板！');
 }
 
-/** Creates a chapter in the current chapter's volume and opens it in the editor. */
+/** Creates a chapter in the current chapter's volume and opens it in the editor, ready for typing. */
 const createChapterBeside = (chapterId: string) =>
   afterRead(
     () => ChapterRepository.findChapterParentIdById(chapterId),
     (volumeId) =>
       void InputDialogs.showCreateChapter(volumeId, (created) =>
-        void findBookIdByChapterId(chapterId).then((bookId) => Router.openEditor({ bookId, chapterId: created }), () => {}),
+        void findBookIdByChapterId(chapterId).then((bookId) => Router.openEditor({ bookId, chapterId: created }, { takeFocus: true }), () => {}),
       ),
   );
 
