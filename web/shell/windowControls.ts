@@ -6,7 +6,7 @@
 // list over it), and their requests arrive in no fixed order: the strip stays hidden while any of
 // them holds it hidden, and the header's own buttons show exactly while it is hidden, so the window
 // never has two sets of buttons, nor none.
-import { useSyncExternalStore } from 'react';
+import { create } from 'zustand';
 import { invoke, isDesktopApp } from './host';
 
 function titleBar(): HTMLElement | null {
@@ -24,11 +24,12 @@ function windowCommand(command: string): void {
 }
 
 const holds = new Set<object>();
-const listeners = new Set<() => void>();
+const useHeld = create(() => ({ held: false }));
 
 function applyHolds(): void {
-  setTitleBarDisplay(holds.size > 0 ? 'none' : 'flex');
-  for (const listener of listeners) listener();
+  const held = holds.size > 0;
+  setTitleBarDisplay(held ? 'none' : 'flex');
+  useHeld.setState({ held });
 }
 
 /** Hides the strip until the returned release is called; it shows again once nothing holds it hidden. */
@@ -41,19 +42,12 @@ function holdStandardWindowButtonHidden(): () => void {
   };
 }
 
-function subscribe(listener: () => void): () => void {
-  listeners.add(listener);
-  return () => listeners.delete(listener);
-}
-
-const isHeld = () => holds.size > 0;
-
 export const WindowControls = {
   hideStandardWindowButton: () => setTitleBarDisplay('none'),
   showStandardWindowButton: () => setTitleBarDisplay('flex'),
   holdStandardWindowButtonHidden,
   /** Whether a screen holds the strip hidden: then its header's own window buttons take its place. */
-  useStandardWindowButtonHeld: () => useSyncExternalStore(subscribe, isHeld),
+  useStandardWindowButtonHeld: () => useHeld((state) => state.held),
   /** Whether the page can act on its window: only inside the desktop host. */
   hasWindowButtons: isDesktopApp,
   minimize: () => windowCommand('minimize'),

@@ -1,6 +1,6 @@
 // The list the volume, chapter, outline and setup sort screens share: the records by name under
-// the sort tip, reordered by holding a row and dragging it. The screen stores the new order; the observed records then bring
-// the stored order back into the list.
+// the sort tip, reordered by holding a row and dragging it. The screen stores the new order; the
+// observed records then bring the stored order back into the list.
 import { useMemo, useState } from 'react';
 import { StyleSheet, View } from 'react-native';
 import { Assets, Toast, UiKit, type ListItemData } from '../../design';
