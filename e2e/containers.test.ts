@@ -1,9 +1,9 @@
 // The kit's containers and pickers in Chromium: the dropdown opens under its field and closes as a
 // menu should, the side panel closes by its stored flag and its tab strip drives the scenes, the
 // horizontal picker settles where it is pressed or dragged, the kit's carousel scrolls to an item
-// and reports it, the wheel turns and reports the chosen
-// option with the page style sheet's look, the empty state's animation, the shimmer and the
-// welcome's mask paint, a pressed switch moves, and nothing the pieces load leaves the page's origin.
+// and reports it, the wheel turns and reports the chosen option with the page style sheet's look,
+// the empty state's animation, the shimmer and the welcome's mask paint, a pressed switch moves, and
+// nothing the pieces load leaves the page's origin.
 import type { Page } from 'playwright-core';
 import { beforeEach, describe, expect, it } from 'vitest';
 import { pickerData } from './fixtures/containers-harness/pickerData.ts';
