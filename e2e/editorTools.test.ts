@@ -83,8 +83,12 @@ describe('switching chapters', () => {
     expect(await shownText()).toBe(`${indent}甲文`);
     await typeAtEnd('再写');
 
-    // A double press moves one chapter, not two.
-    await page.getByTestId('editor-next-chapter').dblclick();
+    // A double press moves one chapter, not two. Both presses are given in one turn of the page: a
+    // busy machine may deliver real clicks further apart than a writer's double press.
+    await page.getByTestId('editor-next-chapter').evaluate((button: HTMLElement) => {
+      button.click();
+      button.click();
+    });
     await chapterShown(1);
     // A fixed time on purpose: it shows that the second press does not move on to a third chapter.
     await page.waitForTimeout(600);
