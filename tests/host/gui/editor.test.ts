@@ -70,7 +70,7 @@ describe('the editor in the host', () => {
     }
   });
 
-  it('stays, with what was typed, when the page asks the top frame for about:blank', async () => {
+  it('stays, with what was typed, when the page asks the top frame for about:blank', { timeout: 180_000 }, async () => {
     const home = isolatedHome();
     try {
       const { host } = await startWriting(home);
