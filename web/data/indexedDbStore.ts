@@ -52,7 +52,10 @@ function valueAt(cursor: IDBCursorWithValue): StoredRecord {
   }
 }
 
-/** Copies `records` unchanged into a new database named after `dbName`; resolves to its name. */
+/**
+ * Copies `records` unchanged into a new database named after `dbName` (one that could not be read
+ * by its key alone); resolves to its name.
+ */
 async function keepAside(dbName: string, records: StoredRecord[]): Promise<string> {
   const name = `${dbName}-damaged-${new Date().toISOString()}`;
   const opening = indexedDB.open(name, 1);
