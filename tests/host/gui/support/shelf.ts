@@ -67,6 +67,15 @@ export function clickUntil(host: Host, xid: string, element: string, done: strin
   );
 }
 
+/**
+ * Closes the window by its title bar's close button, as the writer does (the editor draws that
+ * button itself in the desktop layout); resolves to the program's exit code.
+ */
+export async function closeByTitleBar(host: Host): Promise<number | null> {
+  await host.eval(`setTimeout(() => document.querySelector('[data-titlebar-control="close"]').click(), 0); return null;`);
+  return host.exited;
+}
+
 export const editorReady = `return !!document.querySelector('[data-testid="screen-Editor"]:not([aria-busy="true"]) [data-slate-editor]');`;
 const createButton = `[...document.querySelectorAll('[role="button"]')].find((b) => b.textContent === '创建书籍')`;
 const nameField = `document.querySelector('input[placeholder="请输入书籍名称"]')`;
