@@ -91,7 +91,7 @@ function sharedEnds<T>(a: ArrayLike<T>, b: ArrayLike<T>): [head: number, tail: n
 }
 
 /** Where a caret at `offset` of `before` belongs in `after`, judged by the text the two share at either end. */
-export function movedOffset(offset: number, before: string, after: string): number {
+function movedOffset(offset: number, before: string, after: string): number {
   const [head, tail] = sharedEnds(before, after);
   if (offset <= head) return offset;
   if (offset >= before.length - tail) return offset + after.length - before.length;
