@@ -117,11 +117,15 @@ async function findInSnapshots(page: Page, words: string): Promise<void> {
 }
 
 describe('one chapter open on two devices', () => {
-  it('what one device writes shows in the other’s open editor', { timeout: 240_000 }, async () => {
+  it('what one device writes shows in the other’s open editor, whose caret stays where it was', { timeout: 240_000 }, async () => {
     const [writing, looking] = await sameChapterOnTwoDevices('开头一句。');
+    await editable(looking).click();
+    await looking.keyboard.press('Control+Home');
 
     await writeAtEnd(writing, '他处续写的第二句。');
     await expect.poll(() => shownText(looking), syncPatience).toContain('开头一句。他处续写的第二句。');
+    await looking.keyboard.insertText('乙');
+    await expect.poll(() => shownText(looking)).toMatch(/^乙\s*开头一句。他处续写的第二句。$/);
 
     await closeBook(writing);
     await closeBook(looking);

@@ -383,7 +383,7 @@ export class ChapterSession {
     chapter.storedIsOwn = false;
     if (unsaved) {
       // Kept before the writer's text is saved over it: the backup is queued first.
-      this.store.keepBackup(chapter.id, text).then(() => this.notifier.keptPulledText(), ignore);
+      if (text !== chapter.text) this.store.keepBackup(chapter.id, text).then(() => this.notifier.keptPulledText(), ignore);
       return;
     }
     // The writer's own words, already synced and now replaced there by the other device's.
