@@ -98,8 +98,8 @@ async function closeBook(page: Page): Promise<void> {
 }
 
 /**
- * Opens the chapter's local snapshots from the chapter menu and selects, one after the other, the
- * versions in the list until the shown one holds `words`; leaves the screen open.
+ * Opens the chapter's local snapshots from the chapter menu and selects the versions in the list one
+ * after the other until the shown one holds `words`; leaves the screen open.
  */
 async function findInSnapshots(page: Page, words: string): Promise<void> {
   await pastClickLock(page);
@@ -107,12 +107,16 @@ async function findInSnapshots(page: Page, words: string): Promise<void> {
   await page.getByTestId('chapter-menu').getByText('本地快照', { exact: true }).click();
   const screen = page.getByTestId('screen-LocalBackup');
   const versions = screen.locator('[role="button"][aria-selected]');
-  await expect.poll(() => versions.count()).toBeGreaterThan(0);
-  const shownVersion = () => screen.getByTestId('version-text').textContent();
-  for (let index = 0; !(await shownVersion())?.includes(words); index++) {
-    expect(index).toBeLessThan(await versions.count());
-    await versions.nth(index).click();
+  // The text shows once the comparison of the selected version is ready.
+  const shownVersion = async (index: number) => {
     await expect.poll(() => versions.nth(index).getAttribute('aria-selected')).toBe('true');
+    return screen.locator('[data-testid="version-text"][data-complete="true"]').textContent();
+  };
+  await versions.first().waitFor();
+  for (let index = 0; ; index++) {
+    expect(index, `no snapshot holds "${words}"`).toBeLessThan(await versions.count());
+    if (index > 0) await versions.nth(index).click();
+    if ((await shownVersion(index))?.includes(words)) return;
   }
 }
 
