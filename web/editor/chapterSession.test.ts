@@ -511,6 +511,7 @@ describe('another device changes the shown chapter', () => {
   it.each([
     ['the screen unmounts', () => session.stop()],
     ['another chapter is shown', () => open('b')],
+    ['the user changes', () => void (store.db = { user: 'second' })],
   ])('is no longer followed once %s', async (_name, leave) => {
     start({ a: 'A', b: 'B' });
     await open('a');

@@ -373,7 +373,8 @@ export class ChapterSession {
   }
 
   private pulled(chapter: Loaded, text: string): void {
-    if (this.current !== chapter || text === chapter.stored) return;
+    // A backup belongs in the database the chapter was read from, as its text does.
+    if (this.current !== chapter || this.store.database() !== chapter.database || text === chapter.stored) return;
     const unsaved = chapter.text !== chapter.stored || this.writes.has(chapter.id);
     // Whether a write already under way lands before or after the pulled text, the next save
     // decides against the pulled text what is left to write.
