@@ -2,20 +2,11 @@
 // stand-in service and a real mosquitto, whose addresses the pages are given. A chapter written on
 // one device reaches the other, which pulls only because the broker told it "sync_data" after the
 // first device's push.
-import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, expect, it } from 'vitest';
 import { startBroker } from '../devservice/mosquitto.mjs';
 import { startService } from '../devservice/server.mjs';
 import { codeLogin } from '../devservice/testSupport';
-import {
-  collectPageErrors,
-  openBrowser,
-  openNewBookInEditor,
-  serveStatic,
-  storedData,
-  type BrowserSession,
-  type StaticServer,
-} from './support/index.ts';
+import { logInDevice, openBrowser, openNewBookInEditor, serveStatic, storedData, type BrowserSession, type Device, type StaticServer } from './support/index.ts';
 
 let broker: Awaited<ReturnType<typeof startBroker>>;
 let service: Awaited<ReturnType<typeof startService>>;
@@ -35,41 +26,17 @@ afterAll(async () => {
   await broker?.stop();
 });
 
-interface Device {
-  page: Page;
-  errors: string[];
-  /** The sync pulls the page has completed so far. */
-  pulls: string[];
-}
-
-/**
- * Opens the page on a fresh profile and logs in the way a login does: the token goes into the
- * settings store, and the page is loaded again. Resolves once a pull has finished, which the page
- * makes only with the account's own database open.
- */
-async function openDevice(token: string): Promise<Device> {
+async function openLoggedIn(token: string): Promise<Device> {
   const session = await openBrowser({ services: { apiBaseUrl: service.url, brokerUrl: broker.url } });
   sessions.push(session);
-  const { page } = session;
-  const errors = collectPageErrors(page);
-  const pulls: string[] = [];
-  page.on('requestfinished', (request) => {
-    if (new URL(request.url()).pathname === '/writer/sync/pull') pulls.push(request.url());
-  });
-  await page.goto(server.url());
-  await page.getByTestId('screen-BookShelf').waitFor();
-  await page.evaluate((value) => localStorage.setItem('ambit\\storage-token-key', value), token);
-  await page.reload();
-  await page.getByTestId('screen-BookShelf').waitFor();
-  await expect.poll(() => pulls.length, { timeout: 30_000 }).toBeGreaterThan(0);
-  return { page, errors, pulls };
+  return logInDevice(session.page, server.url(), token);
 }
 
 it('a chapter written on one device appears on the other after the broker\'s "sync_data"', { timeout: 120_000 }, async () => {
   const email = 'two-devices@example.com';
   const [desk, laptop] = [await codeLogin(service, email), await codeLogin(service, email)];
-  const writer = await openDevice(desk.token!);
-  const reader = await openDevice(laptop.token!);
+  const writer = await openLoggedIn(desk.token!);
+  const reader = await openLoggedIn(laptop.token!);
   const pullsBefore = reader.pulls.length;
   // The reader has the account's (empty) database open: its shelf is empty.
   await reader.page.getByText('还没有创建书籍哦～').waitFor();

@@ -1,8 +1,9 @@
 // The kit's containers and pickers in Chromium: the dropdown opens under its field and closes as a
 // menu should, the side panel closes by its stored flag and its tab strip drives the scenes, the
-// horizontal picker settles where it is pressed or dragged, the wheel turns and reports the chosen
-// option with the page style sheet's look, the empty state's animation, the shimmer and the
-// welcome's mask paint, a pressed switch moves, and nothing the pieces load leaves the page's origin.
+// horizontal picker settles where it is pressed or dragged, the kit's carousel scrolls to an item
+// and reports it, the wheel turns and reports the chosen option with the page style sheet's look,
+// the empty state's animation, the shimmer and the welcome's mask paint, a pressed switch moves, and
+// nothing the pieces load leaves the page's origin.
 import type { Page } from 'playwright-core';
 import { beforeEach, describe, expect, it } from 'vitest';
 import { pickerData } from './fixtures/containers-harness/pickerData.ts';
@@ -199,6 +200,17 @@ describe('horizontal picker', () => {
     await expect.poll(() => offCentre(pickerData[0]), settled).toBe(0);
     expect((await reported('pickerIndexes')).slice(2).every((index) => index === 0)).toBe(true);
   });
+});
+
+it('the kit\'s carousel is a component: its items lie side by side, and asked to scroll it settles with the item at its start', async () => {
+  const item = (text: string) => page.getByTestId('carousel').getByText(text, { exact: true });
+  const left = async (text: string) => (await item(text).boundingBox())!.x;
+  const start = (await page.getByTestId('carousel').boundingBox())!.x;
+  expect(Math.round((await left('乙')) - (await left('甲')))).toBe(60);
+
+  await page.evaluate(() => window.containers.carousel!.scrollTo(2));
+  await expect.poll(() => reported('carouselIndexes'), { timeout: 30_000 }).toEqual([2]);
+  expect(Math.round((await left('丙')) - start)).toBe(0);
 });
 
 describe('decoration', () => {

@@ -5,7 +5,7 @@ import type { CDPSession, Page } from 'playwright-core';
 import { beforeEach, describe, expect, it } from 'vitest';
 import { editorToolsHarness } from './fixtures/editor-tools-harness/vite.config.ts';
 import { harnessPageForTests } from './support/harness.ts';
-import { pastClickLock } from './support/waits.ts';
+import { afterPageTimers, pastClickLock } from './support/waits.ts';
 
 const harness = harnessPageForTests(editorToolsHarness, 'data', { reachesService: true });
 let page: Page;
@@ -84,9 +84,18 @@ describe('switching chapters', () => {
     expect(await shownText()).toBe(`${indent}甲文`);
     await typeAtEnd('再写');
 
-    // A double press moves one chapter, not two.
-    await page.getByTestId('editor-next-chapter').dblclick();
+    // A double press moves one chapter, not two, also when the page is busy and handles the second
+    // press only after the first one's chapter is shown, more than half a second later.
+    await page.getByTestId('editor-next-chapter').evaluate((button: HTMLElement) => {
+      const secondPress = new MouseEvent('click', { bubbles: true, cancelable: true });
+      button.click();
+      Object.assign(window, { secondPress });
+    });
     await chapterShown(1);
+    await afterPageTimers(page, 600);
+    await page.getByTestId('editor-next-chapter').evaluate((button: HTMLElement) => {
+      button.dispatchEvent((window as unknown as { secondPress: MouseEvent }).secondPress);
+    });
     // A fixed time on purpose: it shows that the second press does not move on to a third chapter.
     await page.waitForTimeout(600);
     await chapterShown(1);

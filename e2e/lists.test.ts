@@ -3,7 +3,7 @@
 // reports nothing; a long list mounts only the rows near the visible area; lazy images wait until
 // they come near it; a list row without an action ignores the pointer.
 import type { Locator, Page } from 'playwright-core';
-import { beforeEach, describe, expect, it } from 'vitest';
+import { beforeEach, describe, expect, it, onTestFinished } from 'vitest';
 import type { ListEvent, Scene } from './fixtures/lists-harness/harness.tsx';
 import { listsHarness } from './fixtures/lists-harness/vite.config.ts';
 import { harnessPageForTests } from './support/harness.ts';
@@ -127,6 +127,22 @@ describe('cover grid', () => {
     // Seven covers and one hidden filler.
     expect(cells).toBe(8);
   });
+});
+
+it('a long shelf draws the rows that come into view when the window grows without a scroll', async () => {
+  const size = page.viewportSize()!;
+  onTestFinished(() => page.setViewportSize(size));
+  await page.setViewportSize({ width: 1280, height: 300 });
+  await show('shelf');
+  const cover = (name: string) => page.getByText(name, { exact: true });
+  await cover('册0').waitFor();
+  // Ten columns of rows 146 high: row 8 lies beyond what a 300-high window needs drawn.
+  expect(await cover('册80').count()).toBe(0);
+
+  await page.setViewportSize({ width: 1280, height: 1400 });
+  await cover('册80').waitFor();
+  expect((await cover('册80').boundingBox())!.y).toBeLessThan(1400);
+  expect(await page.evaluate(() => document.querySelector('.ms-container')!.scrollTop)).toBe(0);
 });
 
 describe('large list', () => {

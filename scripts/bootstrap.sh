@@ -8,7 +8,7 @@ debian_packages=(
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev nlohmann-json3-dev libgtest-dev
   libcurl4-openssl-dev libsodium-dev minisign
   fonts-noto-cjk
-  xvfb xauth xdotool x11-utils x11-apps metacity dbus-daemon
+  xvfb xauth xdotool x11-utils x11-apps metacity dbus-daemon sqlite3
   chromium
   mosquitto
   nodejs npm

@@ -13,6 +13,7 @@ export {
   type BrowserOptions,
   type BrowserSession,
 } from './browser.ts';
+export { logInDevice, type Device } from './devices.ts';
 export { requestsElsewhere, type ServiceAddresses } from './serviceAddresses.ts';
 export { storedData } from './storedData.ts';
 export { afterPageTimers, draggedCopyShown, framesDrawn, holdUntil, pastClickLock, patience } from './waits.ts';

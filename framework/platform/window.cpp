@@ -1,10 +1,24 @@
 #include "platform/window.hpp"
 
+#include <string_view>
+
 #ifdef GDK_WINDOWING_X11
 #include <gdk/gdkx.h>
 #endif
 
 namespace shell {
+
+namespace {
+
+// Whether a navigation to `uri` replaces a document without loading anything first.
+bool commits_without_loading(const char* uri) {
+  const char* scheme = uri ? g_uri_peek_scheme(uri) : nullptr;
+  if (!scheme || g_strcmp0(scheme, "about") != 0) return false;
+  const std::string_view rest(uri + sizeof("about:") - 1);
+  return rest.substr(0, rest.find_first_of("?#")) != "srcdoc";
+}
+
+}  // namespace
 
 Window::Window(const WindowSettings& s, WebKitWebContext* context, WebKitUserContentManager* scripts,
                const RgbaImage& icon)
@@ -57,6 +71,23 @@ Window::Window(const WindowSettings& s, WebKitWebContext* context, WebKitUserCon
                                   Window* self) {
                      if (resource == webkit_web_view_get_main_resource(view))
                        self->keep_top_frame(webkit_uri_request_get_uri(request), false);
+                   }),
+                   this);
+  // An about: address (about:blank above all) has nothing to load: it commits at once, before the
+  // steps above can stop it. So it is refused when the navigation is decided. WebKit does not say
+  // there which frame a navigation is for, so frames inside the page are refused it too; they lose
+  // nothing, as a frame shows an empty document before its first load. A srcdoc frame stays allowed.
+  g_signal_connect(view_, "decide-policy",
+                   G_CALLBACK(+[](WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                                  Window* self) -> gboolean {
+                     if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION || self->top_frame_origin_.empty())
+                       return FALSE;
+                     WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+                         WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+                     if (!commits_without_loading(webkit_uri_request_get_uri(webkit_navigation_action_get_request(action))))
+                       return FALSE;
+                     webkit_policy_decision_ignore(decision);
+                     return TRUE;
                    }),
                    this);
   g_signal_connect(view_, "notify::uri", G_CALLBACK(+[](WebKitWebView* view, GParamSpec*, Window* self) {

@@ -26,7 +26,8 @@ class Window {
   // another origin has replaced its own.
   void load(const std::string& uri);
   // The top frame never leaves this origin: a link, a script or a dropped file that would
-  // replace the page is stopped before it loads. Frames inside the page are not affected.
+  // replace the page is stopped before it loads. Frames inside the page are not affected, except
+  // that no frame may navigate to an about: address other than about:srcdoc.
   void keep_top_frame_on(std::string origin);
   // Runs a script in the top frame's page world, fire and forget.
   void evaluate_script(const std::string& script);

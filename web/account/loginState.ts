@@ -26,7 +26,8 @@ export interface UserInfo {
   uuid?: string;
   nickName?: string;
   avatar?: string;
-  cornetId?: number;
+  /** The service sends null for an account without a number yet. */
+  cornetId?: number | null;
   email?: string;
   gender?: Gender;
   age?: AgeGroup;
@@ -71,6 +72,12 @@ export function useToken() {
 export function useIsLogin(): boolean {
   const [token] = useToken();
   return token !== undefined;
+}
+
+/** The account number as the digits a writer sees; "" when the record has none. */
+export function accountNumber(user: UserInfo | undefined): string {
+  const number = user?.cornetId;
+  return typeof number === 'number' || typeof number === 'string' ? String(number) : '';
 }
 
 export function clearUserInfo(): void {

@@ -88,7 +88,7 @@ function useStackHeader(): Options {
     headerStatusBarHeight: statusBarHeight,
     headerStyle: { height: 56 + statusBarHeight, backgroundColor: colors.background.primary },
     headerTitleStyle: { color: colors.text.primary },
-    headerLeft: UiKit.headerBackButton({ goBack: Router.goBack }),
+    headerLeft: UiKit.headerBackButton({ goBack: Router.goBack, testID: 'stack-back' }),
   });
 }
 

@@ -1,6 +1,7 @@
 // The IndexedDB store under the local database. It never deletes a stored database, and it opens
-// a damaged one instead of giving up on it: the damaged original is first copied, as it is, into a
-// database of its own beside it, then what could be read is written back whole, in one transaction.
+// a damaged one instead of giving up on it: the damaged original is first copied, as far as it can
+// be read, into a database of its own beside it, then what could be read is written back whole, in
+// one transaction.
 import type { AppSchema } from '@nozbe/watermelondb';
 import Loki from 'lokijs';
 import type { IdbChunkStore } from 'lokijs/src/incremental-indexeddb-adapter';
@@ -23,7 +24,38 @@ const completion = (tx: IDBTransaction) =>
     tx.onabort = () => reject(asError(tx.error ?? new Error('IndexedDB transaction aborted')));
   });
 
-/** Copies `records` unchanged into a new database named after `dbName`; resolves to its name. */
+/**
+ * Every record of the store, in key order, read one at a time: a request for several records never
+ * finishes when the web view cannot deserialise one of them. Such a record comes back without its
+ * value, which makes it a damaged record like any other that cannot be read.
+ */
+function readRecords(idb: IDBDatabase): Promise<StoredRecord[]> {
+  return new Promise((resolve, reject) => {
+    const records: StoredRecord[] = [];
+    const reading = idb.transaction(STORE, 'readonly').objectStore(STORE).openCursor();
+    reading.onsuccess = () => {
+      const cursor = reading.result;
+      if (!cursor) return resolve(records);
+      records.push(valueAt(cursor));
+      cursor.continue();
+    };
+    reading.onerror = () => reject(asError(reading.error));
+  });
+}
+
+function valueAt(cursor: IDBCursorWithValue): StoredRecord {
+  try {
+    return cursor.value as StoredRecord;
+  } catch {
+    // The web view throws when it reads a value it cannot deserialise.
+    return { key: cursor.primaryKey, value: undefined };
+  }
+}
+
+/**
+ * Copies `records` unchanged into a new database named after `dbName` (one that could not be read
+ * by its key alone); resolves to its name.
+ */
 async function keepAside(dbName: string, records: StoredRecord[]): Promise<string> {
   const name = `${dbName}-damaged-${new Date().toISOString()}`;
   const opening = indexedDB.open(name, 1);
@@ -77,7 +109,7 @@ export class IndexedDbStore extends TextChunkIndexedDBAdapter {
 
   private async load(dbName: string): Promise<StoredLoki | null> {
     const idb = await this.openIdb(dbName);
-    const records = await request<StoredRecord[]>(idb.transaction(STORE, 'readonly').objectStore(STORE).getAll());
+    const records = await readRecords(idb);
     const { loki, damaged } = assembleStoredDatabase(dbName, records, this.schema);
     this.storedNothing = loki === null;
     if (loki && damaged.length > 0) {

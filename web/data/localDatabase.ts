@@ -33,6 +33,13 @@ interface LokiHandle extends Pick<Loki, 'getCollection'> {
   close(): void;
 }
 
+/**
+ * How long opening may take before the writer is told that the database cannot be opened. A heavy
+ * writer's database opens within seconds, but a busy machine may take far longer to read a large
+ * one; one that opens after all clears the notice.
+ */
+export const OPEN_DEADLINE_MS = 30_000;
+
 /** Nothing stored yet (null), a serialised database (text) or a stored database object. */
 function isLoadable(result: unknown): boolean {
   if (result === null || result === undefined || typeof result === 'string') return true;
@@ -88,6 +95,11 @@ export class LocalDatabase {
         resolve(loki);
       });
     });
+    const overdue = setTimeout(() => {
+      const error = new Error(`Opening ${dbName} took longer than ${OPEN_DEADLINE_MS} ms`);
+      reportDatabaseStatus({ state: 'openFailed', dbName, error });
+    }, OPEN_DEADLINE_MS);
+    void this.loaded.then(() => clearTimeout(overdue));
   }
 
   /** Waits for the writes already queued, then writes everything to storage. */

@@ -1,5 +1,4 @@
 // The one object through which screens reach the design system.
-import useEmblaCarousel from 'embla-carousel-react';
 import { BottomNavigation, BottomNavigationSceneMap } from './containers/BottomNavigation';
 import { Empty } from './containers/Empty';
 import { GradientShimmer } from './containers/GradientShimmer';
@@ -31,6 +30,7 @@ import { ListItem } from './lists/ListItem';
 import { SectionRow } from './lists/SectionRow';
 import { SheetHeaderCard } from './lists/SheetHeaderCard';
 import { SortRow } from './lists/SortRow';
+import { Carousel } from './pickers/Carousel';
 import { Dropdown } from './pickers/Dropdown';
 import { HorizontalPicker } from './pickers/HorizontalPicker';
 import { Menu } from './pickers/Menu';
@@ -110,6 +110,5 @@ export const UiKit = {
   ListItem,
   SheetHeaderCard,
   HorizontalPicker,
-  /** The carousel library's hook, passed through; `HorizontalPicker` is built on it. */
-  Carousel: useEmblaCarousel,
+  Carousel,
 };

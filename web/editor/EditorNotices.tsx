@@ -13,6 +13,7 @@ export const editorSaveNotifier: SaveNotifier = {
   savesFailing: () => Toast.warning('自动保存失败，请勿关闭窗口！', { duration: 0 }),
   savesRecovered: () => Toast.dismiss(),
   loadFailed: () => Toast.error('章节内容读取失败！'),
+  keptPulledText: () => Toast.warning('此章节已在其他设备修改，对方的内容已存为本地快照！'),
   confirmDiscard: () =>
     new Promise<boolean>((resolve) =>
       Router.openAlert({

@@ -11,7 +11,7 @@
 //   without them (`reportedFormOf` gives that form): compare the first report after `setText`
 //   with `reportedFormOf(loaded text)`, not with the loaded text, before treating it as an edit,
 //   or opening such a chapter rewrites it.
-// - While an IME composition is open, `setText` is held back and applied (the latest text wins)
+// - While an IME composition is open, `setText` and `updateText` are held back and applied (the latest text wins)
 //   right after the composition ends; a `clearUndoHistory` called while a text is held back runs
 //   after that text is applied, so undo never reaches back across a load.
 // - A composition that ends without committing text still reports, with composition length 0.
@@ -19,7 +19,7 @@ import { useCallback, useEffect, useImperativeHandle, useLayoutEffect, useRef, u
 import type { NodeEntry } from 'slate';
 import { ScrollView, View, type StyleProp, type ViewStyle } from 'react-native';
 import { Editable, ReactEditor, Slate, type RenderChunkProps, type RenderLeafProps, type RenderPlaceholderProps } from 'slate-react';
-import { caretDecorations, clearHistory, createTextEditor, initialDocument, insertAtSelection, insertBreaks, insertPastedText, replaceText, takeSelectionFromPage, undoStatusOf } from './textEditing';
+import { caretDecorations, clearHistory, createTextEditor, initialDocument, insertAtSelection, insertBreaks, insertPastedText, replaceText, takeSelectionFromPage, undoStatusOf, updateText } from './textEditing';
 import { isEmptyText, plainTextOf } from './textDocument';
 import { jumpToBottomHidingThumb, scrollToBottom, scrollToTop, scrollViewId } from './textEditorScroll';
 
@@ -43,8 +43,13 @@ export interface Inset {
 }
 
 export interface TextEditorHandle {
-  /** Replaces the whole document by `text` ("" when absent), as one undoable edit. */
+  /** Replaces the whole document by `text` ("" when absent), as one undoable edit, with the caret at its end. */
   setText(text?: string): void;
+  /**
+   * Changes the document into `text` as one undoable edit, keeping the caret beside the words it
+   * was at and the view where it is: for a text that changed elsewhere while the writer looked on.
+   */
+  updateText(text: string): void;
   /** Inserts at the selection (or the end); with `moveCaretBack` the caret ends one character back. */
   insertText(text: string, moveCaretBack: boolean): void;
   undo(): void;
@@ -125,9 +130,10 @@ function isSaveShortcut(event: KeyboardEvent) {
   return mod && !event.altKey && !event.shiftKey && event.key.toLowerCase() === 's';
 }
 
-/** A `setText` held back while a composition is open. */
+/** A `setText` or `updateText` held back while a composition is open. */
 interface HeldText {
   text: string;
+  keepCaret: boolean;
   clearHistory: boolean;
 }
 
@@ -188,7 +194,11 @@ export function TextEditor(props: TextEditorProps) {
   }, [editor]);
 
   const applyText = useCallback(
-    (text: string) => {
+    ({ text, keepCaret }: Omit<HeldText, 'clearHistory'>) => {
+      if (keepCaret) {
+        updateText(editor, text);
+        return;
+      }
       replaceText(editor, text);
       countAppliedText((count) => count + 1);
     },
@@ -200,8 +210,12 @@ export function TextEditor(props: TextEditorProps) {
     () => ({
       setText(text = '') {
         // Replacing the nodes under an open composition would tear the IME's text out of the DOM.
-        if (composing.current) heldText.current = { text, clearHistory: false };
-        else applyText(text);
+        if (composing.current) heldText.current = { text, keepCaret: false, clearHistory: false };
+        else applyText({ text, keepCaret: false });
+      },
+      updateText(text) {
+        if (composing.current) heldText.current = { text, keepCaret: true, clearHistory: false };
+        else applyText({ text, keepCaret: true });
       },
       insertText(text, moveCaretBack) {
         if (text === '' || latest.current.readOnly) return;
@@ -249,7 +263,7 @@ export function TextEditor(props: TextEditorProps) {
       const held = heldText.current;
       heldText.current = undefined;
       if (held) {
-        applyText(held.text);
+        applyText(held);
         if (held.clearHistory) clearHistory(editor);
       } else if (editor.operations.length === 0 && reportedLength.current !== 0) {
         // Nothing was committed (or it was reported already): the owner still has to learn

@@ -1,9 +1,14 @@
 // The session on the real local database (in memory): what reaches the rows, the word count and
-// the backups, and which user's database a text ends up in.
+// the backups, which user's database a text ends up in, and what a sync from the account's other
+// device (through the stand-in service) does to the shown chapter.
 import type { Database } from '@nozbe/watermelondb';
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { waitFor } from '../shell/testing/waiting';
-import { BackupRepository, ChapterRepository, ContentRepository, DBManager, saveChapterContent, VolumeRepository, type BackupModel, type ChapterModel, type ContentModel } from '../data';
+import { runSync } from '../account/sync/runSync';
+import type { OtherDevice } from '../account/sync/serverTesting';
+import { logInNewAccount, startSyncService, syncSettled, type Service } from '../account/sync/syncTesting';
+import { syncPull, syncPush } from '../account/sync/syncTransport';
+import { BackupRepository, ChapterRepository, ContentRepository, DBManager, saveChapterContent, Tables, VolumeRepository, type BackupModel, type ChapterModel, type ContentModel } from '../data';
 import { openTestDatabase } from '../data/testing';
 import { autosaveInterval, ChapterSession, OtherUserError, type SaveNotifier } from './chapterSession';
 import { reportedFormOf } from './textDocument';
@@ -38,11 +43,16 @@ beforeEach(async () => {
     savesRecovered: vi.fn(),
     loadFailed: vi.fn(),
     confirmDiscard: vi.fn(async () => false),
+    keptPulledText: vi.fn(),
   };
   shown = [];
   session = new ChapterSession({ notifier });
   session.start();
-  session.attachEditor({ setText: (text = '') => void shown.push(text), clearUndoHistory: () => undefined });
+  session.attachEditor({
+    setText: (text = '') => void shown.push(text),
+    updateText: (text) => void shown.push(text),
+    clearUndoHistory: () => undefined,
+  });
   counting.calls = 0;
 });
 afterEach(() => {
@@ -109,5 +119,70 @@ describe('the session on the local database', () => {
     expect(await session.leave()).toBe(false);
     expect(notifier.confirmDiscard).toHaveBeenCalledWith(new OtherUserError());
     await expect(contentIn(next)).rejects.toThrow();
+  });
+});
+
+describe('a text the other device syncs into the shown chapter', () => {
+  let service: Service;
+  let otherDevice: OtherDevice;
+  beforeAll(async () => {
+    service = await startSyncService();
+  });
+  afterAll(() => service.stop());
+  beforeEach(async () => {
+    otherDevice = await logInNewAccount(service);
+  });
+  afterEach(syncSettled);
+
+  const sync = () => runSync({ syncPull, syncPush, onContinueSync: () => undefined, database: () => DBManager.database });
+  const backupTexts = async () => (await BackupRepository.findBackupsByRecordId(chapterId)).map((backup) => backup.content);
+
+  /** The other device rewrites the chapter's text on the server; this page pulls it. */
+  async function writtenElsewhere(text: string): Promise<void> {
+    const [row] = (await otherDevice.records(Tables.content)).filter((record) => record.id === chapterId);
+    await otherDevice.push(Tables.content, [{ ...row, content: text, updated_at: Date.now() }]);
+    await sync();
+  }
+
+  /** The chapter's text, saved here and synced, open in the editor. */
+  async function openSynced(text: string): Promise<void> {
+    await saveChapterContent({ id: chapterId, content: text });
+    await open();
+    await sync();
+  }
+
+  it('with nothing unsaved shows it, keeping the own words it replaces; own saves and their push are not taken for it', async () => {
+    await openSynced('原文');
+    session.reportText('原文，本机续写', 0);
+    vi.advanceTimersByTime(autosaveInterval);
+    await waitFor(async () => expect(await contentIn(database)).toBe('原文，本机续写'));
+    await sync();
+    expect(shown).toEqual(['原文']);
+
+    await writtenElsewhere('原文，他处续写');
+    await waitFor(() => expect(shown).toEqual(['原文', '原文，他处续写']));
+    session.reportText('原文，他处续写', 0);
+    await waitFor(async () => expect(await backupTexts()).toContain('原文，本机续写'));
+    vi.advanceTimersByTime(autosaveInterval);
+    expect(await session.leave()).toBe(true);
+    expect(await contentIn(database)).toBe('原文，他处续写');
+    expect(notifier.keptPulledText).not.toHaveBeenCalled();
+  });
+
+  it('while the writer has unsaved text keeps that text, and keeps the synced one as a backup before saving over it', async () => {
+    await openSynced('原文');
+    session.reportText('原文，本机续写', 0);
+
+    await writtenElsewhere('原文，他处续写');
+    await waitFor(() => expect(notifier.keptPulledText).toHaveBeenCalledTimes(1));
+    expect(await backupTexts()).toContain('原文，他处续写');
+    expect(shown).toEqual(['原文']);
+
+    vi.advanceTimersByTime(autosaveInterval);
+    expect(await session.leave()).toBe(true);
+    expect(await contentIn(database)).toBe('原文，本机续写');
+    await sync();
+    const [onServer] = (await otherDevice.records(Tables.content)).filter((record) => record.id === chapterId);
+    expect(onServer.content).toBe('原文，本机续写');
   });
 });

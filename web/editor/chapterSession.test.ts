@@ -12,6 +12,8 @@ class FakeStore implements ChapterStore {
   rows = new Map<string, string | null>();
   /** Texts that reached storage, in order. */
   written: { id: string; content: string | null }[] = [];
+  /** Writes and backups as they reach storage. */
+  log: string[] = [];
   db: object = { user: 'first' };
   holdReads = false;
   holdWrites = false;
@@ -19,6 +21,7 @@ class FakeStore implements ChapterStore {
   private heldReads: Work[] = [];
   private heldWrites: Work[] = [];
   private listeners = new Set<() => void>();
+  private pullWatchers = new Set<{ id: string; onPulled: (content: string | null) => void }>();
 
   constructor(rows: Record<string, string | null> = {}) {
     for (const [id, text] of Object.entries(rows)) this.rows.set(id, text);
@@ -37,9 +40,26 @@ class FakeStore implements ChapterStore {
       if (this.rows.get(id) === text) return;
       this.rows.set(id, text);
       this.written.push({ id, content: text });
+      this.log.push(`write ${text}`);
     }),
   );
   flush = vi.fn(async () => undefined);
+  /** Backups kept, in order. */
+  backups: { id: string; content: string | null }[] = [];
+  keepBackup = vi.fn(async (id: string, content: string | null) => {
+    this.backups.push({ id, content });
+    this.log.push(`backup ${content}`);
+  });
+  watchPulls = (id: string, _stored: string | null, onPulled: (content: string | null) => void) => {
+    const watcher = { id, onPulled };
+    this.pullWatchers.add(watcher);
+    return () => void this.pullWatchers.delete(watcher);
+  };
+  /** Another device's text of a chapter arrives with a sync. */
+  pull = (id: string, text: string) => {
+    this.rows.set(id, text);
+    for (const watcher of this.pullWatchers) if (watcher.id === id) watcher.onPulled(text);
+  };
   onUserChanging = (listener: () => void) => {
     this.listeners.add(listener);
     return () => void this.listeners.delete(listener);
@@ -73,6 +93,10 @@ class FakeEditor implements ChapterEditor {
     this.texts.push(text);
     this.calls.push('setText');
   };
+  updateText = (text: string) => {
+    this.texts.push(text);
+    this.calls.push('updateText');
+  };
   clearUndoHistory = () => void this.calls.push('clearUndoHistory');
   reportLoaded = () => this.type(reportedFormOf(this.texts.at(-1) ?? ''));
   type = (text: string, compositionLength = 0) => this.session().reportText(text, compositionLength);
@@ -86,6 +110,7 @@ function fakeNotifier(leaveAnyway = false) {
     savesRecovered: vi.fn(),
     loadFailed: vi.fn(),
     confirmDiscard: vi.fn(async () => leaveAnyway),
+    keptPulledText: vi.fn(),
   } satisfies SaveNotifier;
 }
 
@@ -423,6 +448,81 @@ describe('a save that fails', () => {
     store.releaseReads();
     await settle();
     expect(editor.texts.at(-1)).toBe('A1');
+  });
+});
+
+describe('another device changes the shown chapter', () => {
+  it('with nothing unsaved, the editor shows the new text; nothing is written or kept', async () => {
+    start({ a: 'A' });
+    await open('a');
+    store.pull('a', 'A 他处改过');
+    expect(editor.calls.at(-1)).toBe('updateText');
+    expect(editor.texts.at(-1)).toBe('A 他处改过');
+    editor.reportLoaded();
+    expect(session.tracked).toEqual({ id: 'a', text: 'A 他处改过' });
+    await tick();
+    expect(store.save).not.toHaveBeenCalled();
+    expect(store.backups).toEqual([]);
+    expect(notifier.keptPulledText).not.toHaveBeenCalled();
+  });
+
+  it.each([
+    ['typed and not saved yet', async () => editor.type('A 本机')],
+    [
+      'its save still under way',
+      async () => {
+        editor.type('A 本机');
+        store.holdWrites = true;
+        await tick();
+      },
+    ],
+  ])('with the writer’s text %s: keeps it, keeps the other text as a backup first, then saves over it', async (_name, typeHere) => {
+    start({ a: 'A' });
+    await open('a');
+    await typeHere();
+    store.pull('a', 'A 他处改过');
+    await settle();
+    expect(editor.texts).toEqual(['A']);
+    expect(store.backups).toEqual([{ id: 'a', content: 'A 他处改过' }]);
+    expect(notifier.keptPulledText).toHaveBeenCalledTimes(1);
+    store.holdWrites = false;
+    store.releaseWrites();
+    await tick();
+    await tick();
+    expect(store.rows.get('a')).toBe('A 本机');
+    expect(store.log).toEqual(['backup A 他处改过', 'write A 本机']);
+  });
+
+  it('replacing words the writer saved here, keeps them as a backup; a text from elsewhere is not kept', async () => {
+    start({ a: 'A' });
+    await open('a');
+    editor.type('A 本机');
+    await tick();
+    store.pull('a', 'A 他处改过');
+    expect(store.backups).toEqual([{ id: 'a', content: 'A 本机' }]);
+    expect(editor.texts.at(-1)).toBe('A 他处改过');
+    editor.reportLoaded();
+    store.pull('a', 'A 他处又改');
+    expect(editor.texts.at(-1)).toBe('A 他处又改');
+    expect(store.backups).toHaveLength(1);
+    expect(notifier.keptPulledText).not.toHaveBeenCalled();
+  });
+
+  it.each([
+    ['the screen unmounts', () => session.stop()],
+    ['another chapter is shown', () => open('b')],
+    ['the user changes', () => void (store.db = { user: 'second' })],
+  ])('is no longer followed once %s', async (_name, leave) => {
+    start({ a: 'A', b: 'B' });
+    await open('a');
+    editor.type('A 本机');
+    await leave();
+    const shown = [...editor.texts];
+    store.pull('a', 'A 他处改过');
+    await settle();
+    expect(editor.texts).toEqual(shown);
+    expect(store.backups).toEqual([]);
+    expect(notifier.keptPulledText).not.toHaveBeenCalled();
   });
 });
 

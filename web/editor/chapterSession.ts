@@ -15,6 +15,10 @@
 // - A text is saved only into the database it was read from, and saved before the user changes.
 // - Only a text that differs from the stored one is written; the editor's report of a just-loaded
 //   text (which loses leading line feeds) stands for the loaded text itself.
+// - A text that another device synced into the shown chapter is never overwritten unseen: with
+//   nothing unsaved the editor shows it, and the writer's own words it replaces are kept as a
+//   backup; while the writer has unsaved text, that text stays and the synced one is kept as a
+//   backup before the writer's is saved over it.
 import { BeforeExit } from '../shell/beforeExit';
 import { localChapterStore, type ChapterStore } from './chapterStore';
 import type { TextEditorHandle } from './TextEditor';
@@ -25,7 +29,7 @@ export const autosaveInterval = 3_000;
 const failuresBeforeWarning = 2;
 
 /** What the session does with the editor. */
-export type ChapterEditor = Pick<TextEditorHandle, 'setText' | 'clearUndoHistory'>;
+export type ChapterEditor = Pick<TextEditorHandle, 'setText' | 'updateText' | 'clearUndoHistory'>;
 
 /** What the screen shows for the session; the session itself draws nothing. */
 export interface SaveNotifier {
@@ -40,6 +44,8 @@ export interface SaveNotifier {
   loadFailed(error: unknown): void;
   /** Leaving, the text could not be saved: resolves true to leave it unsaved, false to stay. */
   confirmDiscard(error: unknown): Promise<boolean>;
+  /** Another device changed the chapter while the writer had unsaved text: its text is now a backup. */
+  keptPulledText(): void;
 }
 
 export interface TrackedChapter {
@@ -69,6 +75,10 @@ interface Loaded {
   readonly database: unknown;
   /** The text last known to be stored. */
   stored: string;
+  /** `stored` was written by this session: the writer's own words, not another device's. */
+  storedIsOwn: boolean;
+  /** The last write started before another device's text arrived: writes up to it tell nothing of what is stored. */
+  pulledAfterWrite: number;
   /** The text last handed to the editor; the editor's report of it stands for it. */
   shown: string;
   /** The text to save: the editor's latest report, or `shown` until then. */
@@ -116,6 +126,7 @@ export class ChapterSession {
   private warned = false;
   private running = false;
   private stops: (() => void)[] = [];
+  private stopWatchingPulls: () => void = ignore;
 
   constructor({ notifier, onTextChanged, store = localChapterStore }: ChapterSessionOptions) {
     this.store = store;
@@ -137,6 +148,7 @@ export class ChapterSession {
         // Started now, the writes are queued on the database that is about to be replaced.
         this.store.onUserChanging(() => void this.saveSilently()),
       ];
+      if (this.current) this.watchPulls(this.current);
     }
     return this.stop;
   };
@@ -146,6 +158,7 @@ export class ChapterSession {
     if (!this.running) return;
     this.running = false;
     this.loading = undefined;
+    this.stopWatchingPulls();
     for (const stop of this.stops.splice(0)) stop();
     void Promise.allSettled(this.startSaves());
   };
@@ -297,7 +310,11 @@ export class ChapterSession {
 
   private written(id: string, seq: number, text: string): void {
     if (this.drafts.get(id)?.text === text) this.drafts.delete(id);
-    if (this.isLatest(id, seq) && this.current?.id === id) this.current.stored = text;
+    const current = this.current;
+    if (this.isLatest(id, seq) && current?.id === id && seq > current.pulledAfterWrite) {
+      current.stored = text;
+      current.storedIsOwn = true;
+    }
   }
 
   private notWritten(id: string, seq: number, text: string, database: unknown): void {
@@ -327,12 +344,56 @@ export class ChapterSession {
       void this.saveSilently();
       this.drafts.delete(id);
       const text = draft && draft.database === database ? draft.text : (stored ?? '');
-      this.current = { id, database, stored: stored ?? '', shown: text, text, editor: null, awaitingReport: false };
+      this.current = {
+        id,
+        database,
+        stored: stored ?? '',
+        storedIsOwn: false,
+        pulledAfterWrite: 0,
+        shown: text,
+        text,
+        editor: null,
+        awaitingReport: false,
+      };
+      this.watchPulls(this.current);
       this.show();
     } catch (error) {
       if (!wanted()) return;
       this.loading = undefined;
       this.notifier.loadFailed(error);
+    }
+  }
+
+  /** Follows what other devices sync into the chapter, from the text it is storing now on. */
+  private watchPulls(chapter: Loaded): void {
+    this.stopWatchingPulls();
+    if (!this.running) return;
+    const storing = this.writes.get(chapter.id)?.text ?? chapter.stored;
+    this.stopWatchingPulls = this.store.watchPulls(chapter.id, storing, (content) => this.pulled(chapter, content ?? ''));
+  }
+
+  private pulled(chapter: Loaded, text: string): void {
+    // A backup belongs in the database the chapter was read from, as its text does.
+    if (this.current !== chapter || this.store.database() !== chapter.database || text === chapter.stored) return;
+    const unsaved = chapter.text !== chapter.stored || this.writes.has(chapter.id);
+    // Whether a write already under way lands before or after the pulled text, the next save
+    // decides against the pulled text what is left to write.
+    chapter.pulledAfterWrite = this.writeCount;
+    const replaced = chapter.storedIsOwn ? chapter.stored : undefined;
+    chapter.stored = text;
+    chapter.storedIsOwn = false;
+    if (unsaved) {
+      // Kept before the writer's text is saved over it: the backup is queued first.
+      if (text !== chapter.text) this.store.keepBackup(chapter.id, text).then(() => this.notifier.keptPulledText(), ignore);
+      return;
+    }
+    // The writer's own words, already synced and now replaced there by the other device's.
+    if (replaced !== undefined) this.store.keepBackup(chapter.id, replaced).catch(ignore);
+    chapter.text = text;
+    chapter.shown = text;
+    if (chapter.editor && chapter.editor === this.editor) {
+      chapter.awaitingReport = true;
+      chapter.editor.updateText(text);
     }
   }
 

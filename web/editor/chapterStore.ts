@@ -1,7 +1,7 @@
 // Where the chapter session reads and writes chapter texts: the local database of the user who is
 // logged in. Kept behind a small interface so that the session's ordering rules can be tested
 // against a store whose writes are held back or fail on demand.
-import { ContentRepository, DBManager, saveChapterContent } from '../data';
+import { BackupRepository, ContentRepository, DBManager, saveChapterContent } from '../data';
 
 export interface ChapterStore {
   /** Identifies the database that reads and writes go to now; it changes with the logged-in user. */
@@ -20,6 +20,13 @@ export interface ChapterStore {
   save(id: string, content: string | undefined): Promise<void>;
   /** Writes the open database to storage now, after the writes already queued. */
   flush(): Promise<void>;
+  /**
+   * Calls `onPulled` with the chapter's text whenever a sync from another device changes it,
+   * starting from `stored`; returns the unsubscriber.
+   */
+  watchPulls(id: string, stored: string | null, onPulled: (content: string | null) => void): () => void;
+  /** Keeps a text as one of the chapter's local backups, readable on its snapshot screen. */
+  keepBackup(id: string, content: string | null): Promise<void>;
   /** Calls the listener synchronously when the logged-in user is about to change; returns the unsubscriber. */
   onUserChanging(listener: () => void): () => void;
 }
@@ -33,5 +40,7 @@ export const localChapterStore: ChapterStore = {
   },
   save: (id, content) => saveChapterContent({ id, content }),
   flush: () => DBManager.flush(),
+  watchPulls: (id, stored, onPulled) => ContentRepository.observePulledContentById(id, stored, onPulled),
+  keepBackup: async (id, content) => void (await BackupRepository.saveBackupAndCleanup({ recordId: id, content })),
   onUserChanging: (listener) => DBManager.onBeforeUserSwitch(listener),
 };

@@ -1,6 +1,6 @@
 // The editing operations of the chapter editor on a Slate editor instance: creation, replacing
 // the whole text, inserting at the caret, paragraph breaks, and clearing the history.
-import { createEditor, Editor, Range, Transforms, type Descendant } from 'slate';
+import { createEditor, Editor, Node, Range, Transforms, type Descendant, type Point } from 'slate';
 import { withHistory } from 'slate-history';
 import { ReactEditor, withReact } from 'slate-react';
 import { linesOf, paragraphsOf, paragraphsOfLines, type CaretRange } from './textDocument';
@@ -58,6 +58,61 @@ export function replaceText(editor: Editor, text: string) {
     Transforms.insertNodes(editor, paragraphsOf(text), { at: [0] });
   });
   Transforms.select(editor, Editor.end(editor, []));
+}
+
+/**
+ * Replaces the document by the paragraphs of `text`, touching only the paragraphs that differ, and
+ * keeps the caret beside the same words: before the changed passage it stays, after it it moves
+ * with the text, inside it it goes to the end of the new passage. One ordinary edit, like
+ * `replaceText`.
+ */
+export function updateText(editor: Editor, text: string) {
+  const before = editor.children.map((paragraph) => Node.string(paragraph));
+  const after = text.split('\n');
+  const [head, tail] = sharedEnds(before, after);
+  if (head === before.length && head === after.length) return;
+  const caret = editor.selection && offsetOf(editor, before, editor.selection.focus);
+  Editor.withoutNormalizing(editor, () => {
+    for (let index = before.length - tail - 1; index >= head; index--) Transforms.removeNodes(editor, { at: [index] });
+    const inserted = after.slice(head, after.length - tail);
+    if (inserted.length > 0) Transforms.insertNodes(editor, paragraphsOfLines(inserted), { at: [head] });
+  });
+  if (caret !== null) Transforms.select(editor, pointAt(editor, after, movedOffset(caret, before.join('\n'), text)));
+}
+
+/** How many items `a` and `b` share at their starts, and then at their ends. */
+function sharedEnds<T>(a: ArrayLike<T>, b: ArrayLike<T>): [head: number, tail: number] {
+  const shorter = Math.min(a.length, b.length);
+  let head = 0;
+  while (head < shorter && a[head] === b[head]) head++;
+  let tail = 0;
+  while (tail < shorter - head && a[a.length - 1 - tail] === b[b.length - 1 - tail]) tail++;
+  return [head, tail];
+}
+
+/** Where a caret at `offset` of `before` belongs in `after`, judged by the text the two share at either end. */
+function movedOffset(offset: number, before: string, after: string): number {
+  const [head, tail] = sharedEnds(before, after);
+  if (offset <= head) return offset;
+  if (offset >= before.length - tail) return offset + after.length - before.length;
+  return after.length - tail;
+}
+
+/** A point's place in the document's text, `lines` being its paragraphs' texts. */
+function offsetOf(editor: Editor, lines: readonly string[], point: Point): number {
+  const [paragraph] = point.path;
+  let offset = Editor.string(editor, { anchor: Editor.start(editor, [paragraph]), focus: point }).length;
+  for (let index = 0; index < paragraph; index++) offset += lines[index].length + 1;
+  return offset;
+}
+
+/** The point at a place in the document's text, `lines` being its paragraphs' texts. */
+function pointAt(editor: Editor, lines: readonly string[], offset: number): Point {
+  let paragraph = 0;
+  let rest = offset;
+  while (paragraph < lines.length - 1 && rest > lines[paragraph].length) rest -= lines[paragraph++].length + 1;
+  const start = Editor.start(editor, [paragraph]);
+  return rest === 0 ? start : (Editor.after(editor, start, { distance: rest, unit: 'offset' }) ?? start);
 }
 
 /**

@@ -5,7 +5,7 @@
 // the hidden title bar, and they act on the window.
 import { describe, expect, it } from 'vitest';
 import { Host, isolatedHome, sleep, xdotool } from './support/host.ts';
-import { createAndOpenBook, until } from './support/shelf.ts';
+import { closeByTitleBar, createAndOpenBook, until } from './support/shelf.ts';
 
 /** Clicks into the editor until it has the focus: the book's screen may still be sliding in. */
 async function clickIntoEditor(host: Host, xid: string): Promise<void> {
@@ -63,10 +63,30 @@ describe('the editor in the host', () => {
     try {
       const { host } = await startWriting(home);
       await typeAndWait(host, 'typed just before closing');
-      // The editor hides the title bar in the desktop layout; its close button still closes the window.
-      await host.eval(`setTimeout(() => document.querySelector('[data-titlebar-control="close"]').click(), 0); return null;`);
-      expect(await host.exited).toBe(0);
+      expect(await closeByTitleBar(host)).toBe(0);
       expect(await storedAfterRestart(home)).toContain('typed just before closing');
+    } finally {
+      home.remove();
+    }
+  });
+
+  it('stays, with what was typed, when the page asks the top frame for about:blank', { timeout: 180_000 }, async () => {
+    const home = isolatedHome();
+    try {
+      const { host } = await startWriting(home);
+      await typeAndWait(host, 'typed before');
+      for (const [way, leave] of [
+        ['location', `location.href = 'about:blank'`],
+        ['open', `window.open('about:blank#top', '_self')`],
+      ]) {
+        await host.eval(`${leave}; return null;`);
+        // Had the page gone, there would be no editor to take these keys.
+        await typeAndWait(host, ` after ${way}`);
+      }
+      expect(host.loadCount).toBe(1);
+      expect(await host.eval('return location.href')).toBe('app://localhost/index.html');
+      expect(await closeByTitleBar(host)).toBe(0);
+      expect(await storedAfterRestart(home)).toContain('typed before after location after open');
     } finally {
       home.remove();
     }

@@ -1,14 +1,14 @@
-// The writer's stored data in the real host: a database that will not open is said at once, and a
-// full disk costs nothing that was reported saved.
+// The writer's stored data in the real host: a record the web view cannot read costs only itself, a
+// database that will not open is said at once, and a full disk costs nothing that was reported saved.
 import { execFileSync } from 'node:child_process';
-import { mkdirSync } from 'node:fs';
+import { mkdirSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { build, type InlineConfig } from 'vite';
 import { describe, expect, it } from 'vitest';
 import { dataHarness } from '../../../e2e/fixtures/data-harness/vite.config.ts';
 import { Host, isolatedHome } from './support/host.ts';
-import { until } from './support/shelf.ts';
+import { closeByTitleBar, createAndOpenBook, stillPage, until } from './support/shelf.ts';
 
 const repoRoot = fileURLToPath(new URL('../../..', import.meta.url));
 /** The application's host serving the data store's test page in place of the app (tests only). */
@@ -21,7 +21,81 @@ async function closeWindow(host: Host): Promise<number | null> {
   return host.exited;
 }
 
+const sqlite = (file: string, sql: string) => execFileSync('sqlite3', [file, sql], { encoding: 'utf8' }).trim();
+
+/** The SQLite file in which the web view keeps the page's IndexedDB database `name`. */
+function indexedDbFile(home: string, name: string): string {
+  const root = join(home, '.local/share/com.yanzhou.writer/databases/indexeddb');
+  const files = readdirSync(root, { recursive: true, encoding: 'utf8' })
+    .filter((path) => path.endsWith('IndexedDB.sqlite3'))
+    .map((path) => join(root, path));
+  const file = files.find((path) => sqlite(path, "select value from IDBDatabaseInfo where key = 'DatabaseName'") === name);
+  if (!file) throw new Error(`no IndexedDB file of ${name} among ${files.join(', ')}`);
+  return file;
+}
+
+/**
+ * Makes the stored record `key` of the local database one the web view cannot read: every value
+ * starts with the version of the web view's own serialisation, and one it does not know is refused.
+ */
+function makeUnreadable(home: string, key: string): void {
+  const changed = sqlite(
+    indexedDbFile(home, 'quarn_db'),
+    `update Records set value = X'FF000000' || substr(value, 5) where instr(value, CAST('${key}' AS BLOB)) > 0; select changes();`,
+  );
+  expect(changed, `records holding ${key}`).toBe('1');
+}
+
+const shelfShows = (name: string) => `
+  return [...document.querySelectorAll('[data-testid="screen-BookShelf"] div')]
+    .some((d) => d.style.cursor === 'pointer' && d.textContent === ${JSON.stringify(name)});`;
+const toastSays = (text: string) =>
+  `return [...document.querySelectorAll('[data-testid="toast"]')].some((t) => t.textContent.includes(${JSON.stringify(text)}));`;
+/** The keys of each of the page's IndexedDB databases other than the open one, by name. */
+const asideCopies = `
+  const request = (r) => new Promise((resolve, reject) => { r.onsuccess = () => resolve(r.result); r.onerror = () => reject(r.error); });
+  const copies = {};
+  for (const { name } of await indexedDB.databases()) {
+    if (name === 'quarn_db') continue;
+    const db = await request(indexedDB.open(name));
+    copies[name] = await request(db.transaction('LokiIncrementalData').objectStore('LokiIncrementalData').getAllKeys());
+    db.close();
+  }
+  return copies;`;
+
 describe('the stored database in the host', () => {
+  it('opens the shelf over a record the web view cannot read: the rest is there, the record is kept aside, and it is said', async () => {
+    const home = isolatedHome();
+    try {
+      const first = await Host.start({ env: home.env });
+      await createAndOpenBook(first, 'Kept');
+      expect(await closeByTitleBar(first)).toBe(0);
+      // The record of the books' table settings: the books themselves are in other records.
+      makeUnreadable(home.home, 't_book.metadata');
+
+      const damaged = await Host.start({ env: home.env });
+      await until(damaged, shelfShows('Kept'), 60_000);
+      await until(damaged, toastSays('本地数据库有损坏，已恢复可读取的内容！'));
+      const copies = await damaged.eval<Record<string, string[]>>(asideCopies);
+      expect(Object.keys(copies)).toEqual([expect.stringMatching(/^quarn_db-damaged-\d{4}-/)]);
+      expect(Object.values(copies)[0]).toContain('t_book.metadata');
+      await stillPage(damaged);
+      mkdirSync(`${repoRoot}.build/screenshots`, { recursive: true });
+      await damaged.screenshot(`${repoRoot}.build/screenshots/storage-unreadable-record.png`);
+      expect(await closeByTitleBar(damaged)).toBe(0);
+
+      // What could be read was stored again whole: the next start finds nothing damaged.
+      const again = await Host.start({ env: home.env });
+      await until(again, shelfShows('Kept'), 60_000);
+      expect(Object.keys(await again.eval(asideCopies))).toEqual(Object.keys(copies));
+      expect(await again.eval(toastSays('本地数据库有损坏'))).toBe(false);
+      expect(await closeByTitleBar(again)).toBe(0);
+    } finally {
+      home.remove();
+    }
+  }, 240_000);
+
+
   it('says at start-up that the stored database cannot be opened', async () => {
     const home = isolatedHome();
     try {

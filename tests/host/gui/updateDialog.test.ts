@@ -11,6 +11,7 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { afterAll, beforeAll, expect, it } from 'vitest';
 import { startService } from '../../../devservice/server.mjs';
+import { codeLogin } from '../../../devservice/testSupport';
 import { Host, command, hostProgram, isolatedHome, xdotool } from './support/host.ts';
 import { createAndOpenBook, until } from './support/shelf.ts';
 
@@ -43,7 +44,8 @@ const dialog = `document.querySelector('[data-testid="dialog-NewVersion"]')`;
 
 /** Opens a book on the fresh profile, types into its chapter, then lets the held update check answer. */
 async function writeThenAnnounce(host: Host, text: string, check: ReturnType<typeof heldCheck>) {
-  const { xid } = await createAndOpenBook(host, 'Update');
+  const { token } = await codeLogin(service, 'update@example.com');
+  const { xid } = await createAndOpenBook(host, 'Update', token);
   await xdotool('windowfocus', '--sync', xid);
   await host.eval(`document.querySelector('[data-slate-editor]')?.focus(); return null;`);
   await xdotool('type', '--delay', '20', text);
@@ -111,9 +113,7 @@ it('a package with a flipped byte: an error, the buttons back, the program uncha
   }
 }, 180_000);
 
-// Skipped while its editor leaves the book before the typed text shows (seen since the tests took
-// their own service on a free port); to be mended before the suite counts as whole again.
-it.skip('the next version: the notes, the progress, and the new program running with the chapter saved', async () => {
+it('the next version: the notes, the progress, and the new program running with the chapter saved', async () => {
   const home = isolatedHome();
   const copy = installedCopy();
   const check = heldCheck();

@@ -1,5 +1,6 @@
 // The public profile: picture, nickname, gender, age group and introduction. Edits change a working
-// copy; "保存" uploads a newly chosen picture first, then sends the changed fields.
+// copy; "保存" uploads a newly chosen picture first, then sends the fields the writer changed since
+// the screen opened, so a change the record got elsewhere meanwhile is left as it is.
 import { useLayoutEffect, useRef, useState } from 'react';
 import { ScrollView, StyleSheet } from 'react-native';
 import { useSafeAreaInsets } from 'react-native-safe-area-context';
@@ -18,12 +19,14 @@ export function ModifyUserInfoScreen() {
   const { bottom } = useSafeAreaInsets();
   const navigation = Navigation.useNavigation();
   const current = useCurrentUserInfo();
-  const [draft, setDraft] = useState<UserInfo>(() => ({ ...current }));
+  // The record as the screen opened: what the writer's edits are measured against.
+  const [opened] = useState<UserInfo>(() => ({ ...current }));
+  const [draft, setDraft] = useState<UserInfo>(opened);
   const pictureForm = useRef<FormData>(undefined);
   const upload = useUploadFile();
   const update = useUpdateUserInfo();
   const busy = upload.isPending || update.isPending;
-  const saveDisabled = isUnchangedOrInvalid(draft, current) || busy;
+  const saveDisabled = isUnchangedOrInvalid(draft, opened) || busy;
 
   const edit = (fields: Partial<UserInfo>) => setDraft((copy) => ({ ...copy, ...fields }));
 
@@ -36,7 +39,7 @@ export function ModifyUserInfoScreen() {
   };
 
   const uploadPicture = async (): Promise<string | undefined | false> => {
-    if (!pictureChanged(draft, current)) return undefined;
+    if (!pictureChanged(draft, opened)) return undefined;
     const form = pictureForm.current;
     if (!form) {
       Toast.error('图片资源异常');
@@ -54,7 +57,7 @@ export function ModifyUserInfoScreen() {
   const save = async () => {
     const avatar = await uploadPicture();
     if (avatar === false) return;
-    update.mutate(profileBody(draft, current, avatar), {
+    update.mutate(profileBody(draft, opened, avatar), {
       onSuccess: () => {
         Toast.success('保存成功');
         Router.goBack();

@@ -6,22 +6,22 @@ import { isUnchangedOrInvalid, pictureChanged, profileBody } from './profileOpti
 const record: UserInfo = { uuid: 'u', nickName: '砚舟用户', gender: Gender.SECRET, age: 99, intro: '', avatar: 'http://x/a.jpg' };
 
 describe('saving the profile', () => {
-  it.each<[string, UserInfo, UserInfo | undefined, boolean]>([
+  it.each<[string, UserInfo, UserInfo, boolean]>([
     ['untouched', { ...record }, record, true],
     ['an emptied nickname', { ...record, nickName: '' }, record, true],
     ['a new nickname', { ...record, nickName: '新名字' }, record, false],
     ['a gender chosen where the record has none', { nickName: 'a', gender: Gender.MALE }, { nickName: 'a' }, false],
-  ])('%s: save disabled %s', (_case, draft, current, disabled) => {
-    expect(isUnchangedOrInvalid(draft, current)).toBe(disabled);
+  ])('%s: save disabled %s', (_case, draft, opened, disabled) => {
+    expect(isUnchangedOrInvalid(draft, opened)).toBe(disabled);
   });
 
-  it.each<[string, UserInfo, UserInfo | undefined, string | undefined, object]>([
+  it.each<[string, UserInfo, UserInfo, string | undefined, object]>([
     ['only the changed nickname', { ...record, nickName: '新名字' }, record, undefined, { nickName: '新名字' }],
     ['a gender chosen for a record without one', { nickName: 'a', gender: Gender.MALE }, { nickName: 'a' }, undefined, { gender: Gender.MALE }],
     ['no gender when it was only shown as the default', { nickName: 'b' }, { nickName: 'a' }, undefined, { nickName: 'b' }],
     ['the uploaded picture', { ...record, avatar: 'blob:picked' }, record, 'http://x/new.jpg', { avatar: 'http://x/new.jpg' }],
-  ])('sends %s', (_case, draft, current, uploaded, body) => {
-    expect(profileBody(draft, current, uploaded)).toEqual(body);
+  ])('sends %s', (_case, draft, opened, uploaded, body) => {
+    expect(profileBody(draft, opened, uploaded)).toEqual(body);
   });
 
   it('counts a picture as changed only when one is set and differs', () => {

@@ -19,25 +19,25 @@ export const ageOptions = [
   { value: AgeGroup.SECRET, label: '保密' },
 ];
 
-/** Nothing to save: the copy equals the record, or the nickname is empty. */
-export const isUnchangedOrInvalid = (draft: UserInfo, current: UserInfo | undefined): boolean =>
-  isEqual(draft, current) || !draft.nickName;
+// Each measures the working copy against `opened`, the record as the screen opened.
 
-/** A new picture was chosen: the copy's picture is set and differs from the record's. */
-export const pictureChanged = (draft: UserInfo, current: UserInfo | undefined): boolean =>
-  !!draft.avatar && draft.avatar !== current?.avatar;
+/** Nothing to save: the copy is as it was when the screen opened, or the nickname is empty. */
+export const isUnchangedOrInvalid = (draft: UserInfo, opened: UserInfo): boolean => isEqual(draft, opened) || !draft.nickName;
+
+/** A new picture was chosen: the copy's picture is set and differs from the one it opened with. */
+export const pictureChanged = (draft: UserInfo, opened: UserInfo): boolean => !!draft.avatar && draft.avatar !== opened.avatar;
 
 const profileFields = ['nickName', 'gender', 'age', 'intro'] as const;
 
 /**
- * The profile fields the copy holds and changed against the current record, plus the uploaded
- * picture's address when there is one. An unchanged field is left out, so a change the record got
- * from elsewhere while the screen was open is not overwritten by the copy's older value.
+ * The profile fields the copy holds and the writer changed, plus the uploaded picture's address when
+ * there is one. A field the writer left alone is left out, so a change the record got from elsewhere
+ * while the screen was open is not overwritten by the copy's older value.
  */
-export function profileBody(draft: UserInfo, current: UserInfo | undefined, uploadedAvatar?: string): UpdateUserInfoBody {
+export function profileBody(draft: UserInfo, opened: UserInfo, uploadedAvatar?: string): UpdateUserInfoBody {
   const body: Record<string, unknown> = {};
   for (const field of profileFields) {
-    if (draft[field] !== undefined && draft[field] !== current?.[field]) body[field] = draft[field];
+    if (draft[field] !== undefined && draft[field] !== opened[field]) body[field] = draft[field];
   }
   if (uploadedAvatar !== undefined) body.avatar = uploadedAvatar;
   return body as UpdateUserInfoBody;

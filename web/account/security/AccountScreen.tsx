@@ -8,7 +8,7 @@ import { Router } from '../../shell/router';
 import { Share } from '../../shell/share';
 import { Utils } from '../../shell/utils';
 import { useBindApple, useBindQQ, useBindWX } from '../api/userHooks';
-import { useCurrentUserInfo } from '../loginState';
+import { accountNumber, useCurrentUserInfo } from '../loginState';
 import { buildQQAuthorizeUrl, buildWXAuthorizeUrl } from '../socialAuthorizeUrls';
 import { isEmail } from '../validators';
 import { bindingKinds, bindingMessage, bindingTexts, isBound, isLastWayIn, type BindingKind } from './bindings';
@@ -41,6 +41,7 @@ export function AccountScreen() {
   const user = useCurrentUserInfo();
   const unbinders = { wx: useBindWX(), qq: useBindQQ(), apple: useBindApple() };
   const hasEmail = isEmail(user?.email);
+  const number = accountNumber(user);
 
   const pressBinding = (kind: BindingKind) => {
     if (!isBound(user, kind)) {
@@ -70,8 +71,8 @@ export function AccountScreen() {
         <UiKit.ListItem
           {...rowProps}
           text="砚舟号"
-          message={user?.cornetId === undefined ? undefined : String(user.cornetId)}
-          onPress={() => Alerts.showAboutCornetId(user?.cornetId)}
+          message={number || undefined}
+          onPress={() => Alerts.showAboutCornetId(number)}
         />
         <UiKit.ListItem
           {...rowProps}

@@ -80,6 +80,24 @@ export const ContentRepository = {
   deleteContentsByIds: (ids: readonly string[]) =>
     write(async () => setStatus(await findByIds(DBManager.content, ids), RecordStatus.Delete)),
 
+  /**
+   * Calls `onPulled` with the chapter's text whenever a sync pull changes it, starting from
+   * `stored`, the text the caller knows; returns the unsubscriber. A pull leaves a row "synced",
+   * while a save here leaves it "created" or "updated" until it is pushed, and the push that
+   * marks it synced does not change its text.
+   */
+  observePulledContentById: (id: string, stored: string | null, onPulled: (content: string | null) => void): (() => void) => {
+    let known = stored;
+    const subscription = DBManager.content.changes.subscribe((changes) => {
+      for (const { record, type } of changes) {
+        if (record.id !== id || type === 'destroyed' || record.content === known) continue;
+        known = record.content;
+        if (record._raw._status === 'synced') onPulled(known);
+      }
+    });
+    return () => subscription.unsubscribe();
+  },
+
   /** Observing a chapter that has no content row yet creates one with the empty text. */
   useContentById: (id: string | undefined | null) => {
     const rows = useObserved(

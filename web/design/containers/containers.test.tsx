@@ -1,7 +1,8 @@
 import { act } from 'react';
 import { Text } from 'react-native';
+import { PaperProvider } from 'react-native-paper';
 import { SafeAreaProvider } from 'react-native-safe-area-context';
-import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { beforeEach, describe, expect, it, onTestFinished, vi } from 'vitest';
 import { render, renderHook } from '../../shell/testing/render';
 import { Dropdown } from '../pickers/Dropdown';
 import { normalPalette } from '../theme/palettes';
@@ -93,6 +94,34 @@ describe('Dropdown field', () => {
     const { container } = inSafeArea(<Dropdown data={data} value={value} placeholder="请选择主题模式" />);
     const label = [...container.querySelectorAll<HTMLElement>('[dir="auto"]')].find((element) => element.textContent === text)!;
     expect(label.style.color).toBe(rgb(color));
+  });
+
+  it('opens on the first press after it is shown, and not on a press within 300 ms of closing', () => {
+    vi.useFakeTimers();
+    onTestFinished(() => {
+      vi.useRealTimers();
+    });
+    const onChange = vi.fn();
+    const { container } = render(
+      <SafeAreaProvider>
+        <PaperProvider>
+          <Dropdown data={data} value="light" onChange={onChange} placeholder="请选择主题模式" />
+        </PaperProvider>
+      </SafeAreaProvider>,
+    );
+    const field = container.querySelector<HTMLElement>('[tabindex]')!;
+    const listShown = () => document.body.textContent!.includes('深色');
+    act(() => field.click());
+    expect(listShown()).toBe(true);
+
+    act(() => [...document.querySelectorAll<HTMLElement>('[role="button"]')].find((item) => item.textContent === '深色')!.click());
+    expect(onChange).toHaveBeenCalledWith('dark');
+    expect(listShown()).toBe(false);
+    act(() => field.click());
+    expect(listShown()).toBe(false);
+    act(() => vi.advanceTimersByTime(300));
+    act(() => field.click());
+    expect(listShown()).toBe(true);
   });
 
   it('when disabled only calls onPress', () => {

@@ -3,7 +3,7 @@
 // own copy of `data`, reorders that copy on a drop and tells the caller, whose next `data` replaces it.
 // Without dragging, only the rows near the view are drawn, so a long shelf opens as fast as a short one.
 import { rectSortingStrategy } from '@dnd-kit/sortable';
-import { useEffect, useState, type CSSProperties, type UIEvent } from 'react';
+import { useCallback, useEffect, useState, type CSSProperties } from 'react';
 import { restrictToFirstScrollableAncestor, centreOnPointer } from '../drag/modifiers';
 import { pointerCentredIntersection } from '../drag/pointerCentredIntersection';
 import { SortableArea } from '../drag/SortableArea';
@@ -48,13 +48,37 @@ function useContentWidth(element: HTMLElement | null): number {
   return width;
 }
 
+/**
+ * The part of the grid the scroll element shows: how far its top lies below the grid's top, and
+ * its height. Measured when both are there, on every scroll, and whenever the scroll element changes
+ * size, so rows that a growing window uncovers are drawn without a scroll. `follow` is off while
+ * every row is drawn anyway.
+ */
+function useVisibleArea(scroller: HTMLElement | null, grid: HTMLElement | null, follow: boolean) {
+  const [area, setArea] = useState(() => ({ top: 0, height: window.innerHeight }));
+  const measure = useCallback(() => {
+    if (!follow || !scroller || !grid) return;
+    const box = scroller.getBoundingClientRect();
+    setArea({ top: box.top - grid.getBoundingClientRect().top, height: box.height });
+  }, [follow, scroller, grid]);
+  useEffect(() => {
+    if (!follow || !scroller) return;
+    measure();
+    const observer = new ResizeObserver(measure);
+    observer.observe(scroller);
+    return () => observer.disconnect();
+  }, [follow, scroller, measure]);
+  return [area, measure] as const;
+}
+
 export function CoverGrid(props: CoverGridProps) {
   const { itemSize, minimumLineSpacing: lineSpacing, minimumInteritemSpacing: interitemSpacing, contentInset, colors, headerInfo } = props;
   const dragEnabled = props.dragEnabled ?? false;
   const [items, move] = useReorderableCopy(props.data);
   const [grid, setGrid] = useState<HTMLDivElement | null>(null);
+  const [scroller, setScroller] = useState<HTMLElement | null>(null);
   const columns = columnCount(useContentWidth(grid), itemSize.width, lineSpacing);
-  const [view, setView] = useState(() => ({ top: 0, height: window.innerHeight }));
+  const [view, followView] = useVisibleArea(scroller, grid, !dragEnabled);
 
   if (!items) return null;
   if (items.length === 0 && props.ListEmptyComponent) return emptyContent(props.ListEmptyComponent);
@@ -65,14 +89,10 @@ export function CoverGrid(props: CoverGridProps) {
   // Dragging moves covers across the whole grid, so a sortable grid draws every row.
   const [firstRow, endRow] = dragEnabled ? [0, rows] : windowRows(rows, rowHeight, view.top, view.height);
   const shown = items.slice(firstRow * columns, endRow * columns);
-  const followView = (event: UIEvent<HTMLElement>) => {
-    if (dragEnabled || !grid) return;
-    const box = event.currentTarget.getBoundingClientRect();
-    setView({ top: box.top - grid.getBoundingClientRect().top, height: box.height });
-  };
 
   return (
     <ScrollContainer
+      ref={setScroller}
       suppressScrollX
       style={{
         display: 'flex',

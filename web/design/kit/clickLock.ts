@@ -3,14 +3,21 @@ import { useCallback, useEffect, useRef, useState } from 'react';
 
 export const clickLockMs = 300;
 
-/** A reference that is true from each change of `dependency` (and mount) until 300 ms later. */
-export function useClickLock(dependency: unknown) {
-  const locked = useRef(true);
+/**
+ * A reference that is true from each change of `dependency` until 300 ms later, and from mount too
+ * unless `atMount` is false (a field that is ready for its first press at once).
+ */
+export function useClickLock(dependency: unknown, { atMount = true } = {}) {
+  const locked = useRef(atMount);
+  const seen = useRef(dependency);
   useEffect(() => {
+    const changed = !Object.is(seen.current, dependency);
+    seen.current = dependency;
+    if (!changed && !atMount) return;
     locked.current = true;
     const timer = setTimeout(() => (locked.current = false), clickLockMs);
     return () => clearTimeout(timer);
-  }, [dependency]);
+  }, [dependency, atMount]);
   return locked;
 }
 

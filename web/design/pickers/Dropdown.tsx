@@ -44,7 +44,7 @@ export function Dropdown<T>(props: DropdownProps<T>) {
   // On the page a view's instance is its DOM element.
   const field = useRef<HTMLElement>(null);
   const [list, setList] = useState<Frame>();
-  const locked = useClickLock(list);
+  const locked = useClickLock(list, { atMount: false });
 
   const close = () => setList(undefined);
   useEffect(close, [window.width, window.height]);

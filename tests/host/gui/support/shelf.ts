@@ -71,6 +71,15 @@ export function clickUntil(host: Host, xid: string, element: string, done: strin
 export const showing = (text: string, within = 'body') => `[...document.querySelectorAll(${JSON.stringify(`${within} *`)})]
   .find((node) => node.childElementCount === 0 && node.textContent === ${JSON.stringify(text)})`;
 
+/**
+ * Closes the window by its title bar's close button, as the writer does (the editor draws that
+ * button itself in the desktop layout); resolves to the program's exit code.
+ */
+export async function closeByTitleBar(host: Host): Promise<number | null> {
+  await host.eval(`setTimeout(() => document.querySelector('[data-titlebar-control="close"]').click(), 0); return null;`);
+  return host.exited;
+}
+
 export const editorReady = `return !!document.querySelector('[data-testid="screen-Editor"]:not([aria-busy="true"]) [data-slate-editor]');`;
 const createButton = `[...document.querySelectorAll('[role="button"]')].find((b) => b.textContent === '创建书籍')`;
 const nameField = `document.querySelector('input[placeholder="请输入书籍名称"]')`;
@@ -78,12 +87,13 @@ const nameField = `document.querySelector('input[placeholder="请输入书籍名
 /**
  * On a fresh profile's empty shelf: creates a book named `name` (logged in by a token, as the name
  * dialog asks), typed with real key presses (ASCII: xdotool types other characters unreliably),
- * and opens it from its cover in the editor.
+ * and opens it from its cover in the editor. A host that reaches a service needs a `token` that
+ * service issued: it logs the writer out (and leaves the book) on one it refuses.
  */
-export async function createAndOpenBook(host: Host, name: string): Promise<{ xid: string }> {
+export async function createAndOpenBook(host: Host, name: string, token = 'token'): Promise<{ xid: string }> {
   const xid = String((await host.geometry()).xid);
   await until(host, `return !!${createButton};`);
-  await host.eval(`localStorage.setItem('ambit\\\\storage-token-key', 'token'); ${createButton}.click(); return null;`);
+  await host.eval(`localStorage.setItem('ambit\\\\storage-token-key', ${JSON.stringify(token)}); ${createButton}.click(); return null;`);
   await until(host, `return !!${nameField};`);
   await xdotool('windowfocus', '--sync', xid);
   await host.eval(`${nameField}.focus(); return null;`);
