@@ -80,7 +80,8 @@ int App::run() {
       return 1;
     }
   }
-  // Asked from outside to end: as when the window is closed, the page saves first.
+  // Asked from outside to end: as when the window is closed, the page saves first; asked again
+  // while the page waits for the writer's answer about text it could not store, it ends.
   watch_termination_requests([this] {
     for (const auto& window : windows_) window->close();
   });
@@ -118,6 +119,10 @@ void App::create_window(const WindowSettings& settings) {
   w.on_destroyed = [this] { exit(0); };
   w.on_close_requested = [this, &w] {
     if (window_close_saved_) return false;
+    if (exit_held_) {
+      close_unsaved();
+      return false;
+    }
     after_page_saved("close", [this, &w] {
       window_close_saved_ = true;
       w.close();
@@ -146,12 +151,35 @@ void App::after_page_saved(std::string reason, std::function<void()> then) {
         return G_SOURCE_REMOVE;
       },
       this);
-  emit(kBeforeExitEvent, {{"reason", reason}});
+  emit_per_window(kBeforeExitEvent, [&](const Window& w) -> nlohmann::json {
+    return {{"reason", reason}, {"keys", w.key_presses()}};
+  });
 }
 
 void App::page_saved() {
   if (save_timeout_source_) g_source_remove(std::exchange(save_timeout_source_, 0));
+  exit_held_ = false;
   if (auto then = std::exchange(after_save_, nullptr)) then();
+}
+
+void App::page_holds_exit() {
+  if (!after_save_) return;
+  if (save_timeout_source_) g_source_remove(std::exchange(save_timeout_source_, 0));
+  exit_held_ = true;
+}
+
+void App::page_cancelled_exit() {
+  if (save_timeout_source_) g_source_remove(std::exchange(save_timeout_source_, 0));
+  exit_held_ = false;
+  after_save_ = nullptr;
+}
+
+void App::close_unsaved() {
+  g_printerr("Closing although the page could not store everything the writer wrote\n");
+  exit_held_ = false;
+  after_save_ = nullptr;
+  window_close_saved_ = true;
+  for (const auto& window : windows_) window->close();
 }
 
 void App::restart() {
@@ -268,10 +296,14 @@ void App::run_callback(Window& window, std::uint64_t callback_id, const nlohmann
 }
 
 void App::emit(const std::string& event, const nlohmann::json& payload) {
+  emit_per_window(event, [&](const Window&) { return payload; });
+}
+
+void App::emit_per_window(const std::string& event, const std::function<nlohmann::json(const Window&)>& payload_for) {
   for (const auto& listener : page_listeners_) {
     if (listener.event != event) continue;
     if (Window* w = window(listener.window_label))
-      run_callback(*w, listener.handler, {{"event", event}, {"id", listener.id}, {"payload", payload}});
+      run_callback(*w, listener.handler, {{"event", event}, {"id", listener.id}, {"payload", payload_for(*w)}});
   }
 }
 

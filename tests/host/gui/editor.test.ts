@@ -72,6 +72,23 @@ describe('the editor in the host', () => {
     }
   });
 
+  it('keeps every key typed right before the window’s close button is pressed', async () => {
+    const home = isolatedHome();
+    try {
+      const { host, xid } = await startWriting(home);
+      const closeButton = await restingCentre(host, '[data-testid="window-close"]');
+      // Forty keys at a writer's pace, capitals among them, and the close pressed straight after:
+      // the web view hands the page its keys one at a time, so the last ones are still on their way.
+      const typed = 'Keys typed Right before the Close 012345';
+      await xdotool('type', '--delay', '25', typed);
+      await xdotool('mousemove', '--window', xid, ...closeButton, 'click', '1');
+      expect(await host.exited).toBe(0);
+      expect(await storedAfterRestart(home)).toContain(typed);
+    } finally {
+      home.remove();
+    }
+  });
+
   it('has the text in storage once Ctrl+S says "保存成功", even if the program dies right then', async () => {
     const home = isolatedHome();
     try {
@@ -88,8 +105,8 @@ describe('the editor in the host', () => {
   });
 });
 
-/** Clicks the element matching `selector` with the real pointer, once it has stopped moving (the book's screen slides in). */
-async function clickOn(host: Host, xid: string, selector: string): Promise<void> {
+/** The centre of the element matching `selector`, once it has stopped moving (the book's screen slides in). */
+async function restingCentre(host: Host, selector: string): Promise<[string, string]> {
   const centre = () =>
     host.eval<[number, number]>(`
       const box = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
@@ -98,10 +115,14 @@ async function clickOn(host: Host, xid: string, selector: string): Promise<void>
   for (;;) {
     await sleep(200);
     const [nextX, nextY] = await centre();
-    if (nextX === x && nextY === y) break;
+    if (nextX === x && nextY === y) return [String(x), String(y)];
     [x, y] = [nextX, nextY];
   }
-  await xdotool('mousemove', '--window', xid, String(x), String(y), 'click', '1');
+}
+
+/** Clicks the element matching `selector` with the real pointer, once it has stopped moving. */
+async function clickOn(host: Host, xid: string, selector: string): Promise<void> {
+  await xdotool('mousemove', '--window', xid, ...(await restingCentre(host, selector)), 'click', '1');
 }
 
 describe("the editor's header in the host", () => {
