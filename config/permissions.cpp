@@ -12,6 +12,7 @@ namespace {
 constexpr const char* kGranted[] = {
     "plugin:app|exit_cancelled",
     "plugin:app|exit_held",
+    "plugin:app|exit_pending",
     "plugin:app|exit_ready",
     "plugin:app|identifier",
     "plugin:app|name",

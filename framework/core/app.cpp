@@ -22,7 +22,8 @@ namespace {
 
 constexpr const char* kBeforeExitEvent = "shell://before-exit";
 // Long enough for the page to save a chapter and flush its database; short enough that a
-// hung page never keeps the window from closing.
+// hung page never keeps the window from closing. A page still catching up with the keys it was
+// given asks for this time again.
 constexpr guint kPageSaveTimeoutMs = 3000;
 
 SchemeResponse json_response(int status, std::string json, const std::string& origin) {
@@ -143,6 +144,14 @@ void App::after_page_saved(std::string reason, std::function<void()> then) {
     return;
   }
   after_save_ = std::move(then);
+  start_save_timeout();
+  emit_per_window(kBeforeExitEvent, [&](const Window& w) -> nlohmann::json {
+    return {{"reason", reason}, {"keys", w.key_presses()}};
+  });
+}
+
+void App::start_save_timeout() {
+  stop_save_timeout();
   save_timeout_source_ = g_timeout_add(
       kPageSaveTimeoutMs,
       [](gpointer self) -> gboolean {
@@ -151,25 +160,30 @@ void App::after_page_saved(std::string reason, std::function<void()> then) {
         return G_SOURCE_REMOVE;
       },
       this);
-  emit_per_window(kBeforeExitEvent, [&](const Window& w) -> nlohmann::json {
-    return {{"reason", reason}, {"keys", w.key_presses()}};
-  });
+}
+
+void App::stop_save_timeout() {
+  if (save_timeout_source_) g_source_remove(std::exchange(save_timeout_source_, 0));
+}
+
+void App::page_still_saving() {
+  if (after_save_ && !exit_held_) start_save_timeout();
 }
 
 void App::page_saved() {
-  if (save_timeout_source_) g_source_remove(std::exchange(save_timeout_source_, 0));
+  stop_save_timeout();
   exit_held_ = false;
   if (auto then = std::exchange(after_save_, nullptr)) then();
 }
 
 void App::page_holds_exit() {
   if (!after_save_) return;
-  if (save_timeout_source_) g_source_remove(std::exchange(save_timeout_source_, 0));
+  stop_save_timeout();
   exit_held_ = true;
 }
 
 void App::page_cancelled_exit() {
-  if (save_timeout_source_) g_source_remove(std::exchange(save_timeout_source_, 0));
+  stop_save_timeout();
   exit_held_ = false;
   after_save_ = nullptr;
 }

@@ -44,6 +44,8 @@ class App {
   // and runs `then` once the page answers "plugin:app|exit_ready", or after a short time-out,
   // or at once when no page listens. A request while one is pending is dropped.
   void after_page_saved(std::string reason, std::function<void()> then);
+  // The page's word that it is still at work on "shell://before-exit": the time-out starts again.
+  void page_still_saving();
   // The page's answer to "shell://before-exit": everything is stored, or the writer chose to go on.
   void page_saved();
   // The page's answer that it could not store everything and is asking the writer: the pending
@@ -112,6 +114,8 @@ class App {
   int exit_code_ = 0;
   // Closes every window without asking the page again.
   void close_unsaved();
+  void start_save_timeout();
+  void stop_save_timeout();
 
   std::function<void()> after_save_;  // pending exit step, waiting for the page
   unsigned save_timeout_source_ = 0;

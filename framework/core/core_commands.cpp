@@ -16,6 +16,11 @@ bool app_command(App& app, std::string_view command, Invoke& invoke) {
     app.page_saved();
     return true;
   }
+  if (command == "exit_pending") {
+    invoke.responder.resolve(nullptr);
+    app.page_still_saving();
+    return true;
+  }
   if (command == "exit_held") {
     invoke.responder.resolve(nullptr);
     app.page_holds_exit();

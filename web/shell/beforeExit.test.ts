@@ -87,7 +87,8 @@ describe('BeforeExit', () => {
     expect(seenAtSave).toEqual([]);
     pressKey();
     pressKey();
-    await waitFor(() => expect(answers(host)).toEqual(['plugin:app|exit_ready']));
+    // Caught up, it asks the host for its full time for the saving.
+    await waitFor(() => expect(answers(host)).toEqual(['plugin:app|exit_pending', 'plugin:app|exit_ready']));
     expect(seenAtSave).toEqual([3]);
   });
 

@@ -23,26 +23,41 @@ const keyWaitMs = 1_000;
 const savers = new Set<Saver>();
 let installed = false;
 
+/** How often, at most, the page tells the host that it is still catching up with keys. */
+const stillWorkingEveryMs = 500;
+
+/** Gives the page the host's full time-out again for what is left to do. */
+function stillWorking(): void {
+  invoke('plugin:app|exit_pending').catch((error) => console.error('before-exit: cannot ask for time', error));
+}
+
 /**
  * Resolves once the page has handled `count` key presses and applied the last one. The host
  * hands keys to the page one at a time: a close pressed right after fast typing reaches the
- * page before the last keys do, and saving then would leave them out.
+ * page before the last keys do, and saving then would leave them out. A busy page may take
+ * longer for them than the host waits, so it tells the host that it is still at work.
  */
 function keysApplied(count: number): Promise<void> {
+  if (keyPressesHandled() >= count) return Promise.resolve();
   return new Promise((resolve) => {
     let giveUp: ReturnType<typeof setTimeout> | undefined;
+    let toldAt = Date.now();
     const done = () => {
       window.removeEventListener('keydown', onKey, true);
       clearTimeout(giveUp);
+      // The saving starts now.
+      stillWorking();
       // The key's text is applied and reported in the rest of the task that handles it.
       setTimeout(resolve, 0);
     };
     const wait = () => {
       clearTimeout(giveUp);
       giveUp = setTimeout(done, keyWaitMs);
+      if (Date.now() - toldAt < stillWorkingEveryMs) return;
+      toldAt = Date.now();
+      stillWorking();
     };
     const onKey = () => (keyPressesHandled() >= count ? done() : wait());
-    if (keyPressesHandled() >= count) return done();
     window.addEventListener('keydown', onKey, true);
     wait();
   });

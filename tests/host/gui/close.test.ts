@@ -51,16 +51,21 @@ describe('ending the program', () => {
 });
 
 // The page answers each request to save with the next list of commands of its plan, and stores
-// how often it was asked and what the host told it.
+// how often it was asked and what the host told it. The app's own answer is held back.
 const answerWithPlan = (plan: string[][]) => `
   window.plan = ${JSON.stringify(plan)};
+  const realFetch = window.fetch;
+  const send = (command) => realFetch('ipc://localhost/' + encodeURIComponent(command), {
+    method: 'POST', body: '{}', headers: { 'Content-Type': 'application/json' },
+  });
+  window.fetch = (url, init) => (String(url).includes(encodeURIComponent('plugin:app|exit_')) ? new Promise(() => {}) : realFetch(url, init));
   await window.__SHELL_INTERNALS__.invoke('plugin:event|listen', {
     event: 'shell://before-exit',
     target: { kind: 'Any' },
     handler: window.__SHELL_INTERNALS__.transformCallback(async (e) => {
       localStorage.setItem('asked', String(Number(localStorage.getItem('asked') ?? 0) + 1));
       localStorage.setItem('request', JSON.stringify({ ...e.payload, handled: window.__SHELL_INTERNALS__.keyPressesHandled() }));
-      for (const command of window.plan.shift() ?? []) await window.__SHELL_INTERNALS__.invoke(command);
+      for (const command of window.plan.shift() ?? []) await send(command);
       localStorage.setItem('answered', localStorage.getItem('asked'));
     }),
   });

@@ -9,6 +9,7 @@ import { until } from './support/shelf.ts';
 const granted = [
   'plugin:app|exit_cancelled',
   'plugin:app|exit_held',
+  'plugin:app|exit_pending',
   'plugin:app|exit_ready',
   'plugin:app|identifier',
   'plugin:app|name',
