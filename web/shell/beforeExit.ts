@@ -16,15 +16,15 @@ interface ExitRequest {
 
 /**
  * How long the page waits for a key the host delivered but the page never sees (a key that went
- * to a frame of another page inside it), counted from the last key it did see.
+ * to a frame of another page inside it), counted from the last key it did see. A page starved of
+ * processor time by a busy machine takes a while for each key.
  */
-const keyWaitMs = 1_000;
+const keyWaitMs = 3_000;
+/** How often the page tells the host, while it waits for keys, that it is still at work. */
+const stillWorkingEveryMs = 1_000;
 
 const savers = new Set<Saver>();
 let installed = false;
-
-/** How often, at most, the page tells the host that it is still catching up with keys. */
-const stillWorkingEveryMs = 500;
 
 /** Gives the page the host's full time-out again for what is left to do. */
 function stillWorking(): void {
@@ -40,26 +40,23 @@ function stillWorking(): void {
 function keysApplied(count: number): Promise<void> {
   if (keyPressesHandled() >= count) return Promise.resolve();
   return new Promise((resolve) => {
-    let giveUp: ReturnType<typeof setTimeout> | undefined;
-    let toldAt = Date.now();
+    const ticking = setInterval(stillWorking, stillWorkingEveryMs);
+    let giveUp = setTimeout(() => done(), keyWaitMs);
     const done = () => {
       window.removeEventListener('keydown', onKey, true);
+      clearInterval(ticking);
       clearTimeout(giveUp);
       // The saving starts now.
       stillWorking();
       // The key's text is applied and reported in the rest of the task that handles it.
       setTimeout(resolve, 0);
     };
-    const wait = () => {
+    const onKey = () => {
+      if (keyPressesHandled() >= count) return done();
       clearTimeout(giveUp);
       giveUp = setTimeout(done, keyWaitMs);
-      if (Date.now() - toldAt < stillWorkingEveryMs) return;
-      toldAt = Date.now();
-      stillWorking();
     };
-    const onKey = () => (keyPressesHandled() >= count ? done() : wait());
     window.addEventListener('keydown', onKey, true);
-    wait();
   });
 }
 

@@ -5,7 +5,7 @@
 // the hidden title bar, and they act on the window.
 import { describe, expect, it } from 'vitest';
 import { Host, isolatedHome, sleep, xdotool } from './support/host.ts';
-import { createAndOpenBook, until } from './support/shelf.ts';
+import { clickUntil, createAndOpenBook, until } from './support/shelf.ts';
 
 /** Clicks into the editor until it has the focus: the book's screen may still be sliding in. */
 async function clickIntoEditor(host: Host, xid: string): Promise<void> {
@@ -72,10 +72,12 @@ describe('the editor in the host', () => {
     }
   });
 
-  it('keeps every key typed right before the window’s close button is pressed', async () => {
+  it('keeps every key typed right before the window’s close button is pressed', { timeout: 180_000 }, async () => {
     const home = isolatedHome();
     try {
-      const { host, xid } = await startWriting(home);
+      const host = await Host.start({ env: home.env });
+      const { xid } = await createAndOpenBook(host, 'Sample');
+      await clickUntil(host, xid, `document.querySelector('[data-slate-editor]')`, `return document.activeElement?.hasAttribute('data-slate-editor') ?? false;`);
       const closeButton = await restingCentre(host, '[data-testid="window-close"]');
       // Forty keys at a writer's pace, capitals among them, and the close pressed straight after:
       // the web view hands the page its keys one at a time, so the last ones are still on their way.
