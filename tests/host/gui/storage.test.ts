@@ -131,8 +131,9 @@ function fillUp(file: string): void {
   }
 }
 
+// A toast that left stays in the page above the window's top edge.
 const storageNotice = `[...document.querySelectorAll('[data-testid="toast"]')]
-  .find((t) => ['本地数据保存失败，正在重试！', '存储空间已满，最新内容尚未保存！'].some((text) => t.textContent.includes(text)))`;
+  .find((t) => ['本地数据保存失败，正在重试！', '存储空间已满，最新内容尚未保存！'].some((text) => t.textContent.includes(text)) && t.getBoundingClientRect().bottom > 0)`;
 const saveButton = (label: string) => `[...document.querySelectorAll('[role="button"]')].find((b) => b.textContent === ${JSON.stringify(label)})`;
 const dialog = `document.querySelector('[data-testid="dialog-Alert"]')`;
 const dialogButton = (label: string) => `[...${dialog}.querySelectorAll('[role="button"]')].find((b) => b.textContent === ${JSON.stringify(label)})`;
