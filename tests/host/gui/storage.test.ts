@@ -136,7 +136,8 @@ const storageNotice = `[...document.querySelectorAll('[data-testid="toast"]')]
   .find((t) => ['本地数据保存失败，正在重试！', '存储空间已满，最新内容尚未保存！'].some((text) => t.textContent.includes(text)) && t.getBoundingClientRect().bottom > 0)`;
 const saveButton = (label: string) => `[...document.querySelectorAll('[role="button"]')].find((b) => b.textContent === ${JSON.stringify(label)})`;
 const dialog = `document.querySelector('[data-testid="dialog-Alert"]')`;
-const dialogButton = (label: string) => `[...${dialog}.querySelectorAll('[role="button"]')].find((b) => b.textContent === ${JSON.stringify(label)})`;
+const dialogButton = (label: string) =>
+  `[...(${dialog}?.querySelectorAll('[role="button"]') ?? [])].find((b) => b.textContent === ${JSON.stringify(label)})`;
 
 // Counts the writes to IndexedDB that storage refused, and notes whether a refused one carried `text`.
 const watchRefusedWrites = (text: string) => `
@@ -219,6 +220,7 @@ describe('writing on a full disk in the host', () => {
         // So does SIGTERM; space is freed meanwhile, and the writer stays again.
         process.kill(host.pid, 'SIGTERM');
         await until(host, `return !!${dialog};`);
+        await stillPage(host);
         rmSync(filler);
         await clickUntil(host, xid, dialogButton('取消'), `return !${dialog};`);
 
