@@ -10,6 +10,9 @@ namespace {
 // Every command a page of window "main" sends: the page's own bridges and the host's page
 // scripts (link clicks, title bar, drag areas). Nothing else is granted.
 constexpr const char* kGranted[] = {
+    "plugin:app|exit_cancelled",
+    "plugin:app|exit_held",
+    "plugin:app|exit_pending",
     "plugin:app|exit_ready",
     "plugin:app|identifier",
     "plugin:app|name",

@@ -55,7 +55,7 @@ async function renderApp() {
 
 function hostAnswering(invoke: ShellInternals['invoke']) {
   window.__SHELL__ = {};
-  window.__SHELL_INTERNALS__ = { invoke, transformCallback: vi.fn(() => 1), unregisterCallback: vi.fn() };
+  window.__SHELL_INTERNALS__ = { invoke, transformCallback: vi.fn(() => 1), unregisterCallback: vi.fn(), keyPressesHandled: () => 0 };
 }
 
 /** The update checks that sent this device name (earlier tests' checks may still be arriving). */

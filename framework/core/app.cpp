@@ -22,7 +22,8 @@ namespace {
 
 constexpr const char* kBeforeExitEvent = "shell://before-exit";
 // Long enough for the page to save a chapter and flush its database; short enough that a
-// hung page never keeps the window from closing.
+// hung page never keeps the window from closing. A page still catching up with the keys it was
+// given asks for this time again.
 constexpr guint kPageSaveTimeoutMs = 3000;
 
 SchemeResponse json_response(int status, std::string json, const std::string& origin) {
@@ -80,7 +81,8 @@ int App::run() {
       return 1;
     }
   }
-  // Asked from outside to end: as when the window is closed, the page saves first.
+  // Asked from outside to end: as when the window is closed, the page saves first; asked again
+  // while the page waits for the writer's answer about text it could not store, it ends.
   watch_termination_requests([this] {
     for (const auto& window : windows_) window->close();
   });
@@ -118,6 +120,10 @@ void App::create_window(const WindowSettings& settings) {
   w.on_destroyed = [this] { exit(0); };
   w.on_close_requested = [this, &w] {
     if (window_close_saved_) return false;
+    if (exit_held_) {
+      close_unsaved();
+      return false;
+    }
     after_page_saved("close", [this, &w] {
       window_close_saved_ = true;
       w.close();
@@ -138,6 +144,14 @@ void App::after_page_saved(std::string reason, std::function<void()> then) {
     return;
   }
   after_save_ = std::move(then);
+  start_save_timeout();
+  emit_per_window(kBeforeExitEvent, [&](const Window& w) -> nlohmann::json {
+    return {{"reason", reason}, {"keys", w.key_presses()}};
+  });
+}
+
+void App::start_save_timeout() {
+  stop_save_timeout();
   save_timeout_source_ = g_timeout_add(
       kPageSaveTimeoutMs,
       [](gpointer self) -> gboolean {
@@ -146,12 +160,40 @@ void App::after_page_saved(std::string reason, std::function<void()> then) {
         return G_SOURCE_REMOVE;
       },
       this);
-  emit(kBeforeExitEvent, {{"reason", reason}});
+}
+
+void App::stop_save_timeout() {
+  if (save_timeout_source_) g_source_remove(std::exchange(save_timeout_source_, 0));
+}
+
+void App::page_still_saving() {
+  if (after_save_ && !exit_held_) start_save_timeout();
 }
 
 void App::page_saved() {
-  if (save_timeout_source_) g_source_remove(std::exchange(save_timeout_source_, 0));
+  stop_save_timeout();
+  exit_held_ = false;
   if (auto then = std::exchange(after_save_, nullptr)) then();
+}
+
+void App::page_holds_exit() {
+  if (!after_save_) return;
+  stop_save_timeout();
+  exit_held_ = true;
+}
+
+void App::page_cancelled_exit() {
+  stop_save_timeout();
+  exit_held_ = false;
+  after_save_ = nullptr;
+}
+
+void App::close_unsaved() {
+  g_printerr("Closing although the page could not store everything the writer wrote\n");
+  exit_held_ = false;
+  after_save_ = nullptr;
+  window_close_saved_ = true;
+  for (const auto& window : windows_) window->close();
 }
 
 void App::restart() {
@@ -268,10 +310,14 @@ void App::run_callback(Window& window, std::uint64_t callback_id, const nlohmann
 }
 
 void App::emit(const std::string& event, const nlohmann::json& payload) {
+  emit_per_window(event, [&](const Window&) { return payload; });
+}
+
+void App::emit_per_window(const std::string& event, const std::function<nlohmann::json(const Window&)>& payload_for) {
   for (const auto& listener : page_listeners_) {
     if (listener.event != event) continue;
     if (Window* w = window(listener.window_label))
-      run_callback(*w, listener.handler, {{"event", event}, {"id", listener.id}, {"payload", payload}});
+      run_callback(*w, listener.handler, {{"event", event}, {"id", listener.id}, {"payload", payload_for(*w)}});
   }
 }
 

@@ -39,12 +39,21 @@ class App {
   // Ends the event loop; run() then returns `code`.
   void exit(int code);
 
-  // Lets the page save before the process goes away: emits "shell://before-exit" {reason}
-  // to the page and runs `then` once the page answers "plugin:app|exit_ready", or after a
-  // short time-out, or at once when no page listens. A request while one is pending is dropped.
+  // Lets the page save before the process goes away: emits "shell://before-exit" {reason, keys}
+  // to the page (keys: the key presses delivered to its window, which it applies before saving)
+  // and runs `then` once the page answers "plugin:app|exit_ready", or after a short time-out,
+  // or at once when no page listens. A request while one is pending is dropped.
   void after_page_saved(std::string reason, std::function<void()> then);
-  // The page's answer to "shell://before-exit".
+  // The page's word that it is still at work on "shell://before-exit": the time-out starts again.
+  void page_still_saving();
+  // The page's answer to "shell://before-exit": everything is stored, or the writer chose to go on.
   void page_saved();
+  // The page's answer that it could not store everything and is asking the writer: the pending
+  // step waits for the writer's answer, without a time-out. Meanwhile a close of the window or
+  // a termination request ends the program at once.
+  void page_holds_exit();
+  // The writer chose to stay: the pending step is dropped and the program goes on.
+  void page_cancelled_exit();
   // Saves through the page, then replaces the process by a new run of the program.
   void restart();
 
@@ -63,6 +72,8 @@ class App {
 
   // Page events: delivered to every listener registered with "plugin:event|listen".
   void emit(const std::string& event, const nlohmann::json& payload);
+  // The same, with a payload made for each listener's window.
+  void emit_per_window(const std::string& event, const std::function<nlohmann::json(const Window&)>& payload_for);
   std::uint64_t listen(Window& window, std::string event, std::uint64_t handler);
   void unlisten(std::string_view event, std::uint64_t listener_id);
 
@@ -101,8 +112,14 @@ class App {
   std::vector<WindowListener> window_listeners_;
   std::uint64_t next_listener_id_ = 1;
   int exit_code_ = 0;
+  // Closes every window without asking the page again.
+  void close_unsaved();
+  void start_save_timeout();
+  void stop_save_timeout();
+
   std::function<void()> after_save_;  // pending exit step, waiting for the page
   unsigned save_timeout_source_ = 0;
+  bool exit_held_ = false;  // the page is asking the writer whether to go on unsaved
   bool window_close_saved_ = false;
 };
 

@@ -40,7 +40,13 @@
     return value;
   }
 
-  const internals = Object.freeze({ invoke, transformCallback, unregisterCallback, runCallback });
+  // The key presses this page has handled, counted before any of its own listeners run: the host
+  // tells how many it delivered, and the page catches up before it saves on the way out.
+  let keyPresses = 0;
+  window.addEventListener('keydown', () => keyPresses++, true);
+  const keyPressesHandled = () => keyPresses;
+
+  const internals = Object.freeze({ invoke, transformCallback, unregisterCallback, runCallback, keyPressesHandled });
   Object.defineProperty(window, '__SHELL_INTERNALS__', { value: internals });
   // Pages test for this object to know that they run inside the desktop host.
   Object.defineProperty(window, '__SHELL__', {

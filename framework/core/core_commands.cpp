@@ -16,6 +16,21 @@ bool app_command(App& app, std::string_view command, Invoke& invoke) {
     app.page_saved();
     return true;
   }
+  if (command == "exit_pending") {
+    invoke.responder.resolve(nullptr);
+    app.page_still_saving();
+    return true;
+  }
+  if (command == "exit_held") {
+    invoke.responder.resolve(nullptr);
+    app.page_holds_exit();
+    return true;
+  }
+  if (command == "exit_cancelled") {
+    invoke.responder.resolve(nullptr);
+    app.page_cancelled_exit();
+    return true;
+  }
   return false;
 }
 

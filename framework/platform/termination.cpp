@@ -9,10 +9,9 @@ namespace shell {
 namespace {
 
 std::function<void()> g_request;
-bool g_requested = false;
 
 gboolean on_signal(gpointer) {
-  if (!std::exchange(g_requested, true) && g_request) g_request();
+  if (g_request) g_request();
   return G_SOURCE_CONTINUE;
 }
 

@@ -1,12 +1,31 @@
 #include "platform/window.hpp"
 
 #include <string_view>
+#include <vector>
 
 #ifdef GDK_WINDOWING_X11
 #include <gdk/gdkx.h>
 #endif
 
 namespace shell {
+namespace {
+
+// The windows that count their key presses.
+std::vector<Window*> g_windows;
+
+}  // namespace
+
+// Counts key presses as the display delivers them, before GTK dispatches them. The web view gives
+// a key the page left unhandled back to GTK, which delivers it a second time; only the display's
+// delivery is a key press of the writer's.
+void Window::count_key_press(GdkEvent* event, gpointer) {
+  if (event->type == GDK_KEY_PRESS) {
+    GdkWindow* toplevel = gdk_window_get_toplevel(event->key.window);
+    for (Window* w : g_windows)
+      if (w->window_ && gtk_widget_get_window(GTK_WIDGET(w->window_)) == toplevel) ++w->key_presses_;
+  }
+  gtk_main_do_event(event);
+}
 
 namespace {
 
@@ -101,6 +120,7 @@ Window::Window(const WindowSettings& s, WebKitWebContext* context, WebKitUserCon
                      }
                      const bool committed = event == WEBKIT_LOAD_COMMITTED;
                      if (!self->keep_top_frame(webkit_web_view_get_uri(view), committed)) return;
+                     if (committed) self->key_presses_ = 0;
                      if (committed && self->on_page_committed) self->on_page_committed();
                    }),
                    this);
@@ -138,6 +158,9 @@ Window::Window(const WindowSettings& s, WebKitWebContext* context, WebKitUserCon
                    }),
                    this);
 
+  if (g_windows.empty()) gdk_event_handler_set(count_key_press, nullptr, nullptr);
+  g_windows.push_back(this);
+
   if (s.maximized) gtk_window_maximize(window_);
   if (s.fullscreen) gtk_window_fullscreen(window_);
   if (s.visible) gtk_widget_show_all(GTK_WIDGET(window_));
@@ -145,6 +168,7 @@ Window::Window(const WindowSettings& s, WebKitWebContext* context, WebKitUserCon
 }
 
 Window::~Window() {
+  std::erase(g_windows, this);
   if (window_) {
     g_signal_handlers_disconnect_by_data(window_, this);
     g_signal_handlers_disconnect_by_data(view_, this);

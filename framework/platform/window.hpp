@@ -41,6 +41,9 @@ class Window {
   void close();
   // Starts moving the window with the pointer press that the page is handling now.
   void start_dragging();
+  // Key presses the display has delivered to this window since its page was committed. The web
+  // view hands them to the page one at a time, so the page may not have seen the last ones yet.
+  unsigned long key_presses() const { return key_presses_; }
 
   // Called when a new page has been committed to the web view (before its scripts run).
   std::function<void()> on_page_committed;
@@ -56,6 +59,7 @@ class Window {
 
  private:
   static gboolean on_button_press(GtkWidget*, GdkEventButton* event, Window* self);
+  static void count_key_press(GdkEvent* event, gpointer);
   // Whether `uri`, the top frame's address, is on the allowed origin; when it is not, the load
   // is stopped (and, once `committed`, the start page loaded again).
   bool keep_top_frame(const char* uri, bool committed);
@@ -77,6 +81,7 @@ class Window {
   } last_press_;
   int last_width_ = 0, last_height_ = 0;
   bool last_maximized_ = false;
+  unsigned long key_presses_ = 0;
 };
 
 }  // namespace shell

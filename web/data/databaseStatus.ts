@@ -21,6 +21,13 @@ export type DatabaseStatus =
   /** Writing to storage failed for another reason; the changes are retried with the next write. */
   | { state: 'saveFailed'; dbName: string; error: Error };
 
+const refusingStates = new Set<DatabaseStatus['state']>(['openFailed', 'quotaExceeded', 'saveFailed']);
+
+/** Whether the storage takes no writes: what is written now lives in memory only. */
+export function refusesWrites(status: DatabaseStatus): boolean {
+  return refusingStates.has(status.state);
+}
+
 type Listener = (status: DatabaseStatus) => void;
 
 let current: DatabaseStatus = { state: 'opening', dbName: '' };

@@ -21,6 +21,12 @@ function WindowButton({ testID, onPress, hoverColor, children }: { testID: strin
   );
 }
 
+/**
+ * A press on a window button leaves the focus where it was: keys typed just before a close may
+ * still be on their way to the page, and they must reach the editor, not the button.
+ */
+const keepFocus = (event: { preventDefault(): void }) => event.preventDefault();
+
 export function WindowButtons() {
   const colors = UiKit.useThemeColors();
   const shown = WindowControls.useStandardWindowButtonHeld();
@@ -33,15 +39,17 @@ export function WindowButtons() {
       aria-hidden={!shown}
       pointerEvents={shown ? 'auto' : 'none'}
     >
-      <WindowButton testID="window-minimize" onPress={WindowControls.minimize} hoverColor={colors.background.secondary}>
-        <View style={[styles.minimize, line]} />
-      </WindowButton>
-      <WindowButton testID="window-maximize" onPress={WindowControls.toggleMaximize} hoverColor={colors.background.secondary}>
-        <View style={[styles.maximize, line]} />
-      </WindowButton>
-      <WindowButton testID="window-close" onPress={WindowControls.close} hoverColor={colors.semantic.errorSubtle}>
-        <UiKit.Icon icon="x" size={16} color={colors.text.primary} />
-      </WindowButton>
+      <div style={{ display: 'contents' }} onMouseDown={keepFocus}>
+        <WindowButton testID="window-minimize" onPress={WindowControls.minimize} hoverColor={colors.background.secondary}>
+          <View style={[styles.minimize, line]} />
+        </WindowButton>
+        <WindowButton testID="window-maximize" onPress={WindowControls.toggleMaximize} hoverColor={colors.background.secondary}>
+          <View style={[styles.maximize, line]} />
+        </WindowButton>
+        <WindowButton testID="window-close" onPress={WindowControls.close} hoverColor={colors.semantic.errorSubtle}>
+          <UiKit.Icon icon="x" size={16} color={colors.text.primary} />
+        </WindowButton>
+      </div>
     </View>
   );
 }

@@ -544,6 +544,17 @@ describe('the session ends', () => {
     expect(store.rows.get('a')).toBe('A1');
   });
 
+  it('before exit, a text that could not be saved fails the exit saver, after what was saved is flushed', async () => {
+    const register = vi.spyOn(BeforeExit, 'register');
+    start({ a: 'A' });
+    const saveBeforeExit = register.mock.calls[0][0];
+    await open('a');
+    editor.type('A1');
+    store.failure = new Error('write refused');
+    await expect(saveBeforeExit()).rejects.toThrow('write refused');
+    expect(store.flush).toHaveBeenCalledTimes(1);
+  });
+
   it('on unmount (stop): saves, and stops the autosave and the exit saver', async () => {
     const register = vi.spyOn(BeforeExit, 'register');
     start({ a: 'A' });

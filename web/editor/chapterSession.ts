@@ -236,9 +236,11 @@ export class ChapterSession {
     if (this.compositionLength === 0) void this.saveSilently(this.loading?.id);
   };
 
+  /** Rejects when a text could not be saved: the page then asks the writer before the program ends. */
   private saveBeforeExit = async (): Promise<void> => {
-    await Promise.allSettled([...this.startSaves(), ...this.pendingWrites()]);
+    const failure = firstFailure(await Promise.allSettled([...this.startSaves(), ...this.pendingWrites()]));
     await this.store.flush();
+    if (failure) throw failure.reason;
   };
 
   private async saveSilently(skip?: string): Promise<void> {

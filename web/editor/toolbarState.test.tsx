@@ -1,6 +1,7 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import { DatabaseProvider } from '@nozbe/watermelondb/react';
-import { ChapterRepository, DBManager, saveChapterContent } from '../data';
+import { ChapterRepository, DBManager, saveChapterContent, type DatabaseStatus } from '../data';
+import { reportDatabaseStatus } from '../data/databaseStatus';
 import { openTestDatabase } from '../data/testing';
 import { EventBus } from '../shell/eventBus';
 import { render, waitFor } from '../shell/testing/render';
@@ -22,16 +23,23 @@ describe('toolbarActions', () => {
 
 describe('isTextSaved', () => {
   const report = { id: 'a', text: '正文' };
-  it.each([
-    ['before any report', { id: 'a', content: 'x' }, undefined, true],
-    ['stored text equals the report', { id: 'a', content: '正文' }, report, true],
-    ['typed since the last write', { id: 'a', content: '正' }, report, false],
-    ['the report is of another chapter', { id: 'b', content: '' }, report, true],
-    ['the stored row is not read yet', undefined, report, true],
-    ['a row created without text and an empty editor', { id: 'a', content: null }, { id: 'a', text: '' }, true],
-    ['a row created without text and typing', { id: 'a', content: null }, report, false],
-  ])('%s', (_, stored, textReport, saved) => {
-    expect(isTextSaved(stored, textReport)).toBe(saved);
+  const stored: DatabaseStatus = { state: 'stored', dbName: 'quarn_db' };
+  const error = new Error('disk full');
+  it.each<[string, { id: string; content: string | null } | undefined, typeof report | undefined, DatabaseStatus, boolean]>([
+    ['before any report', { id: 'a', content: 'x' }, undefined, stored, true],
+    ['stored text equals the report', { id: 'a', content: '正文' }, report, stored, true],
+    ['typed since the last write', { id: 'a', content: '正' }, report, stored, false],
+    ['the report is of another chapter', { id: 'b', content: '' }, report, stored, true],
+    ['the stored row is not read yet', undefined, report, stored, true],
+    ['a row created without text and an empty editor', { id: 'a', content: null }, { id: 'a', text: '' }, stored, true],
+    ['a row created without text and typing', { id: 'a', content: null }, report, stored, false],
+    // The row holds the text in memory only.
+    ['the text in the row while writes to storage fail', { id: 'a', content: '正文' }, report, { state: 'saveFailed', dbName: 'quarn_db', error }, false],
+    ['the text in the row while the storage is full', { id: 'a', content: '正文' }, report, { state: 'quotaExceeded', dbName: 'quarn_db', error }, false],
+    ['before any report while the database cannot open', undefined, undefined, { state: 'openFailed', dbName: 'quarn_db', error }, false],
+    ['the text in the row of a repaired database', { id: 'a', content: '正文' }, report, { state: 'repaired', dbName: 'quarn_db', keptAs: 'kept' }, true],
+  ])('%s', (_, row, textReport, storage, saved) => {
+    expect(isTextSaved(row, textReport, storage)).toBe(saved);
   });
 });
 
@@ -63,5 +71,26 @@ describe('useToolbarState', () => {
 
     view.rerender(mount('another'));
     await waitFor(() => expect(result.current!.undoStatus).toBeUndefined());
+  });
+
+  it('follows the storage: not saved while it refuses writes, saved again once a write succeeds', async () => {
+    const chapterId = await ChapterRepository.saveChapter({ parentId: 'volume', name: '第一章' });
+    await saveChapterContent({ id: chapterId, content: '正文' });
+    EventBus.emit('textChanged', { id: chapterId, text: '正文' });
+    const result: { current?: ReturnType<typeof useToolbarState> } = {};
+    function Toolbar() {
+      result.current = useToolbarState(chapterId);
+      return null;
+    }
+    render(
+      <DatabaseProvider database={DBManager.database}>
+        <Toolbar />
+      </DatabaseProvider>,
+    );
+    await waitFor(() => expect(result.current!.saved).toBe(true));
+    reportDatabaseStatus({ state: 'saveFailed', dbName: 'quarn_db', error: new Error('disk full') });
+    await waitFor(() => expect(result.current!.saved).toBe(false));
+    reportDatabaseStatus({ state: 'stored', dbName: 'quarn_db' });
+    await waitFor(() => expect(result.current!.saved).toBe(true));
   });
 });

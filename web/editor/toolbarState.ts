@@ -1,7 +1,7 @@
 // What the editor toolbar knows of the editor: it never asks it, it listens to the screen's
 // reports on the event bus and watches the stored text.
 import { useEffect, useRef, useState } from 'react';
-import { ContentRepository } from '../data';
+import { ContentRepository, refusesWrites, useDatabaseStatus, type DatabaseStatus } from '../data';
 import { EventBus, type EditorEvents } from '../shell/eventBus';
 
 export type UndoStatus = EditorEvents['undoStatusChanged'];
@@ -17,11 +17,17 @@ export function toolbarActions({ desktop, hasChapter, editorFocused }: { desktop
 }
 
 /**
- * Saved while the stored text is the last reported one. A report of another chapter (the stored
+ * Saved while the stored text is the last reported one and the device's storage takes writes: a
+ * row written while it refuses them lives in memory only. A report of another chapter (the stored
  * record follows the route, the report the editor) says nothing about this one; before any
  * report there is nothing unsaved.
  */
-export function isTextSaved(stored: { id: string; content: string | null } | undefined, report: TextReport | undefined): boolean {
+export function isTextSaved(
+  stored: { id: string; content: string | null } | undefined,
+  report: TextReport | undefined,
+  storage: DatabaseStatus,
+): boolean {
+  if (refusesWrites(storage)) return false;
   if (!report) return true;
   if (stored?.id !== report.id) return true;
   // A row created without text holds null; the editor reports it as the empty text.
@@ -60,5 +66,6 @@ export function useToolbarState(chapterId: string | undefined) {
   const editorFocused = useLastReport('focusStatusChanged', false);
   const report = useLastReport('textChanged', undefined);
   const stored = ContentRepository.useContentById(chapterId);
-  return { undoStatus, editorFocused, saved: isTextSaved(stored, report) };
+  const storage = useDatabaseStatus();
+  return { undoStatus, editorFocused, saved: isTextSaved(stored, report, storage) };
 }

@@ -1,66 +1,99 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { waitFor } from './testing/waiting';
+import { installFakeHost, removeFakeHost, type FakeHost } from './testing/fakeHost';
+import { pause, waitFor } from './testing/waiting';
 
-type Handler = (event: unknown) => void;
+type Answer = 'goOn' | 'stay';
 
-// A stand-in host that records commands and lets the test fire the before-exit event.
-function installHost() {
-  const handlers = new Map<number, Handler>();
-  const commands: string[] = [];
-  let next = 1;
-  window.__SHELL__ = {};
-  window.__SHELL_INTERNALS__ = {
-    invoke: vi.fn(async (command: string, args?: ShellInvokeArgs) => {
-      commands.push(command);
-      if (command === 'plugin:event|listen') {
-        expect((args as { event: string }).event).toBe('shell://before-exit');
-        return 1;
-      }
-      return null;
-    }) as ShellInternals['invoke'],
-    transformCallback: vi.fn((callback?: Handler) => {
-      handlers.set(next, callback!);
-      return next++;
-    }) as ShellInternals['transformCallback'],
-    unregisterCallback: vi.fn(),
-  };
-  return {
-    commands,
-    fire: () => [...handlers.values()].forEach((handler) => handler({ event: 'shell://before-exit', id: 1, payload: { reason: 'close' } })),
-  };
+/** The page's answers to the host, in order, leaving out its listening. */
+const answers = (host: FakeHost) => host.invoke.mock.calls.map(([command]) => command).filter((command) => command !== 'plugin:event|listen');
+
+/** Installs the page's side on a stand-in host; `ask` answers the question asked when text is not stored. */
+async function installed(ask: Answer | 'never' = 'never') {
+  const host = installFakeHost((command) => (command === 'plugin:event|listen' ? 1 : null));
+  const { BeforeExit } = await import('./beforeExit');
+  const asked = vi.fn((goOn: () => void, stay: () => void) => {
+    if (ask !== 'never') (ask === 'goOn' ? goOn : stay)();
+  });
+  BeforeExit.install(asked);
+  BeforeExit.install(asked);
+  const listening = await waitFor(() => {
+    const calls = host.invoke.mock.calls.filter(([command]) => command === 'plugin:event|listen');
+    expect(calls.map(([, args]) => (args as { event: string }).event)).toEqual(['shell://before-exit']);
+    return calls[0];
+  });
+  const handler = (listening[1] as { handler: number }).handler;
+  const exit = (keys = 0) => host.call(handler, { event: 'shell://before-exit', id: 1, payload: { reason: 'close', keys } });
+  return { host, BeforeExit, asked, exit };
 }
+
+const pressKey = () => window.dispatchEvent(new KeyboardEvent('keydown', { key: 'a' }));
 
 describe('BeforeExit', () => {
   beforeEach(() => vi.resetModules());
-  afterEach(() => {
-    delete window.__SHELL__;
-    delete window.__SHELL_INTERNALS__;
-  });
+  afterEach(removeFakeHost);
 
-  it('answers the host only after every saver has finished, failing ones included', async () => {
-    const host = installHost();
-    const { BeforeExit } = await import('./beforeExit');
+  it('answers the host once every saver has finished, and asks nothing when all of them saved', async () => {
+    const { host, BeforeExit, asked, exit } = await installed();
     const order: string[] = [];
     BeforeExit.register(async () => {
       await new Promise((r) => setTimeout(r, 20));
       order.push('chapter saved');
     });
+    const unregister = BeforeExit.register(() => void order.push('removed saver ran'));
+    unregister();
+
+    exit();
+    await waitFor(() => expect(answers(host)).toEqual(['plugin:app|exit_ready']));
+    expect(order).toEqual(['chapter saved']);
+    expect(asked).not.toHaveBeenCalled();
+  });
+
+  it.each<[Answer, string]>([
+    ['goOn', 'plugin:app|exit_ready'],
+    ['stay', 'plugin:app|exit_cancelled'],
+  ])('when a saver fails, holds the exit, runs the other savers, asks the writer, and on "%s" answers %s', async (answer, last) => {
+    const { host, BeforeExit, asked, exit } = await installed(answer);
+    const saved = vi.fn();
     BeforeExit.register(() => {
       throw new Error('disk full');
     });
-    const unregister = BeforeExit.register(() => void order.push('removed saver ran'));
-    unregister();
-    BeforeExit.install();
-    BeforeExit.install();
-    await waitFor(() => expect(host.commands).toEqual(['plugin:event|listen']));
+    BeforeExit.register(saved);
 
-    host.fire();
-    await waitFor(() => expect(host.commands).toContain('plugin:app|exit_ready'));
-    expect(order).toEqual(['chapter saved']);
+    exit();
+    await waitFor(() => expect(answers(host)).toEqual(['plugin:app|exit_held', last]));
+    expect(saved).toHaveBeenCalledTimes(1);
+    expect(asked).toHaveBeenCalledTimes(1);
+  });
+
+  it('keeps the exit held while the writer has not answered', async () => {
+    const { host, BeforeExit, asked, exit } = await installed('never');
+    BeforeExit.register(() => Promise.reject(new Error('disk full')));
+    exit();
+    await waitFor(() => expect(asked).toHaveBeenCalled());
+    expect(answers(host)).toEqual(['plugin:app|exit_held']);
+  });
+
+  it('saves only once the page has handled every key the host delivered before the exit', async () => {
+    const { host, BeforeExit, exit } = await installed();
+    const seenAtSave: number[] = [];
+    let keys = 0;
+    window.addEventListener('keydown', () => keys++);
+    BeforeExit.register(() => void seenAtSave.push(keys));
+    pressKey();
+
+    // Two more keys are on their way from the host.
+    exit(3);
+    await pause(50);
+    expect(seenAtSave).toEqual([]);
+    pressKey();
+    pressKey();
+    // Caught up, it asks the host for its full time for the saving.
+    await waitFor(() => expect(answers(host)).toEqual(['plugin:app|exit_pending', 'plugin:app|exit_ready']));
+    expect(seenAtSave).toEqual([3]);
   });
 
   it('does nothing in a plain browser', async () => {
     const { BeforeExit } = await import('./beforeExit');
-    expect(() => BeforeExit.install()).not.toThrow();
+    expect(() => BeforeExit.install(vi.fn())).not.toThrow();
   });
 });

@@ -25,6 +25,35 @@ describe('showDatabaseStatus', () => {
   });
 });
 
+describe('the lasting notice of failing writes', () => {
+  it('is shown once however often writes fail, comes back after another toast took its place, and goes once a write succeeds', () => {
+    const ignore = { error: vi.fn(), warning: vi.fn(), dismiss: vi.fn() };
+    showDatabaseStatus({ state: 'stored', dbName: 'quarn_db' }, ignore);
+    const shown: string[] = [];
+    let left: (() => void) | undefined;
+    const toast = {
+      error: vi.fn((text: string, options?: { onHidden?: () => void }) => {
+        shown.push(text);
+        left = options?.onHidden;
+      }),
+      warning: vi.fn(),
+      dismiss: vi.fn(() => shown.push('dismiss')),
+    };
+    const failedWrite = (n: number): DatabaseStatus => ({ state: 'saveFailed', dbName: 'quarn_db', error: new Error(`write ${n}`) });
+    const notice = '本地数据保存失败，正在重试！';
+
+    for (const n of [1, 2, 3]) showDatabaseStatus(failedWrite(n), toast);
+    expect(shown).toEqual([notice]);
+    left!();
+    showDatabaseStatus(failedWrite(4), toast);
+    showDatabaseStatus(failedWrite(5), toast);
+    expect(shown).toEqual([notice, notice]);
+    showDatabaseStatus({ state: 'stored', dbName: 'quarn_db' }, toast);
+    showDatabaseStatus(failedWrite(6), toast);
+    expect(shown).toEqual([notice, notice, 'dismiss', notice]);
+  });
+});
+
 describe('showStorageProblemAgain', () => {
   const error = new Error('x');
   it.each<[DatabaseStatus, boolean]>([

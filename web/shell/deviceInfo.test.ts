@@ -17,6 +17,7 @@ function installHost(answer: Answer, os = { platform: 'windows', arch: 'x86_64' 
     invoke: bridge as ShellInternals['invoke'],
     transformCallback: vi.fn(() => 1),
     unregisterCallback: vi.fn(),
+    keyPressesHandled: () => 0,
   };
   return bridge;
 }

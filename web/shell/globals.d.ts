@@ -16,6 +16,8 @@ interface ShellInternals {
   transformCallback<R = unknown>(callback?: (response: R) => void, once?: boolean): number;
   /** Removes a function registered by transformCallback. */
   unregisterCallback(id: number): void;
+  /** The key presses the page has handled since it loaded. */
+  keyPressesHandled(): number;
 }
 
 /** OS values injected by the host's OS plugin. */

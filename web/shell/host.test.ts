@@ -12,6 +12,7 @@ function installHost(invokeImpl: Bridge) {
     invoke: bridge as ShellInternals['invoke'],
     transformCallback: vi.fn(() => 1),
     unregisterCallback: vi.fn(),
+    keyPressesHandled: () => 0,
   };
   return bridge;
 }
@@ -34,7 +35,7 @@ describe('isDesktopApp', () => {
   });
 
   it('does not depend on the command bridge', () => {
-    window.__SHELL_INTERNALS__ = { invoke: vi.fn(), transformCallback: vi.fn(), unregisterCallback: vi.fn() };
+    window.__SHELL_INTERNALS__ = { invoke: vi.fn(), transformCallback: vi.fn(), unregisterCallback: vi.fn(), keyPressesHandled: () => 0 };
     expect(isDesktopApp()).toBe(false);
   });
 });
@@ -83,7 +84,7 @@ describe('getComputerName', () => {
 
   it('resolves undefined in a browser without invoking anything', async () => {
     const bridge = vi.fn();
-    window.__SHELL_INTERNALS__ = { invoke: bridge, transformCallback: vi.fn(), unregisterCallback: vi.fn() };
+    window.__SHELL_INTERNALS__ = { invoke: bridge, transformCallback: vi.fn(), unregisterCallback: vi.fn(), keyPressesHandled: () => 0 };
     await expect(getComputerName()).resolves.toBeUndefined();
     expect(bridge).not.toHaveBeenCalled();
   });

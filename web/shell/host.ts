@@ -17,6 +17,11 @@ export async function invoke<T>(command: string, args: InvokeArgs = {}, options?
   return internals(`host command "${command}"`).invoke<T>(command, args, options);
 }
 
+/** The key presses the page has handled since it loaded. Desktop host only. */
+export function keyPressesHandled(): number {
+  return internals('the key count').keyPressesHandled();
+}
+
 function internals(what: string): ShellInternals {
   const bridge = typeof window === 'undefined' ? undefined : window.__SHELL_INTERNALS__;
   if (!bridge) throw new Error(`${what} needs the desktop host`);

@@ -5,7 +5,7 @@
 // the hidden title bar, and they act on the window.
 import { describe, expect, it } from 'vitest';
 import { Host, isolatedHome, sleep, xdotool } from './support/host.ts';
-import { closeByTitleBar, createAndOpenBook, until } from './support/shelf.ts';
+import { clickUntil, closeByTitleBar, createAndOpenBook, until } from './support/shelf.ts';
 
 /** Clicks into the editor until it has the focus: the book's screen may still be sliding in. */
 async function clickIntoEditor(host: Host, xid: string): Promise<void> {
@@ -92,6 +92,25 @@ describe('the editor in the host', () => {
     }
   });
 
+  it('keeps every key typed right before the window’s close button is pressed', { timeout: 180_000 }, async () => {
+    const home = isolatedHome();
+    try {
+      const host = await Host.start({ env: home.env });
+      const { xid } = await createAndOpenBook(host, 'Sample');
+      await clickUntil(host, xid, `document.querySelector('[data-slate-editor]')`, `return document.activeElement?.hasAttribute('data-slate-editor') ?? false;`);
+      const closeButton = await restingCentre(host, '[data-testid="window-close"]');
+      // Forty keys at a writer's pace, capitals among them, and the close pressed straight after:
+      // the web view hands the page its keys one at a time, so the last ones are still on their way.
+      const typed = 'Keys typed Right before the Close 012345';
+      await xdotool('type', '--delay', '25', typed);
+      await xdotool('mousemove', '--window', xid, ...closeButton, 'click', '1');
+      expect(await host.exited).toBe(0);
+      expect(await storedAfterRestart(home)).toContain(typed);
+    } finally {
+      home.remove();
+    }
+  });
+
   it('has the text in storage once Ctrl+S says "保存成功", even if the program dies right then', async () => {
     const home = isolatedHome();
     try {
@@ -108,8 +127,8 @@ describe('the editor in the host', () => {
   });
 });
 
-/** Clicks the element matching `selector` with the real pointer, once it has stopped moving (the book's screen slides in). */
-async function clickOn(host: Host, xid: string, selector: string): Promise<void> {
+/** The centre of the element matching `selector`, once it has stopped moving (the book's screen slides in). */
+async function restingCentre(host: Host, selector: string): Promise<[string, string]> {
   const centre = () =>
     host.eval<[number, number]>(`
       const box = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
@@ -118,10 +137,14 @@ async function clickOn(host: Host, xid: string, selector: string): Promise<void>
   for (;;) {
     await sleep(200);
     const [nextX, nextY] = await centre();
-    if (nextX === x && nextY === y) break;
+    if (nextX === x && nextY === y) return [String(x), String(y)];
     [x, y] = [nextX, nextY];
   }
-  await xdotool('mousemove', '--window', xid, String(x), String(y), 'click', '1');
+}
+
+/** Clicks the element matching `selector` with the real pointer, once it has stopped moving. */
+async function clickOn(host: Host, xid: string, selector: string): Promise<void> {
+  await xdotool('mousemove', '--window', xid, ...(await restingCentre(host, selector)), 'click', '1');
 }
 
 describe("the editor's header in the host", () => {

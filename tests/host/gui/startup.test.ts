@@ -7,6 +7,9 @@ import { until } from './support/shelf.ts';
 
 // Every command the permission list grants to window main.
 const granted = [
+  'plugin:app|exit_cancelled',
+  'plugin:app|exit_held',
+  'plugin:app|exit_pending',
   'plugin:app|exit_ready',
   'plugin:app|identifier',
   'plugin:app|name',

@@ -1,14 +1,15 @@
 // The writer's stored data in the real host: a record the web view cannot read costs only itself, a
-// database that will not open is said at once, and a full disk costs nothing that was reported saved.
+// database that will not open is said at once, and a full disk costs nothing that was reported
+// saved, and nothing the writer was not asked about.
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, readdirSync } from 'node:fs';
+import { closeSync, mkdirSync, openSync, readdirSync, rmSync, writeSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { build, type InlineConfig } from 'vite';
 import { describe, expect, it } from 'vitest';
 import { dataHarness } from '../../../e2e/fixtures/data-harness/vite.config.ts';
-import { Host, isolatedHome } from './support/host.ts';
-import { closeByTitleBar, createAndOpenBook, stillPage, until } from './support/shelf.ts';
+import { Host, isolatedHome, xdotool } from './support/host.ts';
+import { clickUntil, closeByTitleBar, createAndOpenBook, stillPage, until } from './support/shelf.ts';
 
 const repoRoot = fileURLToPath(new URL('../../..', import.meta.url));
 /** The application's host serving the data store's test page in place of the app (tests only). */
@@ -182,5 +183,145 @@ describe('the stored database in the host', () => {
       }
     },
     180_000,
+  );
+});
+
+/** Takes every byte left on the file system of `folder`; removing the file frees them again. */
+function fillUp(file: string): void {
+  const fd = openSync(file, 'w');
+  try {
+    for (const size of [1 << 20, 4096, 1]) {
+      const block = Buffer.alloc(size);
+      for (;;) {
+        try {
+          writeSync(fd, block);
+        } catch (error) {
+          if ((error as NodeJS.ErrnoException).code !== 'ENOSPC') throw error;
+          break;
+        }
+      }
+    }
+  } finally {
+    closeSync(fd);
+  }
+}
+
+// A toast that left stays in the page above the window's top edge.
+const storageNotice = `[...document.querySelectorAll('[data-testid="toast"]')]
+  .find((t) => ['本地数据保存失败，正在重试！', '存储空间已满，最新内容尚未保存！'].some((text) => t.textContent.includes(text)) && t.getBoundingClientRect().bottom > 0)`;
+const saveButton = (label: string) => `[...document.querySelectorAll('[role="button"]')].find((b) => b.textContent === ${JSON.stringify(label)})`;
+const dialog = `document.querySelector('[data-testid="dialog-Alert"]')`;
+const dialogButton = (label: string) =>
+  `[...(${dialog}?.querySelectorAll('[role="button"]') ?? [])].find((b) => b.textContent === ${JSON.stringify(label)})`;
+
+// Counts the writes to IndexedDB that storage refused, and notes whether a refused one carried `text`.
+const watchRefusedWrites = (text: string) => `
+  window.refusedWrites = 0;
+  const transaction = IDBDatabase.prototype.transaction;
+  IDBDatabase.prototype.transaction = function (...args) {
+    const tx = transaction.apply(this, args);
+    let carried = false;
+    const put = tx.objectStore.bind(tx);
+    tx.objectStore = (name) => {
+      const store = put(name);
+      const storePut = store.put.bind(store);
+      store.put = (value, ...rest) => {
+        if (JSON.stringify(value).includes(${JSON.stringify(text)})) carried = true;
+        return storePut(value, ...rest);
+      };
+      return store;
+    };
+    tx.addEventListener('abort', () => {
+      window.refusedWrites++;
+      if (carried) window.refusedText = true;
+    });
+    return tx;
+  };
+  return null;`;
+
+describe('writing on a full disk in the host', () => {
+  it.skipIf(process.getuid?.() !== 0)(
+    'says so once and lastingly, never reads "已保存", asks before a close or SIGTERM, and keeps the text once space is freed',
+    async () => {
+      const home = isolatedHome();
+      const dataDir = join(home.home, '.local/share/com.yanzhou.writer');
+      mkdirSync(dataDir, { recursive: true });
+      execFileSync('mount', ['-t', 'tmpfs', '-o', 'size=32m', 'tmpfs', dataDir]);
+      const filler = join(dataDir, 'filler');
+      let host: Host | undefined;
+      try {
+        host = await Host.start({ env: home.env });
+        const { xid } = await createAndOpenBook(host, 'Full');
+        await clickUntil(host, xid, `document.querySelector('[data-slate-editor]')`, `return document.activeElement?.hasAttribute('data-slate-editor') ?? false;`);
+        const marker = 'written on a full disk';
+        await host.eval(watchRefusedWrites(marker));
+        fillUp(filler);
+
+        // Space the database's files already hold takes a few writes more; the writer keeps typing.
+        let line = 0;
+        while (!(await host.eval(`return !!${storageNotice};`))) {
+          expect(line++).toBeLessThan(40);
+          await xdotool('type', '--delay', '10', `${marker} ${line}. `);
+          await host.eval(`await new Promise((resolve) => setTimeout(resolve, 2000)); return null;`);
+        }
+        await until(host, `return window.refusedText === true;`, 60_000);
+        expect(await host.eval(`return !!${saveButton('等待保存')} && !${saveButton('已保存')};`)).toBe(true);
+
+        // The notice stays where it is while the retries keep failing.
+        await stillPage(host);
+        const moves = await host.eval<number[]>(`
+          const notice = ${storageNotice};
+          const rest = notice.getBoundingClientRect().top;
+          const moves = [];
+          const until = window.refusedWrites + 3;
+          while (window.refusedWrites < until) {
+            await new Promise((resolve) => requestAnimationFrame(resolve));
+            const now = ${storageNotice};
+            if (!now || now.getBoundingClientRect().top !== rest) moves.push(now ? now.getBoundingClientRect().top : -1);
+          }
+          return moves;`);
+        expect(moves).toEqual([]);
+        expect(await host.eval(`return !!${saveButton('等待保存')};`)).toBe(true);
+
+        // Closing asks; the writer stays.
+        await xdotool('mousemove', '--window', xid, ...(await host.eval<[string, string]>(`
+          const box = document.querySelector('[data-testid="window-close"]').getBoundingClientRect();
+          return [String(Math.round(box.left + box.width / 2)), String(Math.round(box.top + box.height / 2))];`)), 'click', '1');
+        await until(host, `return !!${dialog} && ${dialog}.textContent.includes('内容尚未保存') && ${dialog}.textContent.includes('本地数据保存失败，关闭后未保存的内容将丢失，仍要关闭吗？');`);
+        await stillPage(host);
+        await host.screenshot(`${process.env.SCREENSHOT_DIR ?? '/tmp'}/close-unsaved.png`);
+        await clickUntil(host, xid, dialogButton('取消'), `return !${dialog};`);
+
+        // So does SIGTERM; space is freed meanwhile, and the writer stays again.
+        process.kill(host.pid, 'SIGTERM');
+        await until(host, `return !!${dialog};`);
+        await stillPage(host);
+        rmSync(filler);
+        await clickUntil(host, xid, dialogButton('取消'), `return !${dialog};`);
+
+        // The next write is stored: the notice goes, the text reads saved, and closing asks nothing.
+        await until(host, `return !${storageNotice} && !!${saveButton('已保存')};`, 60_000);
+        await host.eval(`setTimeout(() => document.querySelector('[data-testid="window-close"]').click(), 0); return null;`);
+        expect(await host.exited).toBe(0);
+
+        const again = await Host.start({ env: home.env });
+        try {
+          await until(again, `return !!document.querySelector('[data-testid="screen-BookShelf"]');`, 60_000);
+          expect(await again.eval<string>(`
+            const request = (r) => new Promise((resolve, reject) => { r.onsuccess = () => resolve(r.result); r.onerror = () => reject(r.error); });
+            const db = await request(indexedDB.open('quarn_db'));
+            const rows = await request(db.transaction('LokiIncrementalData').objectStore('LokiIncrementalData').getAll());
+            db.close();
+            return JSON.stringify(rows);`)).toContain(`${marker} ${line}.`);
+        } finally {
+          await again.stop();
+        }
+      } finally {
+        await host?.stop();
+        execFileSync('umount', ['-l', dataDir]);
+        home.remove();
+      }
+    },
+    300_000,
   );
 });

@@ -80,15 +80,16 @@ export const Toast = {
 export function ToastHost({ children }: { children: ReactNode }) {
   const insets = useSafeAreaInsets();
   return (
-    <NotifierWrapper
-      containerStyle={{ top: insets.top === 0 ? 12 : insets.top + 8, alignItems: 'center', pointerEvents: 'box-none' }}
-    >
+    <NotifierWrapper containerStyle={[styles.layer, { top: insets.top === 0 ? 12 : insets.top + 8 }]}>
       {children}
     </NotifierWrapper>
   );
 }
 
 const styles = StyleSheet.create({
+  // The layer spans the window's width; presses beside the card reach what lies under it (the
+  // window buttons, the save button). Only a created style turns "box-none" into a rule.
+  layer: { alignItems: 'center', pointerEvents: 'box-none' },
   capsule: { alignSelf: 'center', backgroundColor: '#2D3438', borderRadius: 20, overflow: 'hidden' },
   card: { flexDirection: 'row', alignItems: 'center', height: 40, paddingLeft: 12, paddingRight: 15 },
   iconClip: { borderRadius: 30, overflow: 'hidden' },

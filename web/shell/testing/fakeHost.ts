@@ -14,8 +14,14 @@ export interface FakeHost {
   registered(): number[];
 }
 
+// Key presses, counted as the host's page script counts them: before the page's own listeners.
+let keyPresses = 0;
+const countKeyPress = () => keyPresses++;
+
 /** Installs the host; `answer` may return a value, a promise, or throw (a refused command). */
 export function installFakeHost(answer: Answer = () => null): FakeHost {
+  keyPresses = 0;
+  window.addEventListener('keydown', countKeyPress, true);
   const callbacks = new Map<number, (payload: unknown) => void>();
   let nextId = 1;
   const invoke: FakeHost['invoke'] = vi.fn(async (command: string, args?: ShellInvokeArgs, options?: ShellInvokeOptions) =>
@@ -29,6 +35,7 @@ export function installFakeHost(answer: Answer = () => null): FakeHost {
       return nextId++;
     },
     unregisterCallback: (id) => void callbacks.delete(id),
+    keyPressesHandled: () => keyPresses,
   };
   return {
     invoke,
@@ -39,6 +46,7 @@ export function installFakeHost(answer: Answer = () => null): FakeHost {
 
 /** Back to a plain browser. */
 export function removeFakeHost(): void {
+  window.removeEventListener('keydown', countKeyPress, true);
   delete window.__SHELL__;
   delete window.__SHELL_INTERNALS__;
 }
