@@ -2,7 +2,7 @@
 // than "stored" raises a toast that stays until the storage recovers.
 import { useEffect } from 'react';
 import { DatabaseHealth, type DatabaseStatus } from '../data/databaseStatus';
-import { Toast } from '../design/overlays/Toast';
+import { showLastingToast } from '../design/overlays/Toast';
 
 const texts: Partial<Record<DatabaseStatus['state'], { kind: 'error' | 'warning'; text: string }>> = {
   openFailed: { kind: 'error', text: '本地数据库无法打开，写作内容无法保存！' },
@@ -12,11 +12,16 @@ const texts: Partial<Record<DatabaseStatus['state'], { kind: 'error' | 'warning'
   saveFailed: { kind: 'error', text: '本地数据保存失败，正在重试！' },
 };
 
-/** Shows the storage problems of the open database as lasting toasts. */
-export function showDatabaseStatus(status: DatabaseStatus, toast: Pick<typeof Toast, 'error' | 'warning' | 'dismiss'>) {
+let withdrawNotice = () => {};
+
+/**
+ * Shows the storage problems of the open database as lasting toasts. Storing again withdraws only
+ * the notice: a database opens anew at every login and logout, while the flow's own result is showing.
+ */
+export function showDatabaseStatus(status: DatabaseStatus): void {
   const notice = texts[status.state];
-  if (notice) toast[notice.kind](notice.text, { duration: 0 });
-  else if (status.state === 'stored') toast.dismiss();
+  if (notice) withdrawNotice = showLastingToast(notice.kind, notice.text);
+  else if (status.state === 'stored') withdrawNotice();
 }
 
 /** The states in which the storage itself fails to take writes. */
@@ -29,7 +34,7 @@ const failingStates = new Set<DatabaseStatus['state']>(['openFailed', 'quotaExce
 export function showStorageProblemAgain(): boolean {
   const status = DatabaseHealth.status;
   if (!failingStates.has(status.state)) return false;
-  showDatabaseStatus(status, Toast);
+  showDatabaseStatus(status);
   return true;
 }
 
@@ -39,8 +44,8 @@ export function showStorageProblemAgain(): boolean {
  */
 export function DatabaseStatusToasts(): null {
   useEffect(() => {
-    showDatabaseStatus(DatabaseHealth.status, Toast);
-    return DatabaseHealth.subscribe((status) => showDatabaseStatus(status, Toast));
+    showDatabaseStatus(DatabaseHealth.status);
+    return DatabaseHealth.subscribe(showDatabaseStatus);
   }, []);
   return null;
 }
