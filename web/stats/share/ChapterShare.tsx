@@ -1,6 +1,6 @@
 // One chapter as a share image: the writer, the chapter's name and its whole text, with the footer.
 import { useRef } from 'react';
-import { ScrollView, StyleSheet, Text, View } from 'react-native';
+import { Image, ScrollView, StyleSheet, Text, View } from 'react-native';
 import { useCurrentUserInfo } from '../../account/loginState';
 import { useChapterWithContent } from '../../data';
 import { Assets, UiKit, type CaptureCallback, type ViewShotHandle } from '../../design';
@@ -12,8 +12,9 @@ export function ChapterShareHeader() {
   const user = useCurrentUserInfo();
   return (
     <View style={styles.header}>
-      <View style={[styles.avatar, { borderColor: colors.border.primary }]}>
-        <UiKit.FastImage source={{ uri: user?.avatar || undefined }} placeholder={Assets.logo} style={styles.fill} />
+      <View testID="share-avatar" style={[styles.avatar, { borderColor: colors.border.primary }]}>
+        {/* Drawn at once, not faded in like lazily loaded pictures: the capture would catch it half faded. */}
+        <Image source={{ uri: user?.avatar || Assets.logo }} defaultSource={{ uri: Assets.logo }} style={styles.fill} />
       </View>
       <View style={styles.names}>
         <Text numberOfLines={1} style={[UiKit.textStyles['font16-semibold'], styles.line, { color: colors.text.primary }]}>
