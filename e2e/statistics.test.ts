@@ -171,9 +171,8 @@ describe('the chapter share image', () => {
     const chapterId = await run('return h.Navigation.ref.getCurrentRoute()?.params?.chapterId;');
     await run(`await h.ActionSheets.openShareChapterAction(${JSON.stringify(chapterId)})`);
     const circle = page.getByTestId('chapter-share').getByTestId('share-avatar');
-    await expect
-      .poll(() => circle.locator('img').evaluateAll((images) => images.some((image) => (image as HTMLImageElement).naturalWidth > 0)), { timeout: 30_000 })
-      .toBe(true);
+    // The preview's circle shows the logo.
+    expect(await circle.evaluate((element) => getComputedStyle(element).backgroundImage)).toMatch(/\/logo-[^/]*\.png/);
     await expect.poll(() => page.evaluate(() => (window as any).captures), { timeout: 30_000 }).toBe(1);
     // The captured view starts at the preview's top left corner.
     const box = await circle.evaluate((element) => {
