@@ -77,3 +77,32 @@ async function openShelfSheet(page: Page): Promise<void> {
   await page.getByTestId('shelf-more').click();
   await page.getByText('书籍回收站', { exact: true }).waitFor();
 }
+
+it('draws a book’s name on a frosted label as wide as its cover, in the dark palette too', { timeout: 120_000 }, async () => {
+  const { page } = session;
+  const errors = collectPageErrors(page);
+  await page.goto(server.url());
+  await page.evaluate(() => localStorage.setItem('themes\\preferred_app_color_scheme_key', 'dark'));
+  await page.reload();
+  await shelf(page).waitFor();
+  await logInLocally(page);
+  await openShelfSheet(page);
+  await page.getByText('新建书籍', { exact: true }).click();
+  await submitBookName(page, '夜航船');
+
+  // The name's label and the cover image are the two children of the cover's cell.
+  const [image, label] = await cover(page, '夜航船')
+    .first()
+    .evaluate((name) => {
+      const labelBox = name.parentElement!;
+      return [labelBox.parentElement!.firstElementChild!, labelBox].map((element) => {
+        const { left, width } = element.getBoundingClientRect();
+        return { left: Math.round(left), width: Math.round(width) };
+      });
+    });
+  expect(label).toEqual(image);
+  expect(await shelf(page).evaluate((element) => getComputedStyle(element).backgroundColor)).toBe('rgb(22, 22, 34)');
+
+  await page.evaluate(() => localStorage.removeItem('themes\\preferred_app_color_scheme_key'));
+  expect(errors).toEqual([]);
+});

@@ -6,7 +6,7 @@ import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import { startService } from '../devservice/server.mjs';
 import { appHarness } from './fixtures/app-harness/vite.config.ts';
 import { harnessPageForTests } from './support/harness.ts';
-import { pastClickLock } from './support/index.ts';
+import { framesDrawn, pastClickLock } from './support/index.ts';
 
 const harness = harnessPageForTests(appHarness, 'harness', { reachesService: true });
 let service: Awaited<ReturnType<typeof startService>>;
@@ -49,6 +49,25 @@ const backgroundBehind = (text: string) =>
   });
 
 describe('the settings menu on the desktop', () => {
+  it('opens from the side menu beside its page in one layout, and leaves for the shelf', async () => {
+    // The browser reports a layout that keeps resizing what size observers watch as a page error event.
+    await page.evaluate(() => {
+      const errors: string[] = [];
+      Object.assign(window, { errorEvents: errors });
+      window.addEventListener('error', (event) => errors.push(event.message));
+    });
+    const sideMenu = page.getByTestId('side-menu');
+    await sideMenu.getByText('系统设置').click();
+    await page.getByTestId('screen-About').getByText('v1.1.1 版本').waitFor();
+    await menu().getByText('关于我们').waitFor();
+    await framesDrawn(page);
+    expect(await page.evaluate(() => (window as unknown as { errorEvents: string[] }).errorEvents)).toEqual([]);
+
+    await sideMenu.getByText('我的书架').click();
+    await page.getByTestId('screen-About').waitFor({ state: 'detached' });
+    await page.getByTestId('screen-BookShelf').waitFor();
+  });
+
   it('logged out, has no logout button, sends the protected rows to the login and answers "清除缓存"', async () => {
     await inPage('Router.openSetting()');
     await menu().getByText('关于我们').waitFor();

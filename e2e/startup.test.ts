@@ -68,13 +68,10 @@ describe('page start-up in a browser', () => {
     await expect(root.getByTestId('screen-BookShelf').count()).resolves.toBe(1);
   });
 
-  it('knows it is not in the desktop host and shows no computer name', async () => {
+  it('knows it is not in the desktop host', async () => {
     const { page } = browser;
     await expect(page.evaluate(() => typeof window.__SHELL__)).resolves.toBe('undefined');
     await expect(page.evaluate(() => typeof window.__SHELL_INTERNALS__)).resolves.toBe('undefined');
-    // Let the name query settle (it resolves at once in a browser) before looking.
-    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 100)));
-    await expect(page.locator('[data-testid="computer-name"]').count()).resolves.toBe(0);
   });
 
   it('opens no context menu on a right click', async () => {

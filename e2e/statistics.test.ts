@@ -5,6 +5,7 @@ import type { Page } from 'playwright-core';
 import { beforeEach, describe, expect, it } from 'vitest';
 import { statsHarness } from './fixtures/stats-harness/vite.config.ts';
 import { harnessPageForTests } from './support/harness.ts';
+import { logInLocally, openNewBookInEditor } from './support/index.ts';
 
 const harness = harnessPageForTests(statsHarness, 'statsHarness', { reachesService: true });
 let page: Page;
@@ -152,6 +153,59 @@ describe('the statistics share image', () => {
     expect([...bytes.subarray(0, 8)]).toEqual([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
     expect({ width: bytes.readUInt32BE(16), height: bytes.readUInt32BE(20) }).toEqual({ width: size.width * 2, height: size.height * 2 });
     await page.getByText('图片保存成功！').waitFor();
+  });
+});
+
+describe('the chapter share image', () => {
+  it('of a writer without an avatar shows the logo in the avatar circle, as the preview does', async () => {
+    await logInLocally(page);
+    await openNewBookInEditor(page, '夜航船');
+    await page.evaluate(() => {
+      const create = URL.createObjectURL.bind(URL);
+      (window as any).captures = 0;
+      URL.createObjectURL = (object: Blob | MediaSource) => {
+        if (object instanceof Blob && object.type === 'image/png') (window as any).captures += 1;
+        return create(object);
+      };
+    });
+    const chapterId = await run('return h.Navigation.ref.getCurrentRoute()?.params?.chapterId;');
+    await run(`await h.ActionSheets.openShareChapterAction(${JSON.stringify(chapterId)})`);
+    const circle = page.getByTestId('chapter-share').getByTestId('share-avatar');
+    // The preview's circle shows the logo.
+    expect(await circle.evaluate((element) => getComputedStyle(element).backgroundImage)).toMatch(/\/logo-[^/]*\.png/);
+    await expect.poll(() => page.evaluate(() => (window as any).captures), { timeout: 30_000 }).toBe(1);
+    // The captured view starts at the preview's top left corner.
+    const box = await circle.evaluate((element) => {
+      const [inner, outer] = [element, element.closest('[data-testid="chapter-share"]')!].map((node) => node.getBoundingClientRect());
+      return { left: inner.left - outer.left, top: inner.top - outer.top, size: inner.width };
+    });
+
+    const download = page.waitForEvent('download');
+    await page.getByRole('button', { name: '保存本地' }).click();
+    const file = await download;
+    expect(file.suggestedFilename()).toBe('第一卷_第一章.png');
+    const bytes = await readAll(await file.createReadStream());
+    await page.getByText('图片保存成功！').waitFor();
+
+    // The saved image, drawn at twice the size, has the logo's blue in the avatar circle, not a blank.
+    const blueShare = await page.evaluate(
+      async ({ base64, box }) => {
+        const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${base64}`)).blob());
+        const canvas = new OffscreenCanvas(image.width, image.height);
+        const context = canvas.getContext('2d')!;
+        context.drawImage(image, 0, 0);
+        const side = Math.round(box.size * 2);
+        const { data } = context.getImageData(Math.round(box.left * 2), Math.round(box.top * 2), side, side);
+        let blue = 0;
+        for (let i = 0; i < data.length; i += 4) if (data[i + 2] - data[i] > 60) blue += 1;
+        return blue / (side * side);
+      },
+      { base64: bytes.toString('base64'), box },
+    );
+    expect(blueShare).toBeGreaterThan(0.3);
+
+    await run('h.Router.goBack()');
+    await page.getByTestId('screen-Editor').waitFor({ state: 'detached' });
   });
 });
 

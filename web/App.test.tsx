@@ -1,9 +1,9 @@
-// The root in jsdom: the desktop-sized window shows the side menu with the computer name in it, and the
+// The root in jsdom: the desktop-sized window shows the side menu, whose footer stays empty, and the
 // update check gets the device record read at mount and once more a second later. The service is a
 // scripted loopback server; the broker address is left empty, so no connection is made.
 
 // First: it fills in what jsdom lacks before the page's libraries load.
-import { act, pause, render, waitFor } from './shell/testing/render';
+import { act, render, waitFor } from './shell/testing/render';
 import type { ReactNode } from 'react';
 import { afterAll, afterEach, beforeAll, expect, it, vi } from 'vitest';
 import { startScriptedServer } from './account/api/testing/scriptedServer';
@@ -65,31 +65,14 @@ const updateChecks = (name: string) =>
     .map((request) => JSON.parse(request.body))
     .filter((record) => record.name === name);
 
-it('shows the book shelf with the side menu and no computer name in a browser', async () => {
-  const { container } = await renderApp();
-  expect(container.textContent).toContain('我的书架');
-  expect(container.querySelector('[data-testid="computer-name"]')).toBeNull();
-});
-
-it('shows the computer name the host reports', async () => {
+it('shows the book shelf with the side menu, whose footer names no computer', async () => {
   const invoke = vi.fn(async (_command: string) => 'WRITER-PC');
   hostAnswering(invoke as ShellInternals['invoke']);
   const { container } = await renderApp();
-  await waitFor(() => expect(container.querySelector('[data-testid="computer-name"]')?.textContent).toBe('WRITER-PC'));
-  // Other commands (the deep-link subscription) go to the host too; the name is asked once.
-  expect(invoke.mock.calls.filter(([command]) => command === 'get_computer_name')).toEqual([['get_computer_name', {}, undefined]]);
-});
-
-it('shows no name when the host command fails', async () => {
-  const invoke = vi.fn(async (_command: string) => {
-    throw new Error('denied');
-  });
-  hostAnswering(invoke as ShellInternals['invoke']);
-  const { container } = await renderApp();
-  await waitFor(() => expect(invoke).toHaveBeenCalledWith('get_computer_name', {}, undefined));
-  // The refusal, a promise already settled, reaches the page before a timer comes due.
-  await pause(0);
-  expect(container.querySelector('[data-testid="computer-name"]')).toBeNull();
+  expect(container.textContent).toContain('我的书架');
+  // Once every answer of the host to what the mounted page asked has arrived, the name is nowhere on it.
+  await act(() => Promise.allSettled(invoke.mock.results.map((result) => result.value)));
+  expect(container.textContent).not.toContain('WRITER-PC');
 });
 
 it('checks for updates with the device record of mount, then once more with the one read a second later', async () => {

@@ -244,8 +244,11 @@ const SettingStack = routeStack(['Root', 'Account', 'InviteFriends', 'Theme', 'A
   useRouteOptions: useSettingRouteOptions,
   useOnFocus: () => useCurrentSettingRoute()[1],
 });
-/** Beside the settings pages on the desktop, the settings menu. */
-const SettingLayout = ScreenOptions.withSideBar(lazyScreen(async () => (await import('../settings/SettingSideBar')).SettingSideBar));
+/**
+ * Beside the settings pages on the desktop, the settings menu. The pages wait for the menu's code
+ * with it: laid out at full width first, they would shrink under the measuring of their own frame.
+ */
+const SettingLayout = lazyScreen(async () => ScreenOptions.withSideBar((await import('../settings/SettingSideBar')).SettingSideBar));
 const CalendarStack = routeStack(['Root'], {
   useOptions: useCalendarHeader,
   useRouteOptions: calendarRouteOptions,

@@ -1,10 +1,8 @@
 // The desktop column at the left of the main screens; nothing in the compact layout.
-import { useEffect, useState } from 'react';
-import { StyleSheet, Text, View } from 'react-native';
+import { StyleSheet, View } from 'react-native';
 import { useSafeAreaInsets } from 'react-native-safe-area-context';
 import { UiKit } from '../design';
 import { DeviceInfo } from '../shell/deviceInfo';
-import { getComputerName } from '../shell/host';
 import { Router, type SideBarTab } from '../shell/router';
 import { useCurrentSideBarRoute, useCurrentTabRoute } from '../shell/routeStates';
 import { UserHeader } from './UserHeader';
@@ -16,27 +14,11 @@ const entries: { key: SideBarTab | 'Setting'; icon: string; label: string }[] = 
   { key: 'Setting', icon: 'settings', label: '系统设置' },
 ];
 
-function useComputerName(): string | undefined {
-  const [name, setName] = useState<string>();
-  useEffect(() => {
-    let live = true;
-    getComputerName().then(
-      (value) => live && setName(value),
-      () => {},
-    );
-    return () => {
-      live = false;
-    };
-  }, []);
-  return name;
-}
-
 export function SideMenu() {
   const desktop = UiKit.useDesktopStyle();
   const colors = UiKit.useThemeColors();
   const [sideBarRoute] = useCurrentSideBarRoute();
   const [tabRoute] = useCurrentTabRoute();
-  const computerName = useComputerName();
   const top = useSafeAreaInsets().top;
   if (!desktop) return null;
 
@@ -72,13 +54,7 @@ export function SideMenu() {
           );
         })}
       </View>
-      <View style={styles.footer}>
-        {computerName !== undefined && (
-          <Text testID="computer-name" numberOfLines={1} style={[UiKit.textStyles.font11, { color: colors.text.secondary }]}>
-            {computerName}
-          </Text>
-        )}
-      </View>
+      <View style={styles.footer} />
     </View>
   );
 }
@@ -88,5 +64,5 @@ const styles = StyleSheet.create({
   header: { height: 100, marginBottom: 30 },
   entries: { flex: 1 },
   entry: { justifyContent: 'flex-start', height: 44, borderRadius: 5, marginVertical: 3, paddingHorizontal: 20 },
-  footer: { height: 100, justifyContent: 'flex-end', paddingBottom: 12 },
+  footer: { height: 100 },
 });

@@ -2,7 +2,7 @@
 // than "stored" raises a toast that stays until the storage recovers.
 import { useEffect } from 'react';
 import { DatabaseHealth, refusesWrites, type DatabaseStatus } from '../data/databaseStatus';
-import { Toast } from '../design/overlays/Toast';
+import { showLastingToast } from '../design/overlays/Toast';
 
 interface Notice {
   kind: 'error' | 'warning';
@@ -18,25 +18,31 @@ const notices: Partial<Record<DatabaseStatus['state'], Notice>> = {
 };
 
 /**
- * The notice on screen, until it has left. Every failed write reports its failure again; showing
- * the notice again would slide it out and in each time, and it would hardly ever be readable.
+ * The notice on screen, until it has left, and how to withdraw it. Every failed write reports its
+ * failure again; showing the notice again would slide it out and in each time, and it would hardly
+ * ever be readable.
  */
-let onScreen: Notice | undefined;
+let onScreen: { notice: Notice; withdraw: () => void } | undefined;
 
-/** Shows the storage problems of the open database as lasting toasts. */
-export function showDatabaseStatus(status: DatabaseStatus, toast: Pick<typeof Toast, 'error' | 'warning' | 'dismiss'>) {
+/**
+ * Shows the storage problems of the open database as lasting toasts. Storing again withdraws only
+ * the notice: a database opens anew at every login and logout, while the flow's own result is showing.
+ */
+export function showDatabaseStatus(status: DatabaseStatus): void {
   const notice = notices[status.state];
   if (notice) {
-    if (onScreen === notice) return;
-    onScreen = notice;
-    const left = () => {
-      if (onScreen === notice) onScreen = undefined;
-    };
+    if (onScreen?.notice === notice) return;
     // Another toast may replace it; the next report of the same problem brings it back.
-    toast[notice.kind](notice.text, { duration: 0, onHidden: left });
+    const shown = {
+      notice,
+      withdraw: showLastingToast(notice.kind, notice.text, () => {
+        if (onScreen === shown) onScreen = undefined;
+      }),
+    };
+    onScreen = shown;
   } else if (status.state === 'stored') {
+    onScreen?.withdraw();
     onScreen = undefined;
-    toast.dismiss();
   }
 }
 
@@ -48,7 +54,7 @@ export function showDatabaseStatus(status: DatabaseStatus, toast: Pick<typeof To
 export function showStorageProblemAgain(): boolean {
   const status = DatabaseHealth.status;
   if (!refusesWrites(status)) return false;
-  showDatabaseStatus(status, Toast);
+  showDatabaseStatus(status);
   return true;
 }
 
@@ -60,8 +66,8 @@ export function DatabaseStatusToasts(): null {
   useEffect(() => {
     // A toast of a layer that was replaced went with it.
     onScreen = undefined;
-    showDatabaseStatus(DatabaseHealth.status, Toast);
-    return DatabaseHealth.subscribe((status) => showDatabaseStatus(status, Toast));
+    showDatabaseStatus(DatabaseHealth.status);
+    return DatabaseHealth.subscribe(showDatabaseStatus);
   }, []);
   return null;
 }

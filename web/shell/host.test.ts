@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { getComputerName, invoke, isDesktopApp, openChannel } from './host';
+import { invoke, isDesktopApp, openChannel } from './host';
 import { installFakeHost, removeFakeHost } from './testing/fakeHost';
 
 type Bridge = (command: string, args?: ShellInvokeArgs, options?: ShellInvokeOptions) => Promise<unknown>;
@@ -72,28 +72,6 @@ describe('invoke', () => {
   it('rejects without the bridge instead of throwing synchronously', async () => {
     const result = invoke('plugin:app|version');
     await expect(result).rejects.toThrow(/desktop host/);
-  });
-});
-
-describe('getComputerName', () => {
-  it('sends get_computer_name with no arguments and resolves the name', async () => {
-    const bridge = installHost(async () => 'WRITER-PC');
-    await expect(getComputerName()).resolves.toBe('WRITER-PC');
-    expect(bridge).toHaveBeenCalledExactlyOnceWith('get_computer_name', {}, undefined);
-  });
-
-  it('resolves undefined in a browser without invoking anything', async () => {
-    const bridge = vi.fn();
-    window.__SHELL_INTERNALS__ = { invoke: bridge, transformCallback: vi.fn(), unregisterCallback: vi.fn(), keyPressesHandled: () => 0 };
-    await expect(getComputerName()).resolves.toBeUndefined();
-    expect(bridge).not.toHaveBeenCalled();
-  });
-
-  it('passes a failed command through', async () => {
-    installHost(async () => {
-      throw new Error('no name');
-    });
-    await expect(getComputerName()).rejects.toThrow('no name');
   });
 });
 

@@ -28,12 +28,6 @@ function internals(what: string): ShellInternals {
   return bridge;
 }
 
-/** The computer name from the host; undefined in a browser, where nothing is sent. */
-export async function getComputerName(): Promise<string | undefined> {
-  if (!isDesktopApp()) return undefined;
-  return invoke<string>('get_computer_name');
-}
-
 /** A host event as delivered to a listener registered with `listen`. */
 export interface HostEvent<T> {
   event: string;

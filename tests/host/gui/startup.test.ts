@@ -63,16 +63,21 @@ describe('the host program', () => {
     home.remove();
   });
 
-  it('serves the embedded page, which shows the computer name it asked for', async () => {
-    await until(host, `return !!document.querySelector('[data-testid="computer-name"]');`);
-    const page = await host.eval<{ origin: string; title: string; shell: string; name: string }>(`
+  it('serves the embedded page, whose side menu names no computer', async () => {
+    await until(host, `return !!document.querySelector('[data-testid="side-menu"]');`);
+    // Asked after the page's own start-up queries, the name comes back after theirs.
+    const page = await host.eval<{ origin: string; title: string; shell: string; name: string; menu: string }>(`
+      const name = await window.__SHELL_INTERNALS__.invoke('get_computer_name');
+      await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
       return {
         origin: location.origin,
         title: document.title,
         shell: typeof window.__SHELL__,
-        name: document.querySelector('[data-testid="computer-name"]')?.textContent,
+        name,
+        menu: document.querySelector('[data-testid="side-menu"]').textContent,
       };`);
-    expect(page).toEqual({ origin: 'app://localhost', title: '砚舟', shell: 'object', name: '书房' });
+    expect(page).toMatchObject({ origin: 'app://localhost', title: '砚舟', shell: 'object', name: '书房' });
+    expect(page.menu).not.toContain('书房');
   });
 
   it('opens window main at 960×720 and never lets it shrink below 820×615', async () => {

@@ -1,5 +1,5 @@
 // One cover of the grid: the cover image centred in its cell with the name on a frosted label
-// across the cell's bottom edge. The tile is a sortable element; its copy follows the pointer while
+// across the cover's bottom edge. The tile is a sortable element; its copy follows the pointer while
 // it is dragged.
 import { useSortable } from '@dnd-kit/sortable';
 import { CSS } from '@dnd-kit/utilities';
@@ -31,6 +31,7 @@ export function CoverImage({ url, placeholder, colors, style }: { url?: string; 
 
 function CoverFace({ item, itemSize, colors, placeholder }: CoverFaceProps) {
   const imageWidth = coverImageWidth(itemSize.height);
+  const imageLeft = (itemSize.width - imageWidth) / 2;
   const label = nameLabelMetrics(itemSize);
   return (
     <>
@@ -38,13 +39,14 @@ function CoverFace({ item, itemSize, colors, placeholder }: CoverFaceProps) {
         url={item.url}
         placeholder={placeholder}
         colors={colors}
-        style={{ width: imageWidth, height: itemSize.height, marginLeft: (itemSize.width - imageWidth) / 2 }}
+        style={{ width: imageWidth, height: itemSize.height, marginLeft: imageLeft }}
       />
+      {/* Only as wide as the cover: beside it, the light tint shows on a dark page. */}
       <div
         style={{
           position: 'absolute',
-          left: 0,
-          right: 0,
+          left: imageLeft,
+          width: imageWidth,
           bottom: 0,
           height: label.height,
           borderRadius: 4,

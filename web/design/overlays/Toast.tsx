@@ -55,7 +55,11 @@ function ToastCard({ title, type }: { title?: string; type: ToastType }) {
   );
 }
 
+/** How many toasts have been asked for; a lasting notice is withdrawn only while it is the newest. */
+let asked = 0;
+
 function show(type: ToastType, title: string, { duration = 3000, minimize: _minimize, ...options }: ToastOptions = {}) {
+  asked += 1;
   Notifier.showNotification({
     title,
     // With no time the library keeps the toast up: 0 means "until dismissed or replaced".
@@ -75,6 +79,20 @@ export const Toast = {
   normal: (title: string, options?: ToastOptions) => show('normal', title, options),
   dismiss: () => Notifier.hideNotification(),
 };
+
+/**
+ * Shows a toast that stays until the returned function withdraws it or another toast replaces it
+ * (then `onHidden` is called). Withdrawing leaves a newer toast alone: a result told after the
+ * notice (a login, a saved file) must stay on screen.
+ */
+export function showLastingToast(type: ToastType, title: string, onHidden?: () => void): () => void {
+  show(type, title, { duration: 0, onHidden });
+  const notice = asked;
+  return () => {
+    // The notice may still be waiting for the previous toast to slide out: drop it from the queue too.
+    if (asked === notice) Notifier.clearQueue(true);
+  };
+}
 
 /** The toast layer, fixed above the page content. */
 export function ToastHost({ children }: { children: ReactNode }) {

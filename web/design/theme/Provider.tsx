@@ -25,6 +25,12 @@ export function Provider({ children }: { children: ReactNode }) {
     ThemeStore.set(ThemeKeys.systemColorScheme, osScheme === 'dark');
   }, [osScheme]);
 
+  // The host's window buttons stand outside every component; the page style sheet draws their glyphs
+  // in this colour, so that they stay as clear on a dark page as on a light one.
+  useEffect(() => {
+    document.documentElement.style.setProperty('--window-button-color', colors.text.primary);
+  }, [colors.text.primary]);
+
   const onLayout = ({ nativeEvent: { layout } }: LayoutChangeEvent) => {
     const { x, y, width, height, left, top } = layout;
     setDimensions({ x, y, width, height, left, top });

@@ -12,9 +12,13 @@ export function ChapterShareHeader() {
   const user = useCurrentUserInfo();
   return (
     <View style={styles.header}>
-      <View style={[styles.avatar, { borderColor: colors.border.primary }]}>
-        <UiKit.FastImage source={{ uri: user?.avatar || undefined }} placeholder={Assets.logo} style={styles.fill} />
-      </View>
+      {/* The picture is the round frame's own background, there at once: a lazily loaded picture was
+          caught by the capture while still fading in, and WebKit leaves a picture inside a clipped
+          frame out of the capture. */}
+      <div
+        data-testid="share-avatar"
+        style={{ ...avatarFrame, borderColor: colors.border.primary, backgroundImage: `url(${JSON.stringify(user?.avatar || Assets.logo)})` }}
+      />
       <View style={styles.names}>
         <Text numberOfLines={1} style={[UiKit.textStyles['font16-semibold'], styles.line, { color: colors.text.primary }]}>
           {user?.nickName ?? ''}
@@ -55,11 +59,22 @@ export function ChapterShare({ chapterId, onCapture }: { chapterId: string; onCa
   );
 }
 
+const avatarFrame = {
+  flexShrink: 0,
+  width: 56,
+  height: 56,
+  boxSizing: 'border-box',
+  borderRadius: 28,
+  borderStyle: 'solid',
+  borderWidth: StyleSheet.hairlineWidth,
+  backgroundSize: 'cover',
+  backgroundPosition: 'center',
+} as const;
+
 const styles = StyleSheet.create({
   fill: { flex: 1 },
   shot: { padding: 16, paddingRight: 12 },
   header: { flexDirection: 'row', paddingTop: 4, paddingBottom: 20 },
-  avatar: { width: 56, height: 56, borderRadius: 28, overflow: 'hidden', borderWidth: StyleSheet.hairlineWidth },
   names: { flex: 1, paddingLeft: 16, justifyContent: 'center' },
   line: { lineHeight: 28 },
   rule: { paddingRight: 4 },
