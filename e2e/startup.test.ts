@@ -2,6 +2,7 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import {
   collectPageErrors,
+  framesDrawn,
   openBrowser,
   requestsElsewhere,
   serveStatic,
@@ -72,8 +73,10 @@ describe('page start-up in a browser', () => {
     const { page } = browser;
     await expect(page.evaluate(() => typeof window.__SHELL__)).resolves.toBe('undefined');
     await expect(page.evaluate(() => typeof window.__SHELL_INTERNALS__)).resolves.toBe('undefined');
-    // Let the name query settle (it resolves at once in a browser) before looking.
-    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 100)));
+    // The side menu asks for the name as it is drawn, and in a browser the answer comes at once:
+    // two frames after the menu, a name would be drawn as well.
+    await page.getByTestId('side-menu').waitFor();
+    await framesDrawn(page);
     await expect(page.locator('[data-testid="computer-name"]').count()).resolves.toBe(0);
   });
 
