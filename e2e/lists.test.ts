@@ -7,7 +7,7 @@ import { beforeAll, beforeEach, describe, expect, it, onTestFinished } from 'vit
 import type { ListEvent, Scene } from './fixtures/lists-harness/harness.tsx';
 import { listsHarness } from './fixtures/lists-harness/vite.config.ts';
 import { harnessPageForTests } from './support/harness.ts';
-import { afterPageTimers, draggedCopyShown, framesDrawn, holdUntil, patience } from './support/waits.ts';
+import { afterPageTimers, draggedCopyShown, framesDrawn, holdUntil, onStoppedClock, patience } from './support/waits.ts';
 
 const harness = harnessPageForTests(listsHarness, 'listsHarness');
 let page: Page;
@@ -23,28 +23,6 @@ const events = () => page.evaluate(() => window.listsHarness.events);
 async function centreOf(locator: Locator): Promise<[number, number]> {
   const box = (await locator.boundingBox())!;
   return [Math.round(box.x + box.width / 2), Math.round(box.y + box.height / 2)];
-}
-
-/**
- * Makes a gesture with the page's clock stopped, so that only `hold` moves it on: the page measures
- * the holds exactly, however long the machine takes. The clock runs on afterwards.
- */
-async function onStoppedClock(gesture: () => Promise<void>): Promise<void> {
-  // Stopped a little ahead of the page's time now; a look that has fallen behind by then looks again.
-  for (;;) {
-    const now = await page.evaluate(() => Date.now());
-    try {
-      await page.clock.pauseAt(now + 100);
-      break;
-    } catch (error) {
-      if (!String(error).includes('to the past')) throw error;
-    }
-  }
-  try {
-    await gesture();
-  } finally {
-    await page.clock.resume();
-  }
 }
 
 /** Presses at `at` and holds still for `ms` of the stopped page clock: the length of the hold is the gesture under test. */
@@ -77,7 +55,7 @@ describe.each(engines)('dragging in the $name', ({ scene, item, press }) => {
 
   it('a press held 400 ms and released is a press, never a drag', async () => {
     const at = await centreOf(item(1));
-    await onStoppedClock(async () => {
+    await onStoppedClock(page, async () => {
       await hold(at, 400);
       // Once the release has been handled no drag can start any more, so only the press may follow.
       await page.mouse.up();
@@ -87,7 +65,7 @@ describe.each(engines)('dragging in the $name', ({ scene, item, press }) => {
 
   it('a press that moves 20 px within the first 500 ms never becomes a drag', async () => {
     const [x, y] = await centreOf(item(1));
-    await onStoppedClock(async () => {
+    await onStoppedClock(page, async () => {
       await hold([x, y], 200);
       await page.mouse.move(x + 20, y, { steps: 4 });
       // Held on past the drag delay: a press that had not been cancelled by the move would drag now.
