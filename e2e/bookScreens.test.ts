@@ -72,7 +72,8 @@ describe('the shelf', () => {
     await openApp();
     // Every book the bar ever names, from before the first book on.
     await page.evaluate(() => {
-      const named = ((window as unknown as { barNamed: string[] }).barNamed = []);
+      const named: string[] = [];
+      (window as unknown as { barNamed: string[] }).barNamed = named;
       new MutationObserver(() => {
         const text = document.querySelector('[data-testid="continue-writing-bar"]')?.textContent;
         if (text && !named.includes(text)) named.push(text);
