@@ -188,10 +188,15 @@ describe('overlays', () => {
     const page = browser.page;
     // The menu ignores shows for a moment after the page has drawn it closed at start.
     await pastClickLock(page);
+    // The item asks for another menu right after the choice: on the page's next turn, by when the
+    // closing has been drawn, and long before its lock is over however busy the machine is.
     await inPage(`
       window.chosen = [];
       MenuController.show({ x: 400, y: 300 }, [
-        [{ title: '重命名', onPress: () => window.chosen.push('rename') }],
+        [{ title: '重命名', onPress: () => {
+          window.chosen.push('rename');
+          setTimeout(() => MenuController.show({ x: 10, y: 10 }, [[{ title: '立刻' }]]));
+        } }],
         [{ title: '删除', danger: true, onPress: () => window.chosen.push('delete') }],
       ]);
     `);
@@ -201,7 +206,6 @@ describe('overlays', () => {
     await page.getByText('重命名').click();
     await page.getByText('重命名').waitFor({ state: 'detached' });
     expect(await inPage(`return window.chosen;`)).toEqual(['rename']);
-    await inPage(`MenuController.show({ x: 10, y: 10 }, [[{ title: '立刻' }]]);`);
     // Kept on purpose: no later event shows that an ignored menu stays away; the page's own 400 ms
     // are longer than a menu takes to show.
     await afterPageTimers(page, 400);
