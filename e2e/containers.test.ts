@@ -5,15 +5,13 @@
 // the empty state's animation, the shimmer and the welcome's mask paint, a pressed switch moves, and
 // nothing the pieces load leaves the page's origin.
 import type { Page } from 'playwright-core';
-import { beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { beforeEach, describe, expect, it } from 'vitest';
 import { pickerData } from './fixtures/containers-harness/pickerData.ts';
 import { containersHarness } from './fixtures/containers-harness/vite.config.ts';
 import { harnessPageForTests } from './support/harness.ts';
-import { afterPageTimers, framesDrawn, onStoppedClock, pastClickLock, patience } from './support/waits.ts';
+import { afterPageTimers, framesDrawn, pastClickLock, patience } from './support/waits.ts';
 
 const harness = harnessPageForTests(containersHarness, 'containers');
-// The page's clock is one the test can stop; it runs as usual until a gesture stops it.
-beforeAll(() => harness.page.clock.install());
 let page: Page;
 beforeEach(() => {
   page = harness.page;
@@ -109,11 +107,8 @@ describe('dropdown', () => {
     await openList();
     // Past the lock of the opening, so that only the closing can hold the second click back.
     await pastClickLock(page);
-    // On the stopped clock the second click comes within the closing's lock however slow the machine.
-    await onStoppedClock(page, async () => {
-      await field().click({ force: true });
-      await field().click({ force: true });
-    });
+    await field().click({ force: true });
+    await field().click({ force: true });
     // A press that opens the list draws it within two frames; and the opening below would close a
     // list that had come back, and never find it.
     await framesDrawn(page);
