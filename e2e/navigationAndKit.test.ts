@@ -241,6 +241,8 @@ describe('overlay scrollbar', () => {
       const unmount = mountScrollView(${height}, ${contentHeight});
       await measured();
       const container = document.getElementById('ms-fixture');
+      // Content that overflows gets its track once the bar has drawn what it measured.
+      while (${contentHeight > height} && !container.querySelector('.ms-y .ms-thumb')) await measured();
       ${then}
       // Read before the container's 500 ms of scrolling are over.
       const scrolling = container.classList.contains('ms-container-scrolling');
