@@ -167,9 +167,8 @@ describe('an archive that is not a book', () => {
     const before = await shelf();
     const file = join(files, `${name}.zip`);
     await writeFile(file, archive());
+    // The refusal ends the import: it writes a book only once the whole archive has been read.
     await importFile(file, toast);
-    // A fixed time on purpose: it shows that no book turns up after the refusal.
-    await page.waitForTimeout(300);
     expect(await shelf()).toEqual(before);
   });
 });

@@ -5,7 +5,7 @@ import type { Page } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { shelfHarness } from './fixtures/shelf-harness/vite.config.ts';
 import { serveHarness } from './support/harness.ts';
-import { draggedCopyShown, framesDrawn, holdUntil, pastClickLock } from './support/waits.ts';
+import { draggedCopyShown, framesDrawn, holdUntil, pastClickLock, patience } from './support/waits.ts';
 import { collectPageErrors, cover, logInLocally, openBrowser, type BrowserSession, type StaticServer } from './support/index.ts';
 
 let server: StaticServer;
@@ -70,14 +70,25 @@ describe('the shelf', () => {
 
   it('shows books without a live chapter but no bar, and opens such a book at its chapter page', async () => {
     await openApp();
+    // Every book the bar ever names, from before the first book on.
+    await page.evaluate(() => {
+      const named: string[] = [];
+      (window as unknown as { barNamed: string[] }).barNamed = named;
+      new MutationObserver(() => {
+        const text = document.querySelector('[data-testid="continue-writing-bar"]')?.textContent;
+        if (text && !named.includes(text)) named.push(text);
+      }).observe(document.body, { childList: true, subtree: true, characterData: true });
+    });
     await booksWithoutChapters('空书');
     const [trashed] = await booksWithChapters('废章之书');
     await inPage(`await data.ChapterRepository.trashChapterById(${JSON.stringify(trashed.chapterId)});`);
     await cover(page, '空书').waitFor();
     await cover(page, '废章之书').waitFor();
-    // The bar would show once the queries have answered; give them the time of a render.
-    await page.waitForTimeout(500);
-    expect(await bar().count()).toBe(0);
+    // A book written in later comes to the bar after the books above would have.
+    await booksWithChapters('后写之书');
+    await bar().getByText('后写之书').waitFor(patience);
+    const named = await page.evaluate(() => (window as unknown as { barNamed: string[] }).barNamed);
+    expect(named.filter((text) => !text.includes('后写之书'))).toEqual([]);
 
     await cover(page, '废章之书').click({ force: true });
     await page.getByTestId('screen-Chapter').waitFor();
@@ -109,7 +120,7 @@ describe('the shelf', () => {
     await page.mouse.move(700, 300);
     for (let turn = 0; turn < 20 && (await cover(page, '第150本').count()) === 0; turn += 1) {
       await page.mouse.wheel(0, 1500);
-      await page.waitForTimeout(100);
+      await framesDrawn(page);
     }
     await cover(page, '第150本').waitFor();
     expect(await cover(page, '第1本').count()).toBe(0);
@@ -245,10 +256,12 @@ describe('the book trash', () => {
     await inPage('Router.goBack();');
 
     const ids = await booksWithoutChapters('先删的', '后删的', '留着的');
-    await inPage(`await data.BookRepository.trashBookById(${JSON.stringify(ids[0])});`);
-    // Apart on the clock, so that the second trashing is the later one.
-    await page.waitForTimeout(20);
-    await inPage(`await data.BookRepository.trashBookById(${JSON.stringify(ids[1])});`);
+    await inPage(`
+      await data.BookRepository.trashBookById(${JSON.stringify(ids[0])});
+      // Apart on the clock, so that the second trashing is the later one.
+      const first = Date.now();
+      while (Date.now() === first) await new Promise((resolve) => setTimeout(resolve, 1));
+      await data.BookRepository.trashBookById(${JSON.stringify(ids[1])});`);
     await inPage('Router.openBookTrash();');
     const trash = page.getByTestId('screen-BookTrash');
     await trash.getByText('先删的').waitFor();

@@ -9,7 +9,7 @@ import { beforeEach, describe, expect, it } from 'vitest';
 import { pickerData } from './fixtures/containers-harness/pickerData.ts';
 import { containersHarness } from './fixtures/containers-harness/vite.config.ts';
 import { harnessPageForTests } from './support/harness.ts';
-import { pastClickLock, patience } from './support/waits.ts';
+import { afterPageTimers, framesDrawn, pastClickLock, patience } from './support/waits.ts';
 
 const harness = harnessPageForTests(containersHarness, 'containers');
 let page: Page;
@@ -49,15 +49,16 @@ describe('wheel picker', () => {
     await expect.poll(() => reported('wheelIndexes')).toEqual([1, 2]);
     await expect.poll(() => page.locator('[data-rwp-highlight-list]').evaluate((list) => getComputedStyle(list).transform)).toBe('matrix(1, 0, 0, 1, 0, -96)');
 
-    // Dragged up by one row: the option "浅色" again, whose first index is 0.
+    // Dragged up by one row: the option "浅色" again, whose first index is 0. The wheel takes the
+    // speed it turns on with from the last two moves: each comes at least 40 ms after the one
+    // before on the page's clock, a drag slow enough to settle on the row it was let go at.
     const middle = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
     await page.mouse.move(middle.x, middle.y);
     await page.mouse.down();
     for (let step = 1; step <= 8; step += 1) {
+      await afterPageTimers(page, 40);
       await page.mouse.move(middle.x, middle.y - 6 * step);
-      await page.waitForTimeout(40);
     }
-    await page.waitForTimeout(300); // let the drag lose its speed so it settles one row on
     await page.mouse.up();
     await expect.poll(() => reported('wheelIndexes')).toEqual([1, 2, 0]);
   });
@@ -108,8 +109,9 @@ describe('dropdown', () => {
     await pastClickLock(page);
     await field().click({ force: true });
     await field().click({ force: true });
-    // A fixed time on purpose: it shows that the list does not come back.
-    await page.waitForTimeout(100);
+    // A press that opens the list draws it within two frames; and the opening below would close a
+    // list that had come back, and never find it.
+    await framesDrawn(page);
     expect(await option('自动').count()).toBe(0);
 
     await openList();
@@ -175,7 +177,9 @@ describe('horizontal picker', () => {
     await page.mouse.move(x, y);
     await page.mouse.down();
     for (let step = 1; step <= 10; step += 1) await page.mouse.move(x + (dx * step) / 10, y);
-    await page.waitForTimeout(300); // let the drag lose its speed, so it settles where it was let go
+    // A release within 170 ms of the last move flicks the strip on; one later on the page's clock
+    // leaves it where it was let go.
+    await afterPageTimers(page, 200);
     await page.mouse.up();
   }
 

@@ -4,7 +4,7 @@ import type { Page } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { dataHarness } from './fixtures/data-harness/vite.config.ts';
 import { serveHarness } from './support/harness.ts';
-import { makeUserDataDir, openBrowser, type BrowserSession, type StaticServer } from './support/index.ts';
+import { afterPageTimers, makeUserDataDir, openBrowser, storedData, type BrowserSession, type StaticServer } from './support/index.ts';
 
 let server: StaticServer;
 let url: string;
@@ -157,7 +157,11 @@ describe('the local database in Chromium', () => {
           () => 'refused',
         );
         await DBManager.flush().catch(() => undefined);
-        await new Promise((resolve) => setTimeout(resolve, 500));
+        // Kept on purpose, on the page's own clock: nothing later shows that no save comes. Timers
+        // fire in the order they fall due, so once this one (longer than the store's 500 ms save
+        // timer, set after it) has fired, any save left for that timer has begun, and the reads
+        // below wait for it.
+        await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(resolve, 600))));
         const databases = await indexedDB.databases();
         const db = await request(indexedDB.open('quarn_db_broken'));
         const kept = store ? await request(db.transaction(store).objectStore(store).getAll()) : [];
@@ -242,8 +246,11 @@ describe('the local database in Chromium', () => {
     await writeChapter(page, '', '未登录');
     await writeChapter(page, 'a', '甲三');
     await page.evaluate(() => window.data.DBManager.flush());
-    // Long enough for any timer of an earlier object to have written.
-    await page.waitForTimeout(1500);
+    // Kept on purpose, on the page's own clock: nothing later shows that an earlier object writes no
+    // more. Its save timers (500 ms) have fired by then, and reading every database waits for the
+    // writes they began.
+    await afterPageTimers(page, 1500);
+    await storedData(page);
     await closeAll();
     const reopened = await open(profile);
     expect(await readTexts(reopened, 'a')).toEqual(['甲一', '甲三', '甲二']);

@@ -5,6 +5,7 @@ import type { Page } from 'playwright-core';
 import { beforeEach, describe, expect, it } from 'vitest';
 import { dialogsHarness } from './fixtures/dialogs-harness/vite.config.ts';
 import { harnessPageForTests } from './support/harness.ts';
+import { framesDrawn, patience } from './support/waits.ts';
 
 const harness = harnessPageForTests(dialogsHarness, 'harness', { reachesService: true });
 let page: Page;
@@ -21,8 +22,33 @@ function inPage<T = void>(code: string): Promise<T> {
 /** The names of the root stack's routes, bottom first. */
 const rootRoutes = () => inPage<string[]>(`return Navigation.getRootState().routes.map((route) => route.name);`);
 
-/** Waits for the opening or closing transition to end. */
-const settle = () => page.waitForTimeout(700);
+/** Waits until the screen of that name is drawn: a dialog opened over it goes on top of it. */
+const shown = (screen: string) => page.getByTestId(`screen-${screen}`).waitFor(patience);
+
+/**
+ * Waits until the open sheet has slid in: its area ends within the window and kept its place over
+ * two drawn frames.
+ */
+async function sheetAtRest(): Promise<void> {
+  const still = () =>
+    page.evaluate(
+      () =>
+        new Promise<boolean>((resolve) => {
+          const look = () => document.querySelector('[data-testid="sheet-area"]')?.getBoundingClientRect().toJSON() as DOMRect | undefined;
+          const before = look();
+          requestAnimationFrame(() =>
+            requestAnimationFrame(() => resolve(!!before && JSON.stringify(before) === JSON.stringify(look()) && before.bottom <= innerHeight + 1)),
+          );
+        }),
+    );
+  await expect.poll(still, patience).toBe(true);
+}
+
+/** Clicks at the window's top-left once that point lies on the backdrop with this test id. */
+async function pressOutside(backdrop: string): Promise<void> {
+  await page.waitForFunction((id) => !!document.elementFromPoint(20, 20)?.closest(`[data-testid="${id}"]`), backdrop, patience);
+  await page.mouse.click(20, 20);
+}
 
 const logIn = () => inPage(`localStorage.setItem('ambit\\\\storage-token-key', 'token');`);
 
@@ -45,31 +71,19 @@ describe('opening through the Router', () => {
 });
 
 describe('presses outside', () => {
-  it('close a bottom sheet', async () => {
-    await inPage(`Router.openChooseList({ title: '性别', data: ['男', '女'] })`);
-    await settle();
-    await page.mouse.click(20, 20);
-    await settle();
-    expect(await rootRoutes()).toEqual(['Main']);
-  });
-
   it('leave a confirmation open', async () => {
     await inPage(`Router.openAlert({ content: '确定删除吗？' })`);
-    await settle();
+    await page.getByTestId('dialog-Alert').waitFor(patience);
     await page.mouse.click(20, 20);
-    await settle();
+    // A press that closes a dialog pops its route as it is handled: it would show by now.
+    await framesDrawn(page);
     expect(await rootRoutes()).toEqual(['Main', 'Alert']);
   });
 });
 
 describe('every sheet', () => {
-  /** Clicks at the window's top-left once that point lies on the backdrop with this test id. */
-  async function pressOutside(backdrop: string): Promise<void> {
-    await page.waitForFunction((id) => !!document.elementFromPoint(20, 20)?.closest(`[data-testid="${id}"]`), backdrop);
-    await page.mouse.click(20, 20);
-  }
-
   it.each([
+    ['ChooseList', `Router.openChooseList({ title: '性别', data: ['男', '女'] })`],
     ['MoreAction', `Router.openMoreAction({ items: [[{ icon: 'trash', text: '删除书籍' }]] })`],
     ['WheelPicker', `Router.openWheelPicker({ title: '字号', index: 0, options: ['小', '中', '大'] })`],
     ['InputName', `Router.openInputName({ title: '新建书籍', buttonText: '创建' })`],
@@ -98,7 +112,7 @@ describe('every sheet', () => {
 describe('confirmation', () => {
   it('under a double click runs its intercept once, then calls back once and closes only itself', async () => {
     await inPage(`Router.openBookSort();`);
-    await settle();
+    await shown('BookSort');
     await inPage(`
       window.calls = [];
       Router.openAlert({
@@ -106,10 +120,10 @@ describe('confirmation', () => {
         interceptSubmit: () => { window.calls.push('intercept'); return new Promise((resolve) => setTimeout(() => resolve(false), 300)); },
         submit: () => window.calls.push('submit'),
       });`);
-    await settle();
+    await page.getByTestId('dialog-Alert').waitFor(patience);
     await page.getByText('确定', { exact: true }).dblclick();
-    await settle();
-    expect(await page.evaluate(() => (window as unknown as { calls: string[] }).calls)).toEqual(['intercept', 'submit']);
+    // The dialog pops itself before it calls back; a second pop would have come with the second click.
+    await expect.poll(() => page.evaluate(() => (window as unknown as { calls: string[] }).calls), patience).toEqual(['intercept', 'submit']);
     expect(await rootRoutes()).toEqual(['Main', 'Operate']);
   });
 });
@@ -119,7 +133,7 @@ describe('sheet height', () => {
   async function sheetHeight(withPreview: boolean): Promise<number> {
     const preview = withPreview ? `, preview: () => null` : '';
     await inPage(`Router.openMoreAction({ items: [[{ icon: 'photo', text: '保存本地' }]]${preview} })`);
-    await settle();
+    await page.getByTestId('sheet-area').waitFor(patience);
     const box = await page.getByTestId('sheet-area').boundingBox();
     return box!.height;
   }
@@ -143,7 +157,7 @@ describe('action layout', () => {
   it('lays one row of five out as four columns over two lines', async () => {
     const texts = ['一', '二', '三', '四', '五'];
     await inPage(`Router.openMoreAction({ items: [[${texts.map(item).join(',')}]] })`);
-    await settle();
+    await sheetAtRest();
     const [first, second, third, fourth, fifth] = await corners(texts);
     expect([second.y, third.y, fourth.y]).toEqual([first.y, first.y, first.y]);
     expect(first.x < second.x && second.x < third.x && third.x < fourth.x).toBe(true);
@@ -154,14 +168,13 @@ describe('action layout', () => {
   it('lets each of two rows scroll sideways on its own', async () => {
     const rows = [['甲', '乙', '丙', '丁', '戊', '己', '庚'], ['子', '丑', '寅', '卯', '辰', '巳', '午']];
     await inPage(`Router.openMoreAction({ items: [${rows.map((row) => `[${row.map(item).join(',')}]`).join(',')}] })`);
-    await settle();
+    await sheetAtRest();
     const before = await corners([rows[0][0], rows[1][0]]);
     await page.getByText('甲', { exact: true }).hover();
     await page.mouse.wheel(200, 0);
-    await settle();
-    const after = await corners([rows[0][0], rows[1][0]]);
-    expect(after[0].x).toBeLessThan(before[0].x);
-    expect(after[1]).toEqual(before[1]);
+    // Both rows would move with the same wheel turn: the second stands still once the first has moved.
+    await expect.poll(async () => (await corners([rows[0][0]]))[0].x, patience).toBeLessThan(before[0].x);
+    expect((await corners([rows[1][0]]))[0]).toEqual(before[1]);
   });
 });
 
@@ -170,9 +183,9 @@ describe('name sheet', () => {
   async function openNameSheet() {
     await logIn();
     await inPage(`Router.openBookSort();`);
-    await settle();
+    await shown('BookSort');
     await inPage(`window.names = []; Router.openInputName({ title: '新建书籍', buttonText: '创建', onSuccess: (name) => window.names.push(name) });`);
-    await settle();
+    await page.locator('input:focus').waitFor(patience);
   }
   const names = () => page.evaluate(() => (window as unknown as { names: string[] }).names);
 
@@ -195,8 +208,9 @@ describe('name sheet', () => {
     await openNameSheet();
     await page.keyboard.type('第一卷');
     await submit();
-    await page.waitForTimeout(1200);
-    expect(await names()).toEqual(['第一卷']);
+    // The sheet pops itself at once and hands the text over once it has gone; a second pop would
+    // have come with the second press.
+    await expect.poll(names, patience).toEqual(['第一卷']);
     expect(await rootRoutes()).toEqual(['Main', 'Operate']);
   });
 });
@@ -204,30 +218,40 @@ describe('name sheet', () => {
 describe('wheel sheet', () => {
   const done = () => page.getByRole('button', { name: '完成', exact: true });
   const doneDisabled = async () => (await done().getAttribute('aria-disabled')) === 'true';
-  /** Turns the wheel one row with one notch of the mouse wheel and lets it settle. */
-  async function turn(rows: 1 | -1) {
+  /** The option the wheel stands on, or null while it turns. */
+  const wheelAt = () =>
+    page.locator('[data-rwp-highlight-list]').evaluate((list: HTMLElement) => {
+      const row = -parseFloat(list.style.transform.replace('translateY(', '')) / (list.firstElementChild as HTMLElement).offsetHeight;
+      return Number.isInteger(row) ? row : null;
+    });
+  /** Turns the wheel one row with one notch of the mouse wheel and waits until it stands on the option. */
+  async function turn(rows: 1 | -1, to: number) {
     const box = (await page.locator('[data-rwp]').boundingBox())!;
     await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
     await page.mouse.wheel(0, 100 * rows);
-    await page.waitForTimeout(600);
+    await expect.poll(wheelAt, patience).toBe(to);
   }
 
   it('keeps "完成" disabled on the starting option and hands a new one over once, after closing', async () => {
     await inPage(`Router.openBookSort();`);
-    await settle();
+    await shown('BookSort');
     await inPage(`
       window.picked = [];
       Router.openWheelPicker({ title: '字号', index: 1, options: ['小', '中', '大'], onIndexChanged: (index) => window.picked.push([index, Navigation.getCurrentRoute().name]) });`);
-    await settle();
+    await sheetAtRest();
+    expect(await wheelAt()).toBe(1);
     expect(await doneDisabled()).toBe(true);
-    await turn(1);
-    expect(await doneDisabled()).toBe(false);
-    await turn(-1);
-    expect(await doneDisabled()).toBe(true);
-    await turn(1);
+    // The wheel reports the option it stops on once it stands still.
+    await turn(1, 2);
+    await expect.poll(doneDisabled, patience).toBe(false);
+    await turn(-1, 1);
+    await expect.poll(doneDisabled, patience).toBe(true);
+    await turn(1, 2);
+    await expect.poll(doneDisabled, patience).toBe(false);
     await done().dblclick();
-    await page.waitForTimeout(1200);
-    expect(await page.evaluate(() => (window as unknown as { picked: unknown[] }).picked)).toEqual([[2, 'BookSort']]);
+    // The sheet pops itself at once and hands the option over once it has gone; a second pop would
+    // have come with the second click.
+    await expect.poll(() => page.evaluate(() => (window as unknown as { picked: unknown[] }).picked), patience).toEqual([[2, 'BookSort']]);
     expect(await rootRoutes()).toEqual(['Main', 'Operate']);
   });
 });

@@ -5,7 +5,7 @@ import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from
 import type { HarnessProps } from './fixtures/editor-harness/harness.tsx';
 import { editorHarness } from './fixtures/editor-harness/vite.config.ts';
 import { serveHarness } from './support/harness.ts';
-import { collectPageErrors, openBrowser, type BrowserSession, type StaticServer } from './support/index.ts';
+import { collectPageErrors, framesDrawn, openBrowser, type BrowserSession, type StaticServer } from './support/index.ts';
 
 let server: StaticServer;
 let url: string;
@@ -37,8 +37,11 @@ afterEach(() => {
 
 const editable = () => page.locator('[data-slate-editor]');
 
-/** Lets the editor deliver its batch of edits (it reports after the current script turn). */
-const settle = () => page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 20)));
+/**
+ * Waits until the editor has reported and drawn the last step: it reports a batch of edits after
+ * the script turn that made it, and draws it in the render after that.
+ */
+const settle = () => framesDrawn(page);
 
 const texts = () => page.evaluate(() => window.editorHarness.texts);
 const lastText = async () => (await texts()).at(-1)?.[0];

@@ -96,8 +96,9 @@ describe('switching chapters', () => {
     await page.getByTestId('editor-next-chapter').evaluate((button: HTMLElement) => {
       button.dispatchEvent((window as unknown as { secondPress: MouseEvent }).secondPress);
     });
-    // A fixed time on purpose: it shows that the second press does not move on to a third chapter.
-    await page.waitForTimeout(600);
+    // A fixed time on purpose, on the page's clock: it shows that the second press does not move on
+    // to a third chapter, and nothing later would show it.
+    await afterPageTimers(page, 600);
     await chapterShown(1);
     expect(await shownText()).toBe(`${indent}乙文`);
     await typeAtEnd('续');

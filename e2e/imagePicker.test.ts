@@ -106,9 +106,9 @@ describe('picking', () => {
     expect(await page.locator('.reactEasyCrop_CropAreaRound').count()).toBe('cropCircleMask' in options ? 1 : 0);
     await confirm();
     expect(await nextOutcome()).toMatchObject({ resolved: { ...size, type: 'image/jpeg' } });
-    await page.waitForTimeout(300);
-    expect(await outcomes()).toHaveLength(1);
+    // The dialog closes within the press that confirms, before the picture is cut: it is gone by now.
     expect(await page.locator('.ReactModal__Overlay').count()).toBe(0);
+    expect(await outcomes()).toHaveLength(1);
   });
 
   it.each([
@@ -118,8 +118,8 @@ describe('picking', () => {
     await pick({ name: 'photo.png', mimeType: 'image/png', buffer: await png(400, 300) }, { crop: true, aspectRatio: 3 / 4 });
     await page.getByText('确定').waitFor();
     await close();
+    // The dialog reports its closing as it goes: a settled pick would be recorded once it has gone.
     await page.locator('.ReactModal__Overlay').waitFor({ state: 'detached' });
-    await page.waitForTimeout(300);
     expect(await outcomes()).toEqual([]);
   });
 });

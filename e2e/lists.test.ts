@@ -3,14 +3,16 @@
 // reports nothing; a long list mounts only the rows near the visible area; lazy images wait until
 // they come near it; a list row without an action ignores the pointer.
 import type { Locator, Page } from 'playwright-core';
-import { beforeEach, describe, expect, it, onTestFinished } from 'vitest';
+import { beforeAll, beforeEach, describe, expect, it, onTestFinished } from 'vitest';
 import type { ListEvent, Scene } from './fixtures/lists-harness/harness.tsx';
 import { listsHarness } from './fixtures/lists-harness/vite.config.ts';
 import { harnessPageForTests } from './support/harness.ts';
-import { draggedCopyShown, framesDrawn, holdUntil, patience } from './support/waits.ts';
+import { afterPageTimers, draggedCopyShown, framesDrawn, holdUntil, onStoppedClock, patience } from './support/waits.ts';
 
 const harness = harnessPageForTests(listsHarness, 'listsHarness');
 let page: Page;
+// The page's clock is one the test can stop; it runs as usual until a gesture stops it.
+beforeAll(() => harness.page.clock.install());
 beforeEach(() => {
   page = harness.page;
 });
@@ -23,11 +25,11 @@ async function centreOf(locator: Locator): Promise<[number, number]> {
   return [Math.round(box.x + box.width / 2), Math.round(box.y + box.height / 2)];
 }
 
-/** Presses at `at` and holds still for `ms`: the length of the hold is the gesture under test. */
+/** Presses at `at` and holds still for `ms` of the stopped page clock: the length of the hold is the gesture under test. */
 async function hold(at: [number, number], ms: number) {
   await page.mouse.move(...at);
   await page.mouse.down();
-  await page.waitForTimeout(ms);
+  await page.clock.runFor(ms);
 }
 
 /** Presses the item at `index` and holds it until its drag has started. */
@@ -52,20 +54,25 @@ describe.each(engines)('dragging in the $name', ({ scene, item, press }) => {
   });
 
   it('a press held 400 ms and released is a press, never a drag', async () => {
-    await hold(await centreOf(item(1)), 400);
-    // Once the release has been handled no drag can start any more, so only the press may follow.
-    await page.mouse.up();
+    const at = await centreOf(item(1));
+    await onStoppedClock(page, async () => {
+      await hold(at, 400);
+      // Once the release has been handled no drag can start any more, so only the press may follow.
+      await page.mouse.up();
+    });
     await expect.poll(events, patience).toEqual(press(1));
   });
 
   it('a press that moves 20 px within the first 500 ms never becomes a drag', async () => {
     const [x, y] = await centreOf(item(1));
-    await hold([x, y], 200);
-    await page.mouse.move(x + 20, y, { steps: 4 });
-    // Held on past the drag delay: a press that had not been cancelled by the move would drag now.
-    await page.waitForTimeout(500);
-    await page.mouse.move(x + 120, y + 65, { steps: 10 });
-    await page.mouse.up();
+    await onStoppedClock(page, async () => {
+      await hold([x, y], 200);
+      await page.mouse.move(x + 20, y, { steps: 4 });
+      // Held on past the drag delay: a press that had not been cancelled by the move would drag now.
+      await page.clock.runFor(500);
+      await page.mouse.move(x + 120, y + 65, { steps: 10 });
+      await page.mouse.up();
+    });
     expect((await events()).filter(([name]) => name.startsWith('drag'))).toEqual([]);
     expect((await order()).slice(0, 3)).toEqual(scene === 'grid' ? ['书0', '书1', '书2'] : ['第0卷', '第1卷', '第2卷']);
   });
@@ -203,8 +210,9 @@ it('a lazy image loads only once it comes near the visible area, under its place
   await show('image');
   const logoRequested = () => harness.requested.some((address) => /\/assets\/logo-[^/]*\.png$/.test(address));
   await page.locator('.lazy-load-image-background').waitFor({ state: 'attached' });
-  // A fixed time on purpose: it shows that the image far below is not fetched while out of view.
-  await page.waitForTimeout(500);
+  // A fixed time on purpose, on the page's clock: it shows that the image far below is not fetched
+  // while out of view, and nothing later would show it.
+  await afterPageTimers(page, 500);
   expect(logoRequested()).toBe(false);
   expect(await page.locator('.lazy-load-image-loaded').count()).toBe(0);
 
@@ -224,8 +232,8 @@ it('a list item without onPress ignores the pointer: no press and no hover fill'
 
   const [x, y] = await centreOf(row('inert-item'));
   await page.mouse.move(x, y);
-  // A fixed time on purpose: it shows that no hover fill comes (the pressable's fill below does).
-  await page.waitForTimeout(100);
+  // A hover fill is drawn with the move that enters the row (the pressable's below is).
+  await framesDrawn(page);
   expect(await fill('inert-item')).toBe('rgb(255, 255, 255)');
   expect(await page.evaluate(([x, y]) => document.elementFromPoint(x, y)!.closest('[data-testid="inert-item"] > div') === null, [x, y])).toBe(true);
 

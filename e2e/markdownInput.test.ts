@@ -6,6 +6,7 @@ import { normalPalette } from '../web/design/theme/palettes.ts';
 import type { HarnessState } from './fixtures/markdown-harness/harness.tsx';
 import { markdownHarness } from './fixtures/markdown-harness/vite.config.ts';
 import { harnessPageForTests } from './support/harness.ts';
+import { framesDrawn } from './support/waits.ts';
 
 const harness = harnessPageForTests(markdownHarness, 'harness');
 let page: Page;
@@ -101,8 +102,8 @@ describe('the markdown content field', () => {
     await field().click();
     await page.keyboard.type('字');
     expect(await presses()).toBe(pressesAfterClick);
-    // Wait for whatever the key press could have caused before reading what was reported.
-    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
+    // The field reports a change as it handles the key press: two frames on, it has.
+    await framesDrawn(page);
     expect(await texts()).toEqual(editable ? ['字'] : []);
   });
 

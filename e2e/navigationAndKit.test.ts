@@ -7,7 +7,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { build } from 'vite';
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { collectPageErrors, openBrowser, repoRoot, serveStatic, type BrowserSession, type StaticServer } from './support/index.ts';
+import { afterPageTimers, collectPageErrors, framesDrawn, openBrowser, pastClickLock, patience, repoRoot, serveStatic, type BrowserSession, type StaticServer } from './support/index.ts';
 
 let outDir: string;
 let server: StaticServer;
@@ -51,7 +51,7 @@ beforeEach(async () => {
 
 /** Runs code in the page with `Router` and `Navigation` in scope. */
 function inPage<T>(code: string): Promise<T> {
-  return browser.page.evaluate(`(async () => { const { Router, Navigation, MenuController, SheetController, Toast, mountScrollView } = window.harness; ${code} })()`) as Promise<T>;
+  return browser.page.evaluate(`(async () => { const { Router, Navigation, goBackSafelyTiming, MenuController, SheetController, Toast, mountScrollView } = window.harness; ${code} })()`) as Promise<T>;
 }
 
 /** The route names of the navigation state, nested stacks in brackets. */
@@ -62,76 +62,83 @@ function routeTree(): Promise<string> {
   `);
 }
 
-const settle = () => browser.page.waitForTimeout(700);
+/**
+ * Waits until the screen of that name is drawn. A screen opened into a stack that is not drawn yet
+ * would replace the stack's first screen instead of going on top of it.
+ */
+const shown = (screen: string) => browser.page.getByTestId(`screen-${screen}`).waitFor(patience);
+
+/** Waits until the route tree matches. */
+const treeBecomes = (tree: RegExp | string) =>
+  typeof tree === 'string' ? expect.poll(routeTree, patience).toBe(tree) : expect.poll(routeTree, patience).toMatch(tree);
 
 describe('back operations', () => {
   it('goBack(true) closes a whole stack of Operate screens; goBack() only the top one', async () => {
-    for (const open of [`Router.openBookInfo({ bookId: 'b' })`, `Router.openBookSort()`, `Router.openVolumeSort({ bookId: 'b' })`]) {
+    for (const [open, screen] of [
+      [`Router.openBookInfo({ bookId: 'b' })`, 'BookInfo'],
+      [`Router.openBookSort()`, 'BookSort'],
+      [`Router.openVolumeSort({ bookId: 'b' })`, 'VolumeSort'],
+    ]) {
       await inPage(open);
-      await settle();
+      await shown(screen);
     }
     expect(await routeTree()).toMatch(/Operate\[BookInfo,BookSort,VolumeSort\]$/);
     await inPage(`Router.goBack()`);
-    await settle();
-    expect(await routeTree()).toMatch(/Operate\[BookInfo,BookSort\]$/);
+    await treeBecomes(/Operate\[BookInfo,BookSort\]$/);
     await inPage(`Router.goBack(true)`);
-    await settle();
-    expect(await routeTree()).not.toContain('Operate');
+    await expect.poll(routeTree, patience).not.toContain('Operate');
   });
 
   it('goBack with nothing to pop does nothing', async () => {
     const before = await routeTree();
     await inPage(`Router.goBack()`);
-    await settle();
+    // The navigation state changes as an action is dispatched: a pop would show by now.
+    await framesDrawn(browser.page);
     expect(await routeTree()).toBe(before);
   });
 
   it('goBackSafely calls back once the dialog has gone, and never when nothing can be popped', async () => {
-    const calls = await inPage<{ popped: number | null; nothing: boolean }>(`
-      Router.openAlert({});
-      await new Promise((resolve) => setTimeout(resolve, 600));
-      const started = Date.now();
-      const popped = await new Promise((resolve) => {
-        Router.goBackSafely(() => resolve(Date.now() - started));
-        setTimeout(() => resolve(null), 2500);
-      });
-      await new Promise((resolve) => setTimeout(resolve, 600));
-      const nothing = await new Promise((resolve) => {
-        Router.goBackSafely(() => resolve(true));
-        setTimeout(() => resolve(false), 2500);
-      });
-      return { popped, nothing };
-    `);
-    expect(calls.popped).toBeGreaterThanOrEqual(300);
-    expect(calls.popped).toBeLessThan(2100);
-    expect(calls.nothing).toBe(false);
+    // Nothing to pop first: were it to call back, it would do so before the pop below does.
+    await inPage(`window.calls = []; Router.goBackSafely(() => window.calls.push('nothing'));`);
+    await inPage(`Router.openAlert({});`);
+    await browser.page.getByTestId('dialog-Alert').waitFor(patience);
+    // Far beyond any wait of the test: a call back comes from seeing the dialog gone, not from giving up.
+    const giveUpMs = await inPage<number>(`const { giveUpMs } = goBackSafelyTiming; goBackSafelyTiming.giveUpMs = 600_000; return giveUpMs;`);
+    try {
+      await inPage(`
+        const started = Date.now();
+        Router.goBackSafely(() => window.calls.push({ after: Date.now() - started, on: Navigation.getCurrentRoute().name }));`);
+      await expect.poll(() => inPage<unknown[]>(`return window.calls;`), patience).toHaveLength(1);
+    } finally {
+      await inPage(`goBackSafelyTiming.giveUpMs = ${giveUpMs};`);
+    }
+    expect(await inPage(`return window.calls;`)).toEqual([{ after: expect.any(Number), on: 'BookShelf' }]);
+    expect((await inPage<{ after: number }[]>(`return window.calls;`))[0].after).toBeGreaterThanOrEqual(300);
     expect(await routeTree()).not.toContain('Alert');
   });
 
   it('goHome closes the top route and shows the book shelf', async () => {
     await inPage(`Router.openSetting('Theme'); `);
-    await settle();
+    await shown('Theme');
     await inPage(`Router.openBookInfo({ bookId: 'b' });`);
-    await settle();
+    await shown('BookInfo');
     await inPage(`Router.goHome();`);
-    await settle();
-    expect(await routeTree()).toBe('Main[SideBar[TabBar[BookShelf]]]');
+    await treeBecomes('Main[SideBar[TabBar[BookShelf]]]');
   });
 });
 
 describe('editor routes', () => {
   it('openEditor over an open editor switches it in place and closes the floating chapter list', async () => {
     await inPage(`Router.openEditor({ bookId: 'b', chapterId: 'A' });`);
-    await settle();
+    await shown('Editor');
+    // On a wide window the floating list draws nothing: its route is what shows it open.
     await inPage(`Router.openFloatChapter();`);
-    await settle();
-    expect(await routeTree()).toMatch(/Book\[Editor,FloatChapter\]$/);
+    await treeBecomes(/Book\[Editor,FloatChapter\]$/);
     const floatParams = await inPage(`return Navigation.findRouteParams('FloatChapter');`);
     expect(floatParams).toEqual({ bookId: 'b', chapterId: 'A' });
 
     await inPage(`Router.openEditor({ bookId: 'b', chapterId: 'B' });`);
-    await settle();
-    expect(await routeTree()).toMatch(/Book\[Editor\]$/);
+    await treeBecomes(/Book\[Editor\]$/);
     const params = await inPage(`return [Navigation.findRouteParams('Book'), Navigation.findRouteParams('Editor')];`);
     expect(params).toEqual([
       { bookId: 'b', chapterId: 'B' },
@@ -141,11 +148,10 @@ describe('editor routes', () => {
 
   it('openChapterPreview on the preview replaces its chapter instead of stacking', async () => {
     await inPage(`Router.openChapterPreview({ chapterId: 'A' });`);
-    await settle();
+    await shown('ChapterPreview');
     await inPage(`Router.openChapterPreview({ chapterId: 'B' });`);
-    await settle();
+    await expect.poll(() => inPage(`return Navigation.findRouteParams('ChapterPreview');`), patience).toEqual({ chapterId: 'B' });
     expect(await routeTree()).toMatch(/Operate\[ChapterPreview\]$/);
-    expect(await inPage(`return Navigation.findRouteParams('ChapterPreview');`)).toEqual({ chapterId: 'B' });
   });
 });
 
@@ -156,12 +162,12 @@ describe('login gate', () => {
       Router.openVerifyLogin(() => { ran = true; });
       return ran;
     `);
-    await settle();
     expect(ran).toBe(false);
+    await shown('Login');
     expect(await routeTree()).toMatch(/Auth\[Login\]$/);
+    // The gate decides as the operation is asked for: the login screen opens again in its place.
     await inPage(`Router.goBack(true); Router.openInputName({ title: '新建' });`);
-    await settle();
-    expect(await routeTree()).toMatch(/Auth\[Login\]$/);
+    await treeBecomes(/Auth\[Login\]$/);
     expect(await routeTree()).not.toContain('InputName');
   });
 
@@ -180,11 +186,17 @@ describe('login gate', () => {
 describe('overlays', () => {
   it('opens the popup menu at the anchor, closes it before running an item, and ignores a show right after', async () => {
     const page = browser.page;
-    await page.waitForTimeout(400);
+    // The menu ignores shows for a moment after the page has drawn it closed at start.
+    await pastClickLock(page);
+    // The item asks for another menu right after the choice: on the page's next turn, by when the
+    // closing has been drawn, and long before its lock is over however busy the machine is.
     await inPage(`
       window.chosen = [];
       MenuController.show({ x: 400, y: 300 }, [
-        [{ title: '重命名', onPress: () => window.chosen.push('rename') }],
+        [{ title: '重命名', onPress: () => {
+          window.chosen.push('rename');
+          setTimeout(() => MenuController.show({ x: 10, y: 10 }, [[{ title: '立刻' }]]));
+        } }],
         [{ title: '删除', danger: true, onPress: () => window.chosen.push('delete') }],
       ]);
     `);
@@ -194,8 +206,9 @@ describe('overlays', () => {
     await page.getByText('重命名').click();
     await page.getByText('重命名').waitFor({ state: 'detached' });
     expect(await inPage(`return window.chosen;`)).toEqual(['rename']);
-    await inPage(`MenuController.show({ x: 10, y: 10 }, [[{ title: '立刻' }]]);`);
-    await page.waitForTimeout(400);
+    // Kept on purpose: no later event shows that an ignored menu stays away; the page's own 400 ms
+    // are longer than a menu takes to show.
+    await afterPageTimers(page, 400);
     expect(await page.getByText('立刻').count()).toBe(0);
   });
 
@@ -206,12 +219,9 @@ describe('overlays', () => {
     await frame.waitFor();
     expect(await frame.getAttribute('src')).toBe('about:blank?a=1');
     expect(await frame.getAttribute('sandbox')).toBe('allow-scripts allow-forms');
-    await page.waitForTimeout(600);
-    const box = await frame.boundingBox();
-    expect(box!.height).toBeGreaterThan(800 * 0.5);
+    await expect.poll(async () => (await frame.boundingBox())?.height ?? 0, patience).toBeGreaterThan(800 * 0.5);
     await inPage(`SheetController.dismiss();`);
-    await page.waitForTimeout(800);
-    expect(await frame.isVisible()).toBe(false);
+    await frame.waitFor({ state: 'hidden', ...patience });
   });
 
   it('appends the chosen colour scheme to web page addresses', async () => {
@@ -225,11 +235,18 @@ describe('overlay scrollbar', () => {
   /** Mounts a container, optionally scrolls it, and reads its tracks and thumbs. */
   function scrollbar(height: number, contentHeight: number, then = '') {
     return inPage<{ id: string; tracks: string[]; thumb: number | null; scrollTop: number; transform: string; scrolling: boolean }>(`
+      // The bar measures its container after each draw and resize, at most once in 8 ms: two frames
+      // and a longer timer on, it has measured what was drawn, and drawn what it measured.
+      const measured = () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(resolve, 20))));
       const unmount = mountScrollView(${height}, ${contentHeight});
-      await new Promise((resolve) => setTimeout(resolve, 100));
+      await measured();
       const container = document.getElementById('ms-fixture');
+      // Content that overflows gets its track once the bar has drawn what it measured.
+      while (${contentHeight > height} && !container.querySelector('.ms-y .ms-thumb')) await measured();
       ${then}
-      await new Promise((resolve) => setTimeout(resolve, 50));
+      // Read before the container's 500 ms of scrolling are over.
+      const scrolling = container.classList.contains('ms-container-scrolling');
+      await measured();
       const thumb = container.querySelector('.ms-y .ms-thumb');
       const result = {
         id: container.id,
@@ -237,7 +254,7 @@ describe('overlay scrollbar', () => {
         thumb: thumb && thumb.getBoundingClientRect().height,
         scrollTop: container.scrollTop,
         transform: thumb ? thumb.style.transform : '',
-        scrolling: container.classList.contains('ms-container-scrolling'),
+        scrolling,
       };
       unmount();
       return result;

@@ -7,6 +7,7 @@ import { barColors } from './fixtures/kit-harness/barColors.ts';
 import type { ChartName } from './fixtures/kit-harness/harness.tsx';
 import { kitHarness } from './fixtures/kit-harness/vite.config.ts';
 import { harnessPageForTests } from './support/harness.ts';
+import { patience } from './support/waits.ts';
 
 // The chart library, the screenshot library, the animation player and its renderer all come from
 // the page's own origin.
@@ -61,12 +62,11 @@ async function clickOutsidePlot(chart: ChartName) {
   await page.mouse.click(...(await outsidePlot(chart)));
 }
 
-// Bars grow into place and change colour with an animation. The pointer moves off the bars first,
-// so that none is drawn in its hover tone, but stays over the chart: leaving the chart clears the
-// selection.
-async function settle(chart: ChartName) {
+// Bars grow into place and change colour with an animation: a test waits for the colours it
+// expects. The pointer moves off the bars first, so that none is drawn in its hover tone, but stays
+// over the chart: leaving the chart clears the selection.
+async function pointerOffBars(chart: ChartName) {
   await page.mouse.move(...(await outsidePlot(chart)));
-  await page.waitForTimeout(1500);
 }
 
 describe('charts', () => {
@@ -96,17 +96,17 @@ describe('charts', () => {
     expect(size.chart).toEqual([600, 240]);
 
     // Category 3 holds 220 (first series) and 90 (second), stacked.
-    await settle('bar');
-    expect([await colorAt('bar', 3, 110), await colorAt('bar', 3, 265)]).toEqual([barColors.first, barColors.second]);
+    await pointerOffBars('bar');
+    await expect.poll(() => Promise.all([colorAt('bar', 3, 110), colorAt('bar', 3, 265)]), patience).toEqual([barColors.first, barColors.second]);
     await clickAt('bar', 3, 110);
-    await settle('bar');
+    await pointerOffBars('bar');
     // The selected bars are also the axis pointer's emphasis, which the library draws a little lighter.
-    expect(await colorAt('bar', 3, 110)).toBeNear(barColors.highlight);
-    expect(await colorAt('bar', 3, 265)).toBeNear(barColors.highlight);
+    await expect.poll(() => colorAt('bar', 3, 110), patience).toBeNear(barColors.highlight);
+    await expect.poll(() => colorAt('bar', 3, 265), patience).toBeNear(barColors.highlight);
     expect(await colorAt('bar', 2, 90)).toBe(barColors.first);
     await clickOutsidePlot('bar');
-    await settle('bar');
-    expect(await colorAt('bar', 3, 110)).toBe(barColors.first);
+    await pointerOffBars('bar');
+    await expect.poll(() => colorAt('bar', 3, 110), patience).toBe(barColors.first);
     expect(await presses('bar')).toEqual([3, -1]);
   });
 });
@@ -128,9 +128,8 @@ describe('share capture', () => {
 
 it('the ripple animations play, drawn by the bundled renderer', async () => {
   await page.waitForFunction(() => window.pictureKit.animationFrames().every((frame) => frame.painted > 0), undefined, { timeout: 30_000 });
-  const first = await page.evaluate(() => window.pictureKit.animationFrames());
-  await page.waitForTimeout(500);
-  const later = await page.evaluate(() => window.pictureKit.animationFrames());
-  expect(later.map((frame) => frame.alpha)).not.toEqual(first.map((frame) => frame.alpha));
+  const alphas = async () => (await page.evaluate(() => window.pictureKit.animationFrames())).map((frame) => frame.alpha);
+  const first = await alphas();
+  await expect.poll(alphas, patience).not.toEqual(first);
   expect(harness.requested.filter((address) => address.endsWith('.wasm')).map((address) => new URL(address).origin)).toEqual([harness.server.origin]);
 });

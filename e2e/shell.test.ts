@@ -111,10 +111,30 @@ describe('walking skeleton', () => {
     const page = browser.page;
     await pressInBookMenu(page, '示例书籍', '导出书籍');
     await page.getByTestId('toast').waitFor();
+    // From here on, frame by frame: the most toasts drawn at once, until the shown toast has left
+    // and the newest has slid in and stands still.
+    await page.evaluate(() => {
+      const watch = window as unknown as { mostToasts: number; newestIn: boolean };
+      watch.mostToasts = 0;
+      watch.newestIn = false;
+      let left = false;
+      let last = '';
+      const look = () => {
+        const toasts = document.querySelectorAll('[data-testid="toast"]');
+        watch.mostToasts = Math.max(watch.mostToasts, toasts.length);
+        const box = toasts[0]?.getBoundingClientRect();
+        const shown = !!box && box.top >= 0;
+        left ||= !shown;
+        const now = JSON.stringify(box);
+        if (left && shown && now === last) watch.newestIn = true;
+        else requestAnimationFrame(look);
+        last = now;
+      };
+      look();
+    });
     await pressInBookMenu(page, '示例书籍', '导出书籍');
-    // A fixed time on purpose: it shows that no second toast stacks up while the newest slides in.
-    await page.waitForTimeout(800);
-    expect(await page.getByTestId('toast').count()).toBe(1);
+    await page.waitForFunction(() => (window as unknown as { newestIn: boolean }).newestIn, undefined, patience);
+    expect(await page.evaluate(() => (window as unknown as { mostToasts: number }).mostToasts)).toBe(1);
   });
 
   it('marks the header as a window-drag area and its buttons as not', async () => {

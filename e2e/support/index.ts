@@ -16,5 +16,5 @@ export {
 export { logInDevice, type Device } from './devices.ts';
 export { requestsElsewhere, type ServiceAddresses } from './serviceAddresses.ts';
 export { storedData } from './storedData.ts';
-export { afterPageTimers, draggedCopyShown, framesDrawn, holdUntil, pastClickLock, patience } from './waits.ts';
+export { afterPageTimers, draggedCopyShown, framesDrawn, holdUntil, onStoppedClock, pastClickLock, patience } from './waits.ts';
 export { cover, createBookFromShelf, logInLocally, openNewBook, openNewBookInEditor, pressInBookMenu, submitBookName } from './shelf.ts';

@@ -29,6 +29,29 @@ export const framesDrawn = (page: Page) =>
   page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
 
 /**
+ * Makes a gesture with the page's clock stopped (the test has installed Playwright's clock in the
+ * page), so that only the gesture's own `page.clock.runFor` moves it on: the page measures the
+ * gesture's times exactly, however long the machine takes. The clock runs on afterwards.
+ */
+export async function onStoppedClock(page: Page, gesture: () => Promise<void>): Promise<void> {
+  // Stopped a little ahead of the page's time now; a look that has fallen behind by then looks again.
+  for (;;) {
+    const now = await page.evaluate(() => Date.now());
+    try {
+      await page.clock.pauseAt(now + 100);
+      break;
+    } catch (error) {
+      if (!String(error).includes('to the past')) throw error;
+    }
+  }
+  try {
+    await gesture();
+  } finally {
+    await page.clock.resume();
+  }
+}
+
+/**
  * Presses at `at` and holds until `started` holds (a drag has begun after its hold delay). The pointer
  * stays within a pixel of `at`, well inside the drag's tolerance, and moves there now and then, since
  * a drag begins on the first move after the delay.

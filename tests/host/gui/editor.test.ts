@@ -127,19 +127,21 @@ describe('the editor in the host', () => {
   });
 });
 
-/** The centre of the element matching `selector`, once it has stopped moving (the book's screen slides in). */
+/**
+ * The centre of the element matching `selector`, once it has stopped moving (the book's screen
+ * slides in): in the same place over two drawn frames.
+ */
 async function restingCentre(host: Host, selector: string): Promise<[string, string]> {
-  const centre = () =>
-    host.eval<[number, number]>(`
+  const [x, y] = await until<[number, number]>(host, `
+    const centre = () => {
       const box = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
-      return [Math.round(box.left + box.width / 2), Math.round(box.top + box.height / 2)];`);
-  let [x, y] = await centre();
-  for (;;) {
-    await sleep(200);
-    const [nextX, nextY] = await centre();
-    if (nextX === x && nextY === y) return [String(x), String(y)];
-    [x, y] = [nextX, nextY];
-  }
+      return [Math.round(box.left + box.width / 2), Math.round(box.top + box.height / 2)];
+    };
+    const before = centre();
+    await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+    const after = centre();
+    return before.join() === after.join() && after;`);
+  return [String(x), String(y)];
 }
 
 /** Clicks the element matching `selector` with the real pointer, once it has stopped moving. */

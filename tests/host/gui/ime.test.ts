@@ -3,7 +3,7 @@
 // does, and the editor's reports, the document and the chapter session's autosave follow it.
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import { startEditorHarnessHost, type EditorHarnessHost } from './support/editorHarnessHost.ts';
-import { sleep, xdotool, type Host } from './support/host.ts';
+import { xdotool, type Host } from './support/host.ts';
 
 let harness: EditorHarnessHost;
 let host: Host;
@@ -61,8 +61,9 @@ describe('IME composition in the host', () => {
     await host.ime({ preedit: 'hao' });
     await expect.poll(lastReport).toEqual(['开头xy', 3]);
     // Past the next tick, which shows that the open composition is NOT saved: the session gives
-    // no sign of a skipped tick to wait for.
-    await sleep(4_000);
+    // no sign of a skipped tick to wait for. Timers fire in the order they fall due, so a page timer
+    // longer than the 3 s autosave, set now, fires after the autosave's next tick.
+    await host.eval('await new Promise((resolve) => setTimeout(resolve, 3_100)); return null;');
     expect(await savedTexts()).toEqual(['开头x']);
 
     await host.ime({ commit: '好' });

@@ -5,7 +5,7 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { startService } from '../../../devservice/server.mjs';
 import { appClient, deviceInfo } from '../../../devservice/testSupport';
-import { Host, isolatedHome, launchAgain, sleep } from './support/host.ts';
+import { Host, isolatedHome, launchAgain } from './support/host.ts';
 import { until } from './support/shelf.ts';
 import { installStandInBrowser, type StandInBrowser } from './support/standInBrowser.ts';
 
@@ -34,6 +34,15 @@ describe('a social login coming back by deep link', () => {
           if (document.body.innerText.includes(text) && !window.shownToasts.includes(text)) window.shownToasts.push(text);
         }
       }).observe(document.body, { childList: true, subtree: true, characterData: true });
+      return null;`);
+    // Every link the page is handed, heard beside the app's own listener.
+    await host.eval(`
+      window.linksHeard = [];
+      await window.__SHELL_INTERNALS__.invoke('plugin:event|listen', {
+        event: 'deep-link://new-url',
+        target: { kind: 'Any' },
+        handler: window.__SHELL_INTERNALS__.transformCallback((e) => window.linksHeard.push(e.payload[0])),
+      });
       return null;`);
   }, 120_000);
   afterAll(async () => {
@@ -64,7 +73,11 @@ describe('a social login coming back by deep link', () => {
     const forgedCode = service.socialCode('wx');
     const forged = deepLink(`${callback}?code=${forgedCode}&state=wx_login_${'0'.repeat(32)}`);
     expect((await launchAgain(home.env, [forged])).code).toBe(0);
-    await sleep(1500);
+    // Launches are handed over in turn, and the app takes or refuses a link as it hears it: once a
+    // later link has come, the forged one has been refused or its login sent.
+    const later = 'quarn://after-forged';
+    expect((await launchAgain(home.env, [later])).code).toBe(0);
+    expect(await until(host, `return window.linksHeard.includes(${JSON.stringify(later)}) && window.linksHeard;`)).toEqual([forged, later]);
     expect(await token()).toBeNull();
     expect(await host.eval('return window.shownToasts')).toEqual([]);
     // Nothing was sent: the service still takes the code.

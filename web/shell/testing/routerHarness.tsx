@@ -6,7 +6,7 @@ import { createRoot } from 'react-dom/client';
 import { AppRegistry, ScrollView, View } from 'react-native';
 import { AppRoot } from '../../App';
 import { MenuController, SheetController, Toast } from '../../design';
-import { Navigation } from '../navigation';
+import { goBackSafelyTiming, Navigation } from '../navigation';
 import { preparePage } from '../preparePage';
 import { Router } from '../router';
 
@@ -32,6 +32,7 @@ function mountScrollView(height: number, contentHeight: number) {
 (window as unknown as { harness: object }).harness = {
   Router,
   Navigation,
+  goBackSafelyTiming,
   MenuController,
   SheetController,
   Toast,
