@@ -21,6 +21,7 @@ import {
   storedData,
   type BrowserSession,
   type StaticServer,
+  shownText,
 } from './support/index.ts';
 
 const sessions: BrowserSession[] = [];
@@ -58,14 +59,6 @@ async function typeInto(page: Page, text: string): Promise<void> {
   await editable(page).click();
   await page.keyboard.type(text);
 }
-
-/** The document's text as the editor shows it, paragraphs joined by line feeds (the placeholder left out). */
-const shownText = (page: Page) =>
-  page.evaluate(() =>
-    [...document.querySelectorAll('[data-slate-node="element"]')]
-      .map((paragraph) => [...paragraph.querySelectorAll('[data-slate-string]')].map((leaf) => leaf.textContent).join(''))
-      .join('\n'),
-  );
 
 describe('the built application', () => {
   let server: StaticServer;

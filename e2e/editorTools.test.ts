@@ -6,6 +6,7 @@ import { beforeEach, describe, expect, it } from 'vitest';
 import { editorToolsHarness } from './fixtures/editor-tools-harness/vite.config.ts';
 import { harnessPageForTests } from './support/harness.ts';
 import { afterPageTimers, pastClickLock } from './support/waits.ts';
+import { shownText } from './support/editorText.ts';
 
 const harness = harnessPageForTests(editorToolsHarness, 'data', { reachesService: true });
 let page: Page;
@@ -50,13 +51,6 @@ const indent = ' '.repeat(8);
 const editable = () => page.locator('[data-slate-editor]');
 const toolbarButton = (action: string) => page.getByTestId(`editor-toolbar-${action}`);
 
-const shownText = () =>
-  page.evaluate(() =>
-    [...document.querySelectorAll('[data-slate-node="element"]')]
-      .map((paragraph) => [...paragraph.querySelectorAll('[data-slate-string]')].map((leaf) => leaf.textContent).join(''))
-      .join('\n'),
-  );
-
 /** The stored text of each chapter; null for a chapter never opened, which has no text row. */
 const storedTexts = () =>
   inPage<(string | null)[]>(`return Promise.all(${JSON.stringify(book.chapters)}.map(async (id) => (await ContentRepository.findContentById(id))?.content ?? null));`);
@@ -81,7 +75,7 @@ describe('switching chapters', () => {
     await typeAtEnd('乙文');
     await page.getByTestId('editor-previous-chapter').click();
     await chapterShown(0);
-    expect(await shownText()).toBe(`${indent}甲文`);
+    expect(await shownText(page)).toBe(`${indent}甲文`);
     await typeAtEnd('再写');
 
     // A double press moves one chapter, not two, also when the page is busy and handles the second
@@ -100,14 +94,14 @@ describe('switching chapters', () => {
     // to a third chapter, and nothing later would show it.
     await afterPageTimers(page, 600);
     await chapterShown(1);
-    expect(await shownText()).toBe(`${indent}乙文`);
+    expect(await shownText(page)).toBe(`${indent}乙文`);
     await typeAtEnd('续');
 
     // Closing the chapter shows the welcome view; reopening brings the text back.
     await page.getByTestId('editor-close-chapter').click();
     await page.getByText('砚舟，创作你的世界~').waitFor();
     await openChapter(1);
-    expect(await shownText()).toBe(`${indent}乙文续`);
+    expect(await shownText(page)).toBe(`${indent}乙文续`);
 
     await expect.poll(storedTexts, { timeout: 30_000 }).toEqual([`${indent}甲文再写`, `${indent}乙文续`, null]);
   });
@@ -128,7 +122,7 @@ describe('switching chapters', () => {
     await page.getByTestId('punctuation-（）').click();
     await inPage(`window.releaseRead();`);
     await chapterShown(1);
-    expect(await shownText()).toBe('');
+    expect(await shownText(page)).toBe('');
     await expect.poll(storedTexts).toEqual([`${indent}甲`, '', null]);
   });
 
@@ -151,10 +145,10 @@ describe('the desktop toolbar', () => {
     expect(await toolbarButton('undo').getAttribute('aria-disabled')).not.toBe('true');
 
     await toolbarButton('undo').click();
-    await expect.poll(shownText).not.toBe(`${indent}一二三`);
+    await expect.poll(() => shownText(page)).not.toBe(`${indent}一二三`);
     expect(await toolbarButton('redo').getAttribute('aria-disabled')).not.toBe('true');
     await toolbarButton('redo').click();
-    await expect.poll(shownText).toBe(`${indent}一二三`);
+    await expect.poll(() => shownText(page)).toBe(`${indent}一二三`);
 
     await inPage(`window.saves = 0; EventBus.on('save', () => window.saves++);`);
     await page.getByText('等待保存').dblclick();
@@ -211,7 +205,7 @@ describe('the compact toolbar', () => {
 
       // No click into the text: the keys go wherever the dialog's button left the focus.
       await page.keyboard.type('新章开篇');
-      await expect.poll(shownText).toBe(`${indent}新章开篇`);
+      await expect.poll(() => shownText(page)).toBe(`${indent}新章开篇`);
       const stored = () => inPage<string | null>(`return (await ContentRepository.findContentById(${JSON.stringify(created)}))?.content ?? null;`);
       await expect.poll(stored, { timeout: 30_000 }).toBe(`${indent}新章开篇`);
     } finally {
@@ -231,7 +225,7 @@ describe('focus mode', () => {
     await page.getByTestId('focus-mode-leave').click();
     await page.getByTestId('editor-toolbar').waitFor();
     await page.getByTestId('focus-mode-fab').waitFor({ state: 'detached' });
-    expect(await shownText()).toBe(`${indent}专注`);
+    expect(await shownText(page)).toBe(`${indent}专注`);
     await typeAtEnd('模式');
     await expect.poll(storedTexts, { timeout: 30_000 }).toEqual([`${indent}专注模式`, null, null]);
   });
@@ -265,7 +259,7 @@ describe('the punctuation bar', () => {
     await page.keyboard.press('Home');
     await symbol('《》').click();
     await page.keyboard.type('A');
-    await expect.poll(shownText).toBe(`《A》${indent}你好“世界”。`);
+    await expect.poll(() => shownText(page)).toBe(`《A》${indent}你好“世界”。`);
     await expect.poll(storedTexts, { timeout: 30_000 }).toEqual([`《A》${indent}你好“世界”。`, null, null]);
   });
 });

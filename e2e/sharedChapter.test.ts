@@ -18,6 +18,7 @@ import {
   type BrowserSession,
   type Device,
   type StaticServer,
+  shownText,
 } from './support/index.ts';
 
 /** Long enough for an autosave, a push, the broker's notice and the other device's pull on a loaded machine. */
@@ -46,14 +47,6 @@ afterAll(async () => {
 });
 
 const editable = (page: Page) => page.locator('[data-slate-editor]');
-
-/** The document's text as the editor shows it, paragraphs joined by line feeds. */
-const shownText = (page: Page) =>
-  page.evaluate(() =>
-    [...document.querySelectorAll('[data-slate-node="element"]')]
-      .map((paragraph) => [...paragraph.querySelectorAll('[data-slate-string]')].map((leaf) => leaf.textContent).join(''))
-      .join('\n'),
-  );
 
 async function openLoggedIn(token: string): Promise<Device> {
   const session = await openBrowser({ services: { apiBaseUrl: service.url, brokerUrl: broker.url } });

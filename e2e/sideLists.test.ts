@@ -7,6 +7,7 @@ import type { Locator, Page } from 'playwright-core';
 import { beforeEach, describe, expect, it } from 'vitest';
 import { sideListsHarness } from './fixtures/side-lists-harness/vite.config.ts';
 import { harnessPageForTests } from './support/harness.ts';
+import { shownText } from './support/editorText.ts';
 
 const harness = harnessPageForTests(sideListsHarness, 'data', { reachesService: true });
 let page: Page;
@@ -55,13 +56,6 @@ const chapterShown = () => page.locator('[data-testid="screen-Editor"]:not([aria
 const editorTitle = (name: string) => page.getByTestId('screen-Editor').getByText(name, { exact: true });
 const colorOf = (locator: Locator) => locator.evaluate((element) => getComputedStyle(element).color);
 
-/** The document's text as the editor shows it, paragraphs joined by line feeds. */
-const shownText = () =>
-  page.evaluate(() =>
-    [...document.querySelectorAll('[data-slate-node="element"]')]
-      .map((paragraph) => [...paragraph.querySelectorAll('[data-slate-string]')].map((leaf) => leaf.textContent).join(''))
-      .join('\n'),
-  );
 const storedText = (id: string) =>
   inPage<string | null>(`const [row] = await ContentRepository.findContentSafelyById(${JSON.stringify(id)}); return row ? row.content : null;`);
 
@@ -114,18 +108,18 @@ describe('the chapter list beside the editor', () => {
 
     await editable().click();
     await page.keyboard.type('甲章的正文');
-    const firstText = await shownText();
+    const firstText = await shownText(page);
     await pressChapter('第二章');
-    expect((await shownText()).trim()).toBe('');
+    expect((await shownText(page)).trim()).toBe('');
     // The chapter left behind was saved on the way out.
     expect(await storedText(first)).toBe(firstText);
     expect(await colorOf(row('第二章'))).not.toBe(await colorOf(row('第一章')));
 
     await editable().click();
     await page.keyboard.type('乙章的正文');
-    const secondText = await shownText();
+    const secondText = await shownText(page);
     await pressChapter('第一章');
-    expect(await shownText()).toBe(firstText);
+    expect(await shownText(page)).toBe(firstText);
     expect(await storedText(second)).toBe(secondText);
     expect(await storedText(first)).toBe(firstText);
 
@@ -144,7 +138,7 @@ describe('the chapter list beside the editor', () => {
     await inPage(`window.releaseRead();`);
     await editorTitle('第二章').waitFor();
     await chapterShown();
-    expect(await shownText()).toBe(secondText);
+    expect(await shownText(page)).toBe(secondText);
     expect(await storedText(second)).toBe(secondText);
     expect(await storedText(first)).toBe(firstText);
   });
@@ -155,7 +149,7 @@ describe('the chapter list beside the editor', () => {
     await pressChapter('第二章');
     // No click into the text: the keys go wherever the press left the focus.
     await page.keyboard.type('直接落笔');
-    await expect.poll(shownText).toContain('直接落笔');
+    await expect.poll(() => shownText(page)).toContain('直接落笔');
     await expect.poll(() => storedText(second), { timeout: 30_000 }).toContain('直接落笔');
     expect(await storedText(first)).not.toContain('直接落笔');
 

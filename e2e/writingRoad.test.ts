@@ -21,6 +21,7 @@ import {
   type BrowserSession,
   type ServiceAddresses,
   type StaticServer,
+  shownText,
 } from './support/index.ts';
 
 // Two paragraphs each, with the punctuation and spacing a writer's text carries.
@@ -55,14 +56,6 @@ async function openProfile({ userDataDir, services }: { userDataDir?: string; se
 const sideBar = (page: Page) => page.getByTestId('chapter-side-bar');
 const row = (page: Page, name: string) => sideBar(page).getByText(name, { exact: true });
 const editable = (page: Page) => page.locator('[data-slate-editor]');
-
-/** The document's text as the editor shows it, paragraphs joined by line feeds. */
-const shownText = (page: Page) =>
-  page.evaluate(() =>
-    [...document.querySelectorAll('[data-slate-node="element"]')]
-      .map((paragraph) => [...paragraph.querySelectorAll('[data-slate-string]')].map((leaf) => leaf.textContent).join(''))
-      .join('\n'),
-  );
 
 /** Presses the chapter's row beside the editor and waits until the editor holds that chapter. */
 async function openFromSideList(page: Page, name: string): Promise<void> {
