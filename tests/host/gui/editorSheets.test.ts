@@ -4,8 +4,8 @@
 import { mkdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { expect, it } from 'vitest';
-import { hostForTests } from './support/host.ts';
-import { clickUntil, createAndOpenBook, stillPage, until } from './support/shelf.ts';
+import { hostForTests, xdotool } from './support/host.ts';
+import { clickUntil, createAndOpenBook, pressUntil, stillPage, until } from './support/shelf.ts';
 
 const screenshotDir = fileURLToPath(new URL('../../../.build/screenshots/', import.meta.url));
 const running = hostForTests();
@@ -30,14 +30,25 @@ it('opens the setting sheet and the preview with real clicks, and keeps their sc
   const { xid } = await createAndOpenBook(host, 'Sheets');
   mkdirSync(screenshotDir, { recursive: true });
   const chapterMenuItem = (label: string) => showing(label, '[data-testid="chapter-menu"]');
-  const openChapterMenuItem = async (label: string, done: string) => {
-    await clickUntil(host, xid, byTestId('editor-toolbar-category'), present(byTestId('chapter-menu')));
-    await clickUntil(host, xid, chapterMenuItem(label), done);
-  };
+  // Each press clicks the item if the menu shows it, else the button that opens the menu: on a busy
+  // machine the menu may open late, or close again under a press that was made once more meanwhile.
+  const openChapterMenuItem = (label: string, done: string) =>
+    pressUntil(
+      host,
+      async () => {
+        const [x, y] = await until<[number, number]>(host, `
+          const element = ${chapterMenuItem(label)} ?? ${byTestId('editor-toolbar-category')};
+          if (!element) return null;
+          const box = element.getBoundingClientRect();
+          return [Math.round(box.left + box.width / 2), Math.round(box.top + box.height / 2)];`);
+        await xdotool('mousemove', '--window', xid, String(x), String(y), 'click', '1');
+      },
+      done,
+    );
 
   // The text the preview shows.
   await host.eval(insertText('document.querySelector("[data-slate-editor]")', '天色将晚，山路上只剩他一人。'));
-  await until(host, `return document.querySelector('[data-slate-editor]').textContent.includes('天色将晚');`);
+  await until(host, `return document.querySelector('[data-slate-editor]')?.textContent.includes('天色将晚');`);
 
   await openChapterMenuItem('常规设置', present(byTestId('screen-EditorSetting')));
   await until(host, present(showing('悬浮字数显示')));
