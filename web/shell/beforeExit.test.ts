@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { installFakeHost, removeFakeHost, type FakeHost } from './testing/fakeHost';
-import { pause, waitFor } from './testing/waiting';
+import { waitFor } from './testing/waiting';
 
 type Answer = 'goOn' | 'stay';
 
@@ -81,14 +81,16 @@ describe('BeforeExit', () => {
     BeforeExit.register(() => void seenAtSave.push(keys));
     pressKey();
 
-    // Two more keys are on their way from the host.
+    // Two more keys are on their way from the host: the page tells the host it is still at work
+    // waiting for them, and saves nothing meanwhile.
     exit(3);
-    await pause(50);
+    await waitFor(() => expect(answers(host)).toContain('plugin:app|exit_pending'));
     expect(seenAtSave).toEqual([]);
     pressKey();
     pressKey();
     // Caught up, it asks the host for its full time for the saving.
-    await waitFor(() => expect(answers(host)).toEqual(['plugin:app|exit_pending', 'plugin:app|exit_ready']));
+    await waitFor(() => expect(answers(host).slice(-2)).toEqual(['plugin:app|exit_pending', 'plugin:app|exit_ready']));
+    expect(new Set(answers(host))).toEqual(new Set(['plugin:app|exit_pending', 'plugin:app|exit_ready']));
     expect(seenAtSave).toEqual([3]);
   });
 
