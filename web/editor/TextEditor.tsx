@@ -296,8 +296,13 @@ export function TextEditor(props: TextEditorProps) {
 
   const onFocus = () => {
     const { insertSpaceCount = 0, onFocus } = latest.current;
-    onFocus?.();
+    // The indent goes in before the owner hears of the focus. The owner updates its own state on
+    // focus (the toolbar's), and React renders that update in a microtask queued there and then; a
+    // document changed after it reaches the library only after that render, which in WebKit then
+    // redraws the editor's paragraphs from the document they were just removed from. The library
+    // throws on them, and the whole page goes blank.
     if (insertSpaceCount > 0 && isEmptyText(editor.children)) insertAtSelection(editor, ' '.repeat(insertSpaceCount));
+    onFocus?.();
   };
 
   const renderPlaceholder = useCallback(

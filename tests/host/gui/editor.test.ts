@@ -58,6 +58,27 @@ async function storedAfterRestart(home: ReturnType<typeof isolatedHome>): Promis
 }
 
 describe('the editor in the host', () => {
+  // The editor is focused by the app (a chapter opened for writing) rather than by a click. The
+  // indent that focus puts into an empty chapter once made WebKit redraw the editor from an old
+  // document in some fresh windows, and the page went blank: six windows, each its first focus.
+  it('takes the indent on the first focus of a new empty chapter, and stays', { timeout: 240_000 }, async () => {
+    for (let window = 0; window < 6; window++) {
+      const home = isolatedHome();
+      const host = await Host.start({ env: home.env });
+      try {
+        const { xid } = await createAndOpenBook(host, 'Focus');
+        await xdotool('windowfocus', '--sync', xid);
+        await host.eval(`document.querySelector('[data-slate-editor]').focus(); return null;`);
+        await typeAndWait(host, 'after the indent');
+        expect(await host.eval(`return document.querySelector('[data-slate-editor]').textContent;`)).toBe(`${' '.repeat(8)}after the indent`);
+        expect(await closeByTitleBar(host)).toBe(0);
+      } finally {
+        await host.stop();
+        home.remove();
+      }
+    }
+  });
+
   it('keeps what was typed just before the window was closed', async () => {
     const home = isolatedHome();
     try {
