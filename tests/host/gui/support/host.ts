@@ -37,6 +37,20 @@ export function isolatedHome(): { home: string; env: Record<string, string>; rem
 
 type Reply = { id: number; result?: unknown; error?: string };
 
+/**
+ * Keeps the page's uncaught errors on the page from its load on, so that a test that fails can say
+ * what broke (a render error leaves a blank page and nothing else to see).
+ */
+const recordPageErrors = `
+  if (!window.__uncaught) {
+    window.__uncaught = [];
+    // WebKit's stack carries no message: both are kept.
+    const text = (error) => (error instanceof Error ? error + '\\n' + error.stack : String(error));
+    addEventListener('error', (event) => window.__uncaught.push(event.error ? text(event.error) : event.message));
+    addEventListener('unhandledrejection', (event) => window.__uncaught.push('unhandled rejection: ' + text(event.reason)));
+  }
+  return null;`;
+
 export class Host {
   readonly output: string[] = [];
   readonly exited: Promise<number | null>;
@@ -98,6 +112,18 @@ export class Host {
     return this.request({ eval: body }) as Promise<T>;
   }
 
+  /** What a failing test reports of the page: whether it went blank, and its uncaught errors. */
+  async describePage(): Promise<string> {
+    try {
+      const { blank, errors } = await this.eval<{ blank: boolean; errors: string[] }>(
+        `return { blank: !document.getElementById('root')?.childElementCount, errors: window.__uncaught ?? [] };`,
+      );
+      return [blank ? 'the page is blank' : 'the page shows its screens', ...errors.map((error) => `uncaught: ${error}`)].join('\n');
+    } catch (error) {
+      return `the page cannot be read: ${error}`;
+    }
+  }
+
   screenshot(path: string): Promise<unknown> {
     return this.request({ screenshot: path });
   }
@@ -143,6 +169,8 @@ export class Host {
     const message = JSON.parse(line.slice('@@driver '.length));
     if (message.event === 'load') {
       this.loads++;
+      // A page that unloads again at once has nothing to report.
+      this.eval(recordPageErrors).catch(() => {});
       this.loadWaiters.forEach((wake) => wake());
       return;
     }

@@ -8,7 +8,7 @@ export async function until<T>(host: Host, body: string, timeout = 20_000): Prom
   for (;;) {
     const result = await host.eval<T>(body);
     if (result) return result;
-    if (Date.now() > end) throw new Error(`never true: ${body}`);
+    if (Date.now() > end) throw new Error(`never true: ${body}\n${await host.describePage()}`);
     await sleep(100);
   }
 }
@@ -43,7 +43,7 @@ export async function pressUntil(host: Host, press: () => Promise<unknown>, done
       if (await host.eval(done)) return;
       await sleep(100);
     }
-    if (Date.now() > end) throw new Error(`pressing never led to: ${done}`);
+    if (Date.now() > end) throw new Error(`pressing never led to: ${done}\n${await host.describePage()}`);
   }
 }
 
