@@ -21,6 +21,13 @@ describe('token', () => {
     ['absent', null, false],
     ['empty text', '', false],
     ['a token', 'abc', true],
+    ['a token with every kind of character a token carries', 'eyJ0.a-b_c~d+e/f==', true],
+    // Texts that a lost value turns into, and texts no bearer token can be: never a login.
+    ['the text "null"', 'null', false],
+    ['the text "undefined"', 'undefined', false],
+    ['a blank', ' ', false],
+    ['a line break inside', 'ab\ncd', false],
+    ['a non-ASCII character', 'ab令牌', false],
   ])('%s stored means logged in: %j', (_name, stored, loggedIn) => {
     if (stored !== null) localStorage.setItem('ambit\\storage-token-key', stored);
     expect(isLogin()).toBe(loggedIn);
@@ -56,9 +63,11 @@ describe('user record', () => {
     expect(result.current[0]).toBeUndefined();
   });
 
-  it('reads as no record when its stored text is not JSON', () => {
-    localStorage.setItem('ambit\\storage-user-info', '{"uuid":');
+  it.each(['{"uuid":', 'null', '[]', '"u-1"', '5', 'true'])('reads as no record when its stored text %j is no JSON object', (text) => {
+    localStorage.setItem('ambit\\storage-user-info', text);
+    setToken('t-1');
     expect(renderHook(useUserInfo).result.current[0]).toBeUndefined();
+    expect(renderHook(useCurrentUserInfo).result.current).toBeUndefined();
   });
 
   it('is current only while a token is stored', () => {

@@ -53,8 +53,18 @@ function store(): StorageAdapter {
   return adapter;
 }
 
+/**
+ * The stored text when it can be a token: the service's tokens travel as bearer credentials, so
+ * they are visible ASCII without blanks. "null" and "undefined" are what a lost value becomes when
+ * written as text; like anything else a token cannot be, they count as no token.
+ */
+function tokenIn(text: string | undefined): string | undefined {
+  if (text === undefined || text === 'null' || text === 'undefined') return undefined;
+  return /^[\x21-\x7e]+$/.test(text) ? text : undefined;
+}
+
 export function getToken(): string | undefined {
-  return store().getValue(TOKEN_KEY);
+  return tokenIn(store().getValue(TOKEN_KEY));
 }
 
 export function setToken(token?: string | null): void {
@@ -65,8 +75,9 @@ export function isLogin(): boolean {
   return getToken() !== undefined;
 }
 
-export function useToken() {
-  return store().useValue(TOKEN_KEY);
+export function useToken(): [string | undefined, (value: string | undefined | null) => void] {
+  const [text, setText] = store().useValue(TOKEN_KEY);
+  return [tokenIn(text), setText];
 }
 
 export function useIsLogin(): boolean {
@@ -90,11 +101,17 @@ export function clearLoginState(): void {
   clearUserInfo();
 }
 
+/** The record in the stored text; JSON that is not an object (a list, a number, a text) is none. */
+function recordIn(text: string | undefined): UserInfo | undefined {
+  const value = decodeObject<unknown>(text);
+  return typeof value === 'object' && value !== null && !Array.isArray(value) ? (value as UserInfo) : undefined;
+}
+
 export function useUserInfo(): [UserInfo | undefined, (info?: UserInfo | null) => void] {
   const [text, setText] = store().useValue(USER_INFO_KEY);
   // Parsed once per stored text, so the record keeps its identity between renders; a damaged text
   // reads as no record instead of failing every screen that shows the user.
-  const info = useMemo(() => decodeObject<UserInfo>(text), [text]);
+  const info = useMemo(() => recordIn(text), [text]);
   const setInfo = useCallback((next?: UserInfo | null) => setText(next ? JSON.stringify(next) : undefined), [setText]);
   return [info, setInfo];
 }

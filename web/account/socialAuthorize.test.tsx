@@ -130,4 +130,15 @@ describe('a social result finished by the web edition', () => {
     expect(openSetting.mock.calls).toEqual(settingCalls);
     expect(localStorage.getItem('ambit\\social_redirect_type_key')).toBeNull();
   });
+
+  it.each(['', 'yes', 'TRUE', 'null', '0'])('stored as %j, which is no result: shows nothing and removes the key', async (text) => {
+    localStorage.setItem('ambit\\social_redirect_type_key', text);
+    const openSetting = vi.spyOn(Router, 'openSetting').mockImplementation(() => {});
+    const success = vi.spyOn(Toast, 'success').mockImplementation(() => {});
+    const { settled } = renderWithQueries(useInitAuthorize);
+    await settled();
+    expect(success).not.toHaveBeenCalled();
+    expect(openSetting).not.toHaveBeenCalled();
+    expect(localStorage.getItem('ambit\\social_redirect_type_key')).toBeNull();
+  });
 });

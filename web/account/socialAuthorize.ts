@@ -129,10 +129,12 @@ export function useInitAuthorize(): { isSocialRedirect: boolean } {
     else if (isDesktopRedirect(href)) window.location.href = desktopLinkPrefix + encodeURIComponent(href!);
 
     if (KeyValueStore.contains(StorageKeys.socialRedirectType)) {
-      if (KeyValueStore.getBoolean(StorageKeys.socialRedirectType)) {
+      // Only "true" and "false" are results; any other stored text announces nothing.
+      const isBinding = KeyValueStore.getBoolean(StorageKeys.socialRedirectType);
+      if (isBinding === true) {
         Router.openSetting('Account');
         Toast.success('绑定成功！');
-      } else {
+      } else if (isBinding === false) {
         Toast.success('登陆成功！');
       }
       KeyValueStore.remove(StorageKeys.socialRedirectType);

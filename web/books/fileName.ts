@@ -20,10 +20,17 @@ function cutToBytes(name: string, limit: number): string {
 }
 
 /**
+ * Separators, control characters, line and paragraph separators, and the controls that change the
+ * direction text is shown in: with one of these a listing shows another name than the file has
+ * ("\u202Etxt.exe" reads as "exe.txt"), and the host refuses the name.
+ */
+const unsafeCharacters = /[/\\\u0000-\u001f\u007f-\u009f\u2028\u2029\u061c\u200e\u200f\u202a-\u202e\u2066-\u2069]/g;
+
+/**
  * `name` as one visible path component that leaves room for a four-character extension:
- * separators and control characters become "_", leading dots go, and a long name is cut.
+ * unsafe characters become "_", leading dots go, and a long name is cut.
  */
 export function safeFileName(name: string): string {
-  const single = cutToBytes(name.replace(/[/\\\u0000-\u001f\u007f]/g, '_').replace(/^\.+/, ''), maxNameBytes);
+  const single = cutToBytes(name.replace(unsafeCharacters, '_').replace(/^\.+/, ''), maxNameBytes);
   return single.trim() === '' ? '未命名' : single;
 }

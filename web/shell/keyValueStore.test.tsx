@@ -16,17 +16,31 @@ describe('item layout and encoding', () => {
     });
   });
 
+  // A text that is not what a reader expects counts as absent, so its default applies.
   it.each([
-    ['true', true, NaN],
-    ['false', false, NaN],
-    ['1', false, 1],
-    ['abc', false, NaN],
-    ['2.5', false, 2.5],
+    ['true', true, undefined],
+    ['false', false, undefined],
+    ['1', undefined, 1],
+    ['-0.5', undefined, -0.5],
+    ['2.5', undefined, 2.5],
+    ['abc', undefined, undefined],
+    ['TRUE', undefined, undefined],
+    ['', undefined, undefined],
+    [' ', undefined, undefined],
+    ['null', undefined, undefined],
+    ['Infinity', undefined, undefined],
   ])('stored text %j reads as boolean %j and number %j', (text, bool, num) => {
     localStorage.setItem('ambit\\k', text);
     expect(KeyValueStore.getBoolean('k')).toBe(bool);
     expect(KeyValueStore.getNumber('k')).toBe(num);
+    expect(KeyValueStore.getBooleanWithDefault('k', true)).toBe(bool ?? true);
+    expect(KeyValueStore.getNumberWithDefault('k', 16)).toBe(num ?? 16);
     expect(KeyValueStore.getString('k')).toBe(text);
+  });
+
+  it.each(['null', '[1,'])('reads the stored text %j of an object setting as its default', (text) => {
+    localStorage.setItem('ambit\\ids', text);
+    expect(KeyValueStore.getObjectWithDefault('ids', ['a'])).toEqual(['a']);
   });
 
   it('reads absent entries as undefined, or the default, and writes nothing', () => {
@@ -84,10 +98,14 @@ describe('hooks', () => {
     expect(result.current[0]).toBe(false);
   });
 
-  it('reads a stored text that is not a number as NaN, not the default', () => {
+  it('reads a stored text that is not a number or a boolean as the default', () => {
     localStorage.setItem('ambit\\editor_fontSize_key', 'abc');
-    const { result } = renderHook(() => KeyValueStore.useNumberWithDefault('editor_fontSize_key', 16));
-    expect(result.current[0]).toBeNaN();
+    localStorage.setItem('ambit\\editor_font_bold_key', 'yes');
+    const { result } = renderHook(() => [
+      KeyValueStore.useNumberWithDefault('editor_fontSize_key', 16)[0],
+      KeyValueStore.useBooleanWithDefault('editor_font_bold_key', true)[0],
+    ]);
+    expect(result.current).toEqual([16, true]);
   });
 
   it('removes on undefined and rejects values that are not text, number or boolean', () => {

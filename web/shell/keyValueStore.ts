@@ -1,6 +1,8 @@
 // Named key-value stores kept in the web view's local storage. Each entry is one item whose key is
 // "<store id>\<entry key>" and whose value is text: strings as they are, booleans "true"/"false",
 // numbers in decimal, lists and objects as JSON written by the caller. Defaults are never written.
+// A stored text that is not what its reader expects ("yes" for a boolean, "abc" for a number,
+// "null" for an object) reads as absent: whoever wrote it, it holds no value, and the default applies.
 import { useCallback, useRef, useSyncExternalStore } from 'react';
 
 export type StoredValue = string | number | boolean;
@@ -14,14 +16,20 @@ function checkKey(key: string): void {
 }
 
 const decodeString = (text: string | undefined) => text;
-const decodeBoolean = (text: string | undefined) => (text === undefined ? undefined : text === 'true');
-const decodeNumber = (text: string | undefined) => (text === undefined ? undefined : Number(text));
+const decodeBoolean = (text: string | undefined) => (text === 'true' ? true : text === 'false' ? false : undefined);
 
-/** Parses stored JSON; text that is not valid JSON reads as absent rather than failing a render. */
+function decodeNumber(text: string | undefined): number | undefined {
+  // Number() reads "" and blanks as 0; neither is a stored number.
+  if (text === undefined || text.trim() === '') return undefined;
+  const value = Number(text);
+  return Number.isFinite(value) ? value : undefined;
+}
+
+/** Parses stored JSON; text that is not valid JSON, or JSON null, reads as absent rather than failing a render. */
 export function decodeObject<T>(text: string | undefined): T | undefined {
   if (text === undefined) return undefined;
   try {
-    return JSON.parse(text) as T;
+    return (JSON.parse(text) as T | null) ?? undefined;
   } catch {
     return undefined;
   }

@@ -53,6 +53,17 @@ describe('a second launch', () => {
     expect(host.output.join('\n')).not.toContain('S3cret');
   });
 
+  it('prints no part of a link after its host, whatever shape or escaping carries the token', async () => {
+    await host.eval('window.__links.length = 0; return null;');
+    const links = ['quarn://login/token=S3cret', 'quarn://login;token=S3cret', 'quarn:%2F%2Flogin%3Ftoken%3DS3cret'];
+    for (const link of links) expect((await launchAgain(home.env, [link])).code).toBe(0);
+    // Launches are handed over in turn: once the last has been delivered, the console has all three lines.
+    expect(await linksOnceThere(host, 3)).toEqual(links.map((link) => [link]));
+    const output = host.output.join('\n');
+    expect(output).not.toContain('S3cret');
+    expect(output).toContain(`a new app instance was opened with ["${hostProgram}", "quarn://login?[redacted]"]`);
+  });
+
   it.each([
     ['no argument', []],
     ['two arguments', ['quarn://a', 'quarn://b']],
