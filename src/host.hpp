@@ -23,8 +23,8 @@ std::optional<std::string> on_setup(shell::App& app);
 // A later launch of the program handed its command line to this instance.
 void on_second_instance(shell::App& app, std::vector<std::string> args, std::string cwd);
 
-// The console line written for a later launch; the query of a link of one of `link_schemes`
-// is left out.
+// The console line written for a later launch; of an argument that may hold a link of one of
+// `link_schemes`, only that link's scheme and host are shown.
 std::string second_instance_console_line(const std::vector<std::string>& args,
                                          const std::vector<std::string>& link_schemes);
 

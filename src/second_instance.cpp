@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
+#include "core/percent_decode.hpp"
 #include "host.hpp"
 #include "plugins/deep_link.hpp"
 
@@ -10,18 +12,43 @@ namespace app_host {
 
 namespace {
 
-// Links of our schemes carry login codes and tokens in their query, which must not reach a
-// console or a log. The test is wider than what the deep-link plugin accepts as a link (it
-// ignores a scheme's case; a blank or anything else before the scheme does not hide it either),
-// so whatever might be such a link loses its query and fragment.
+// The text as a URL reader could take it: percent escapes undone until none are left (an escaped
+// "%" hides one more round), tabs and line breaks dropped as URL parsers drop them, in lower case.
+std::string as_read(const std::string& arg) {
+  std::string text = arg;
+  // Each round that changes the text makes it shorter, so this ends.
+  for (std::string decoded = shell::percent_decode(text); decoded != text; decoded = shell::percent_decode(text))
+    text = std::move(decoded);
+  std::erase_if(text, [](char c) { return c == '\t' || c == '\n' || c == '\r'; });
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return g_ascii_tolower(c); });
+  return text;
+}
+
+bool is_host_character(char c) { return g_ascii_isalnum(c) || c == '.' || c == '-' || c == '_'; }
+
+// Links of our schemes carry login codes and tokens: in the query, but also in a path, in
+// parameters, before an "@", and escaped. An argument that might hold such a link is shown as the
+// link's scheme and host alone. The test is wider than what the deep-link plugin accepts as a link
+// (case, escapes, line breaks and anything before the scheme do not hide it), so it reads the
+// argument as the most lenient URL reader would.
 std::string redacted(const std::string& arg, const std::vector<std::string>& schemes) {
-  std::string lower = arg;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return g_ascii_tolower(c); });
+  const std::string text = as_read(arg);
   for (const auto& scheme : schemes) {
-    auto at = lower.find(scheme + ":");
+    auto at = text.find(scheme + ":");
     if (at == std::string::npos) continue;
-    auto query = arg.find_first_of("?#", at);
-    return query == std::string::npos ? arg : arg.substr(0, query) + "?[redacted]";
+    std::string_view rest = std::string_view(text).substr(at + scheme.size() + 1);
+    std::string shown = scheme + ":";
+    if (rest.starts_with("//")) {
+      rest.remove_prefix(2);
+      shown += "//";
+      auto end = std::find_if_not(rest.begin(), rest.end(), is_host_character) - rest.begin();
+      // A name followed by ":" or "@" may be a user name or password rather than the host.
+      if (static_cast<std::size_t>(end) == rest.size() || std::string_view("/?#;\\").find(rest[end]) != std::string_view::npos) {
+        shown += rest.substr(0, end);
+        rest.remove_prefix(end);
+      }
+    }
+    return rest.empty() ? shown : shown + "?[redacted]";
   }
   return arg;
 }

@@ -13,6 +13,7 @@
 #include "embedded/bridge_js.hpp"
 #include "embedded/drag_js.hpp"
 #include "platform/color_scheme.hpp"
+#include "platform/request_body.hpp"
 #include "platform/termination.hpp"
 #include "platform/web_context.hpp"
 #include "platform/window.hpp"
@@ -252,6 +253,11 @@ void App::serve_command_request(SchemeRequest request, SchemeReply reply) {
                 Responder([reply, origin](bool ok, std::string json) {
                   reply(json_response(ok ? 200 : 400, std::move(json), origin));
                 })};
+  if (request.body_too_large) {
+    invoke.responder.reject("the body of command " + invoke.command + " is larger than the " +
+                            std::to_string(kMaxRequestBody >> 20) + " MiB a command may carry");
+    return;
+  }
   auto content_type = request.headers.count("content-type") ? request.headers["content-type"] : "";
   if (content_type.starts_with("application/json")) {
     invoke.args = nlohmann::json::parse(request.body.begin(), request.body.end(), nullptr, false);

@@ -15,6 +15,7 @@ struct SchemeRequest {
   std::string path;
   std::map<std::string, std::string> headers;  // names in lower case
   std::vector<std::uint8_t> body;
+  bool body_too_large = false;  // the body passed the limit and was not read; `body` is empty
   WebKitWebView* web_view = nullptr;
 };
 

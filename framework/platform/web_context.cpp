@@ -7,24 +7,11 @@
 #include <cctype>
 #include <memory>
 
+#include "platform/request_body.hpp"
 #include "platform/user_folders.hpp"
 
 namespace shell {
 namespace {
-
-std::vector<std::uint8_t> read_body(WebKitURISchemeRequest* request) {
-  std::vector<std::uint8_t> body;
-  GInputStream* stream = webkit_uri_scheme_request_get_http_body(request);
-  if (!stream) return body;
-  std::uint8_t chunk[16384];
-  for (;;) {
-    gssize n = g_input_stream_read(stream, chunk, sizeof chunk, nullptr, nullptr);
-    if (n <= 0) break;
-    body.insert(body.end(), chunk, chunk + n);
-  }
-  g_object_unref(stream);
-  return body;
-}
 
 SchemeRequest read_request(WebKitURISchemeRequest* request) {
   SchemeRequest out;
@@ -41,7 +28,13 @@ SchemeRequest read_request(WebKitURISchemeRequest* request) {
         },
         &out);
   }
-  out.body = read_body(request);
+  if (GInputStream* stream = webkit_uri_scheme_request_get_http_body(request)) {
+    auto length = out.headers.find("content-length");
+    auto body = read_request_body(stream, length == out.headers.end() ? "" : length->second, kMaxRequestBody);
+    g_object_unref(stream);
+    out.body = std::move(body.bytes);
+    out.body_too_large = body.too_large;
+  }
   out.web_view = webkit_uri_scheme_request_get_web_view(request);
   return out;
 }

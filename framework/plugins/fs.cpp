@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <glib.h>
+
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <thread>
 
 #include "core/main_thread.hpp"
@@ -31,6 +34,14 @@ bool write_all(int fd, const std::vector<std::uint8_t>& bytes) {
   return true;
 }
 
+// Control characters (line breaks among them), line and paragraph separators, and the controls
+// that change the direction text is shown in: with one of these a file listing shows a name other
+// than the file's ("\u202Etxt.exe" reads as "exe.txt").
+bool is_unsafe_in_file_name(gunichar c) {
+  return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x2028 || c == 0x2029 || c == 0x061c || c == 0x200e ||
+         c == 0x200f || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
+}
+
 }  // namespace
 
 std::optional<int> base_dir_option(std::string_view options_header) {
@@ -38,12 +49,25 @@ std::optional<int> base_dir_option(std::string_view options_header) {
   if (!options.is_object()) return std::nullopt;
   auto base_dir = options.find("baseDir");
   if (base_dir == options.end() || !base_dir->is_number_integer()) return std::nullopt;
-  return base_dir->get<int>();
+  // The number as given, never cut down to an int: 4294967303 must not be taken for 7.
+  if (base_dir->is_number_unsigned()) {
+    auto value = base_dir->get<std::uint64_t>();
+    if (value > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+    return static_cast<int>(value);
+  }
+  auto value = base_dir->get<std::int64_t>();
+  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
+  return static_cast<int>(value);
 }
 
 bool is_download_file_name(const std::string& name) {
   if (name.empty() || name.front() == '.') return false;
-  return name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+  if (name.find_first_of("/\\") != std::string::npos) return false;
+  if (!g_utf8_validate(name.data(), static_cast<gssize>(name.size()), nullptr)) return false;
+  for (const char* p = name.data(); p < name.data() + name.size(); p = g_utf8_next_char(p)) {
+    if (is_unsafe_in_file_name(g_utf8_get_char(p))) return false;
+  }
+  return true;
 }
 
 std::string numbered_file_name(const std::string& name, unsigned n) {

@@ -21,12 +21,13 @@ class FsPlugin : public Plugin {
 inline constexpr int kDownloadBaseDir = 7;
 
 // The base folder that write_file's "options" header names: the header must be a JSON object
-// whose "baseDir" is an integer. Nothing for anything else.
+// whose "baseDir" is an integer an int holds exactly. Nothing for anything else.
 std::optional<int> base_dir_option(std::string_view options_header);
 
 // Whether `name` may be written into Downloads: one file name that stays inside the folder
-// (not empty, no "/", "\" or NUL) and is not hidden (no leading ".": Downloads may be the home
-// folder, where dot files hold settings).
+// (not empty, no "/" or "\"), is not hidden (no leading ".": Downloads may be the home folder,
+// where dot files hold settings), and shows as what it is: UTF-8 without control characters,
+// line breaks or direction controls.
 bool is_download_file_name(const std::string& name);
 
 // `name` with " (n)" before its extension: "a.txt" → "a (1).txt", "a" → "a (1)".

@@ -26,12 +26,30 @@ TEST(FsWrite, AcceptsOnlyOneVisibleFileName) {
   for (const auto& [name, ok] : cases) EXPECT_EQ(shell::is_download_file_name(name), ok) << name;
 }
 
+// A line break or a bidirectional control in a file name makes a listing show another name than
+// the file has ("\u202Etxt.exe" reads as "exe.txt").
+TEST(FsWrite, RefusesNamesWithLineBreaksOrDirectionControls) {
+  const std::pair<std::string, bool> cases[] = {
+      {"第一章.txt", true},           {"a\xc2\xa0" "b.txt", true},      // no-break space is a plain character
+      {"a\nb.txt", false},           {"a\rb.txt", false},            {"a\tb.txt", false},
+      {"a\x7f.txt", false},          {"a\xc2\x85.txt", false},       // U+0085 next line
+      {"a\xe2\x80\xa8.txt", false}, {"a\xe2\x80\xa9.txt", false}, // line and paragraph separators
+      {"\xe2\x80\xaetxt.exe", false}, {"a\xe2\x80\xaa.txt", false}, {"a\xe2\x80\x8f.txt", false},
+      {"a\xe2\x81\xa6.txt", false}, {"a\xe2\x81\xa9.txt", false}, {"a\xd8\x9c.txt", false},
+      {"a\xff.txt", false},          {"a\xc0\xaf.txt", false},       // not UTF-8
+  };
+  for (const auto& [name, ok] : cases) EXPECT_EQ(shell::is_download_file_name(name), ok) << name;
+}
+
 TEST(FsWrite, ReadsTheBaseFolderFromTheOptionsHeader) {
   const std::pair<const char*, std::optional<int>> cases[] = {
       {R"({"baseDir":7})", 7},  {R"({"baseDir":3,"x":1})", 3}, {R"({"baseDir":"7"})", std::nullopt},
       {R"({"baseDir":7.5})", std::nullopt}, {R"({"baseDir":null})", std::nullopt}, {"{}", std::nullopt},
       {"null", std::nullopt},   {"7", std::nullopt},           {"[7]", std::nullopt},
       {"not JSON", std::nullopt}, {"", std::nullopt},
+      // Numbers that only a truncation to 32 bits would make 7.
+      {R"({"baseDir":4294967303})", std::nullopt}, {R"({"baseDir":-4294967289})", std::nullopt},
+      {R"({"baseDir":18446744073709551615})", std::nullopt}, {R"({"baseDir":-1})", -1},
   };
   for (const auto& [header, base] : cases) EXPECT_EQ(shell::base_dir_option(header), base) << header;
 }

@@ -64,14 +64,26 @@ TEST(SecondInstance, ConsoleLineListsArgumentsAndHidesLinkQueries) {
             "a new app instance was opened with [\"a\\\"b\\\\c\", \"https://x?y=1\"] and the deep link event was "
             "already triggered\n");
 
+  // Nothing after a link's scheme and host reaches the console, however the link is written:
+  // tokens ride in paths and parameters as well as queries, and in escaped forms.
   const std::pair<std::string, std::string> links[] = {
-      {"quarn://social?redirectUrl=x&code=secret", "quarn://social?[redacted]"},
-      {"QUARN://login?token=secret", "QUARN://login?[redacted]"},
-      {"Quarn:login#token=secret", "Quarn:login?[redacted]"},
-      {" quarn://login?token=secret", " quarn://login?[redacted]"},
-      {"\tquarn://login?token=secret", "\tquarn://login?[redacted]"},
-      {"quarn://login?x=1|token=secret", "quarn://login?[redacted]"},
-      {"quarn://nothing-to-hide", "quarn://nothing-to-hide"},
+      {"quarn://social?redirectUrl=x&code=secret", "\"quarn://social?[redacted]\""},
+      {"QUARN://login?token=secret", "\"quarn://login?[redacted]\""},
+      {"Quarn:login#token=secret", "\"quarn:?[redacted]\""},
+      {" quarn://login?token=secret", "\"quarn://login?[redacted]\""},
+      {"\tquarn://login?token=secret", "\"quarn://login?[redacted]\""},
+      {"quarn://login?x=1|token=secret", "\"quarn://login?[redacted]\""},
+      {"quarn://login/token=secret", "\"quarn://login?[redacted]\""},
+      {"quarn://login;token=secret", "\"quarn://login?[redacted]\""},
+      {"quarn://secret@login", "\"quarn://?[redacted]\""},
+      {"quarn://login:secret@x", "\"quarn://?[redacted]\""},
+      {"quarn:%2F%2Flogin%3Ftoken%3Dsecret", "\"quarn://login?[redacted]\""},
+      {"QUARN%3A%2F%2Flogin%2Ftoken%3Dsecret", "\"quarn://login?[redacted]\""},
+      {"quarn%253A%252F%252Flogin%253Ftoken%253Dsecret", "\"quarn://login?[redacted]\""},
+      {"%71uarn://login?token=secret", "\"quarn://login?[redacted]\""},
+      {"qu\narn://login?token=secret", "\"quarn://login?[redacted]\""},
+      {"https://x/?next=quarn://login?token=secret", "\"quarn://login?[redacted]\""},
+      {"quarn://nothing-to-hide", "\"quarn://nothing-to-hide\""},
   };
   for (const auto& [link, shown] : links) {
     const std::string line = app_host::second_instance_console_line({"/opt/yz", link}, schemes);
