@@ -32,7 +32,7 @@ describe('writing files into Downloads', () => {
     expect(readFileSync(join(downloads, '第一卷_第一章 (1).txt'), 'utf8')).toBe('新的内容');
   });
 
-  it.each(['../escaped.txt', 'a/b.txt', '..', '', '.bashrc', '.hidden.txt'])('refuses the name "%s"', async (name) => {
+  it.each(['../escaped.txt', 'a/b.txt', '..', '', '.bashrc', '.hidden.txt', 'a\nb.txt', '\u202etxt.exe'])('refuses the name %j', async (name) => {
     expect(await host.eval(writeFile(name, 'x'))).toMatch(/^refused: /);
     expect(existsSync(join(home.home, 'escaped.txt'))).toBe(false);
     expect(existsSync(join(downloads, name))).toBe(name === '..' || name === '');

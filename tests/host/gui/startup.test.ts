@@ -49,7 +49,8 @@ const wrongMembers: Array<[string, unknown]> = [
 ];
 
 // write_file takes the bytes as the body and its options as a JSON header.
-const writeFileOptions = ['{"baseDir":"7"}', 'null', '7', '[7]', '{"baseDir":7.5}', 'not JSON'];
+// 4294967303 is 7 once cut to 32 bits.
+const writeFileOptions = ['{"baseDir":"7"}', 'null', '7', '[7]', '{"baseDir":7.5}', 'not JSON', '{"baseDir":4294967303}'];
 
 describe('the host program', () => {
   const home = isolatedHome();
