@@ -5,7 +5,7 @@
 import { Utils, type NamedId } from '../shell/utils';
 import { pageTurns } from './pageTurns';
 import { listZipEntries, ZipError, type ZipFault } from './zipReader';
-import { writeZip } from './zipWriter';
+import { maxZipEntries, writeZip } from './zipWriter';
 
 export interface ArchiveFile {
   path: string;
@@ -19,8 +19,12 @@ export interface ArchivedChapter {
   text: string;
 }
 
-/** What an import accepts at most. */
-export const archiveLimits = { maxEntries: 20_000, maxTotalSize: 512 * 1024 * 1024 };
+/**
+ * What an import accepts at most: what a book can be. As many entries as an export writes, so every
+ * exported book imports back; and text a writer's book never comes near, which keeps an archive
+ * that inflates to far more (a few kilobytes of zeros declaring gigabytes) from being inflated.
+ */
+export const archiveLimits = { maxEntries: maxZipEntries, maxEntrySize: 16 * 1024 * 1024, maxTotalSize: 256 * 1024 * 1024 };
 
 /** Why an archive was refused: the text tells the writer. */
 export class ArchiveRefusal extends Error {}
@@ -58,6 +62,7 @@ export async function readBookArchive(bytes: Uint8Array): Promise<ArchivedChapte
     for (const entry of listZipEntries(bytes, archiveLimits)) {
       const path = Utils.parseZipFileName(entry.name);
       if (!path) continue;
+      if (!entry.nameIsUtf8) throw notUtf8(path.chapter.name);
       chapters.push({ ...path, text: decodeText(await entry.read(pause), path.chapter.name) });
       await pause();
     }
@@ -83,10 +88,13 @@ function refuseTangledIds(chapters: readonly ArchivedChapter[]): void {
   }
 }
 
+/** A chapter whose name or text is not UTF-8: refused rather than imported garbled. */
+const notUtf8 = (chapterName: string) => new ArchiveRefusal(`「${chapterName}」不是 UTF-8 文本，无法导入！`);
+
 function decodeText(bytes: Uint8Array, chapterName: string): string {
   try {
     return strictUtf8.decode(bytes);
   } catch {
-    throw new ArchiveRefusal(`「${chapterName}」不是 UTF-8 文本，无法导入！`);
+    throw notUtf8(chapterName);
   }
 }
