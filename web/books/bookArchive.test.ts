@@ -153,9 +153,10 @@ describe('reading an archive', () => {
     expect(chapters[65_534].chapter).toEqual({ name: '第65534章', id: numberedId(65_534) });
   });
 
-  it('reads a chapter of 16 MiB, the most one may hold', async () => {
-    const [chapter] = await readBookArchive(craftZip([deflatedEntry(chapterPath(), new Uint8Array(16 * mib).fill(0x41))]));
-    expect(chapter.text).toHaveLength(16 * mib);
+  it('reads a chapter of 16 MiB, the most one may hold, its characters whole across the steps it is read in', async () => {
+    const long = '长'.repeat((16 * mib - 1) / 3) + 'A';
+    const [chapter] = await readBookArchive(craftZip([deflatedEntry(chapterPath(), strToU8(long))]));
+    expect(chapter.text === long).toBe(true);
   });
 
   it('reads a UTF-8 name whose archive does not say it is UTF-8', async () => {
