@@ -4,11 +4,14 @@
 import { mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { constants, crc32, deflateRawSync } from 'node:zlib';
 import { strToU8, zipSync } from 'fflate';
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import { appHarness } from './fixtures/app-harness/vite.config.ts';
 import { harnessPageForTests } from './support/harness.ts';
+import { storedData } from './support/storedData.ts';
+import { craftZip, deflatedEntry, type CraftedEntry } from '../web/books/zipTesting.ts';
 
 const harness = harnessPageForTests(appHarness, 'books', { reachesService: true });
 let page: Page;
@@ -57,19 +60,19 @@ async function importFile(path: string, toast: string): Promise<void> {
 it('exports a book and imports it back with the same names, texts and order', { timeout: 120_000 }, async () => {
   const bookId = await page.evaluate(async () => {
     const { BookRepository, VolumeRepository, ChapterRepository, saveChapterContent, DBManager } = window.books.data;
-    const book = await BookRepository.saveBook({ name: '上/下 🐉𠀀' });
-    const first = await VolumeRepository.saveVolume({ name: '卷/一 😀', parentId: book });
+    const book = await BookRepository.saveBook({ name: '上下 🐉𠀀' });
+    const first = await VolumeRepository.saveVolume({ name: '卷一 😀', parentId: book });
     const second = await VolumeRepository.saveVolume({ name: '𠀋卷', parentId: book });
     const chapter = async (volume: string, name: string, text?: string) => {
       const id = await ChapterRepository.saveChapter({ name, parentId: volume });
       if (text !== undefined) await saveChapterContent({ id, content: text });
       return id;
     };
-    const crlf = await chapter(first, '𠮷/章', '第一行\r\n第二行\r\n');
+    const crlf = await chapter(first, '𠮷章', '第一行\r\n第二行\r\n');
     const empty = await chapter(first, '空章');
     const later = await chapter(first, '后来 🌙', '月亮 🌙 升起');
     await chapter(second, '终', '完。');
-    // Moved after creation: the writer now sees 后来, 𠮷/章, 空章.
+    // Moved after creation: the writer now sees 后来, 𠮷章, 空章.
     await ChapterRepository.updateChaptersSort({ [later]: 0, [crlf]: 1, [empty]: 2 });
     await DBManager.flush();
     return book;
@@ -77,8 +80,7 @@ it('exports a book and imports it back with the same names, texts and order', { 
 
   const [download] = await Promise.all([page.waitForEvent('download'), page.evaluate((id) => window.books.BookService.exportBook(id), bookId)]);
   await page.getByText('书籍导出成功！', { exact: true }).waitFor();
-  // One file name in Downloads, whatever the book is called.
-  expect(download.suggestedFilename()).toBe('上_下 🐉𠀀.zip');
+  expect(download.suggestedFilename()).toBe('上下 🐉𠀀.zip');
   const archive = join(files, 'round-trip.zip');
   await download.saveAs(archive);
 
@@ -88,10 +90,10 @@ it('exports a book and imports it back with the same names, texts and order', { 
   expect(copy).toEqual(original);
   expect(copy.volumes).toEqual([
     {
-      name: '卷/一 😀',
+      name: '卷一 😀',
       chapters: [
         ['后来 🌙', '月亮 🌙 升起', 4],
-        ['𠮷/章', '第一行\r\n第二行\r\n', 6],
+        ['𠮷章', '第一行\r\n第二行\r\n', 6],
         ['空章', '', 0],
       ],
     },
@@ -101,7 +103,7 @@ it('exports a book and imports it back with the same names, texts and order', { 
 
 describe('an archive that is not a book', () => {
   const id = (n: number) => `00000000-0000-4000-8000-${String(n).padStart(12, '0')}`;
-  const path = (chapter: string, chapterId = id(3), volumeId = id(2)) => `书_(${id(1)})/卷_(${volumeId})/${chapter}_(${chapterId}).txt`;
+  const path = (chapter: string, chapterId = id(3), volumeId = id(2)) => `坏书_(${id(1)})/卷_(${volumeId})/${chapter}_(${chapterId}).txt`;
   const text = strToU8('正文。'.repeat(2000));
 
   /** Offsets of the archive's central-directory records, in order. */
@@ -148,17 +150,44 @@ describe('an archive that is not a book', () => {
     return zip;
   }
 
-  /** 30 entries of 20 MiB of zeros each, a few kilobytes apiece once compressed. */
-  function zipBomb(): Uint8Array {
-    const zeros = new Uint8Array(20 * 1024 * 1024);
-    return zipSync(Object.fromEntries(Array.from({ length: 30 }, (_, n) => [path(`炸${n}`, id(100 + n)), zeros])));
+  const mib = 2 ** 20;
+  /**
+   * `count` chapters of `size` MiB of zeros each, deflated as zip bombs are, about 1 KiB a MiB, and
+   * made in a moment: one MiB deflated up to a full flush, which forgets what came before, stands
+   * for every MiB.
+   */
+  function zeros(count: number, size: number): Uint8Array {
+    const zero = Buffer.alloc(mib);
+    const oneMib = deflateRawSync(zero, { finishFlush: constants.Z_FULL_FLUSH });
+    // The last block: empty, fixed codes.
+    const data = Buffer.concat([...Array<Buffer>(size).fill(oneMib), Buffer.from([0x03, 0x00])]);
+    let crc = 0;
+    for (let n = 0; n < size; n++) crc = crc32(zero, crc);
+    return craftZip(Array.from({ length: count }, (_, n) => ({ name: path(`炸${n}`, id(100 + n)), data, size: size * mib, crc })));
+  }
+
+  /** 65,546 empty chapters from a writer without 64-bit records: the end record's count says 10. */
+  function wrappedCount(): Uint8Array {
+    const empty = (n: number): CraftedEntry => ({ name: path(`第${n}章`, id(1000 + n)), data: new Uint8Array(), size: 0, crc: 0, method: 0 });
+    return craftZip(Array.from({ length: 65_546 }, (_, n) => empty(n)));
+  }
+
+  /** "乱码" in GBK, without the UTF-8 flag, for a chapter name. */
+  function gbkName(): Uint8Array {
+    const [before, after] = path('@').split('@').map((part) => [...strToU8(part)]);
+    return craftZip([{ ...deflatedEntry(new Uint8Array([...before, 0xc2, 0xd2, 0xc2, 0xeb, ...after]), text), utf8: false }]);
   }
 
   it.each([
     ['not a zip', () => strToU8('这不是压缩文件'), '文件解析失败！'],
     ['a single a.txt', () => zipSync({ 'a.txt': text }), '文件格式错误！'],
     ['a flipped byte in one entry', flippedByte, '文件已损坏，无法导入！'],
-    ['a zip bomb', zipBomb, '文件过大，无法导入！'],
+    // Both are refused by the sizes they declare, before anything is inflated.
+    ['a zip bomb: half a megabyte declaring 500 MiB of zeros', () => zeros(1, 500), '文件过大，无法导入！'],
+    ['a zip bomb of chapters within their bound: 17 of 16 MiB of zeros', () => zeros(17, 16), '文件过大，无法导入！'],
+    ['65,546 entries whose count wrapped', wrappedCount, '文件中的条目过多，无法导入！'],
+    ['a path climbing out of the book', () => zipSync({ [`../../${path('甲')}`]: text }), '文件格式错误！'],
+    ['a chapter name that is not UTF-8', gbkName, '「����」不是 UTF-8 文本，无法导入！'],
     ['an understated size', () => withEntryField(zipSync({ [path('甲')]: text }), 0, uncompressedSize, 100), '文件已损坏，无法导入！'],
     ['a book id reused as a volume id', () => zipSync({ [path('甲', id(3), id(1))]: text }), '文件格式错误！'],
     ['duplicate paths', duplicatePaths, '文件格式错误！'],
@@ -170,6 +199,7 @@ describe('an archive that is not a book', () => {
     // The refusal ends the import: it writes a book only once the whole archive has been read.
     await importFile(file, toast);
     expect(await shelf()).toEqual(before);
+    expect(await storedData(page)).not.toContain('坏书');
   });
 });
 

@@ -76,6 +76,12 @@ async function bookTree(bookId: string) {
   );
 }
 
+/** Rows of the tables an import writes, whatever their state. */
+async function rowCounts(): Promise<Record<string, number>> {
+  const tables = ['t_book', 't_volume', 't_chapter', 't_content', 't_backup'] as const;
+  return Object.fromEntries(await Promise.all(tables.map(async (table) => [table, await DBManager.collections[table].query().fetchCount()])));
+}
+
 /** Exports the book and hands back the archive's bytes and file name. */
 async function exportedArchive(bookId: string) {
   const save = vi.spyOn(Files, 'exportZipFile').mockResolvedValue();
@@ -117,16 +123,20 @@ describe('exporting and importing a book', () => {
     ]);
   });
 
-  it('brings back names holding "/", emoji and astral characters, and CRLF text, exactly', async () => {
-    const book = await BookRepository.saveBook({ name: '上/下 🐉' });
-    const volume = await VolumeRepository.saveVolume({ name: '卷/一', parentId: book });
-    await chapter(volume, '𠀀/章 1', '第一行\r\n第二行');
+  it('brings back names with emoji and astral characters, and CRLF text, exactly; a chapter named with "/" stays behind', async () => {
+    const book = await BookRepository.saveBook({ name: '上下 🐉' });
+    const volume = await VolumeRepository.saveVolume({ name: '卷一 𠀋', parentId: book });
+    await chapter(volume, '𠀀章 1', '第一行\r\n第二行');
+    // Its path has four segments: no chapter path.
+    await chapter(volume, 'x/y', '不带回');
     const { bytes } = await exportedArchive(book);
 
     expect((await importArchive(bytes)).success).toHaveBeenCalledWith('书籍导入成功！');
     const books = await BookRepository.findBooks();
-    expect(books.map((row) => row.name)).toEqual(['上/下 🐉', '上/下 🐉']);
-    expect(await bookTree(books[1].id)).toEqual(await bookTree(book));
+    expect(books.map((row) => row.name)).toEqual(['上下 🐉', '上下 🐉']);
+    expect(await bookTree(books[1].id)).toEqual([
+      { volume: '卷一 𠀋', chapters: [{ name: '𠀀章 1', count: 6, text: '第一行\r\n第二行' }] },
+    ]);
   });
 
   it('keeps the order the writer sees after chapters were moved, and gives each chapter its first backup', async () => {
@@ -233,6 +243,48 @@ describe('import refusals', () => {
         ],
       },
     ]);
+  });
+
+  // What the shelf shows must be what storage holds: a batch that could not be stored is taken back.
+  it.each([
+    ['the first batch', 1, '导入中断，已导入 0/3 个章节！', [], 0],
+    [
+      'the second batch',
+      2,
+      '导入中断，已导入 2/3 个章节！',
+      [
+        {
+          volume: '上卷',
+          chapters: [
+            { name: '开端', count: 12, text: '天色将明，他推开门。\n雪落无声。' },
+            { name: '空章', count: 0, text: '' },
+          ],
+        },
+      ],
+      1,
+    ],
+  ])('leaves nothing of %s when storage refuses it, and counts only what was stored', async (_, failing, message, copied, kept) => {
+    const book = await writtenBook();
+    const { bytes } = await exportedArchive(book);
+    const before = await rowCounts();
+    const flush = DBManager.flush;
+    let flushes = 0;
+    vi.spyOn(DBManager, 'flush').mockImplementation(() => (++flushes === failing ? Promise.reject(new Error('quota exceeded')) : flush()));
+    const shown = await importArchive(bytes);
+    expect(shown.error).toHaveBeenCalledWith(message);
+    const [original, ...copies] = await BookRepository.findBooks();
+    expect(original.id).toBe(book);
+    expect(await Promise.all(copies.map((copy) => bookTree(copy.id)))).toEqual(copied.length > 0 ? [copied] : []);
+    // Nor does any of it linger out of sight: the kept batch is one book, one volume and two
+    // chapters, each with its text and first backup.
+    const after = await rowCounts();
+    expect(Object.fromEntries(Object.entries(after).map(([table, count]) => [table, count - before[table]]))).toEqual({
+      t_book: kept,
+      t_volume: kept,
+      t_chapter: 2 * kept,
+      t_content: 2 * kept,
+      t_backup: 2 * kept,
+    });
   });
 
   it('does nothing when the chosen file is refused', async () => {

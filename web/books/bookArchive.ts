@@ -3,9 +3,9 @@
 // and the checked reading of such an archive for an import. Both give the page its turn between
 // entries, so a book of thousands of chapters does not freeze it.
 import { Utils, type NamedId } from '../shell/utils';
-import { pageTurns } from './pageTurns';
+import { pageTurns, type Pause } from './pageTurns';
 import { listZipEntries, ZipError, type ZipFault } from './zipReader';
-import { writeZip } from './zipWriter';
+import { maxZipEntries, writeZip } from './zipWriter';
 
 export interface ArchiveFile {
   path: string;
@@ -19,8 +19,12 @@ export interface ArchivedChapter {
   text: string;
 }
 
-/** What an import accepts at most. */
-export const archiveLimits = { maxEntries: 20_000, maxTotalSize: 512 * 1024 * 1024 };
+/**
+ * What an import accepts at most: what a book can be. As many entries as an export writes, so every
+ * exported book imports back; and more text than a writer's book comes near, so that an archive
+ * declaring far more (half a megabyte of zeros that inflates to 500 MB) is refused uninflated.
+ */
+export const archiveLimits = { maxEntries: maxZipEntries, maxEntrySize: 16 * 1024 * 1024, maxTotalSize: 256 * 1024 * 1024 };
 
 /** Why an archive was refused: the text tells the writer. */
 export class ArchiveRefusal extends Error {}
@@ -33,7 +37,8 @@ const faultTexts: Record<ZipFault, string> = {
 };
 
 const encoder = new TextEncoder();
-const strictUtf8 = new TextDecoder('utf-8', { fatal: true });
+/** Bytes of text decoded at a time: a few milliseconds' work, so a long chapter does not hold the page up. */
+const decodeStep = 1024 * 1024;
 
 /** Zips the files in their order; rejects when zipping fails. */
 export async function writeBookArchive(files: readonly ArchiveFile[]): Promise<Uint8Array<ArrayBuffer>> {
@@ -58,7 +63,8 @@ export async function readBookArchive(bytes: Uint8Array): Promise<ArchivedChapte
     for (const entry of listZipEntries(bytes, archiveLimits)) {
       const path = Utils.parseZipFileName(entry.name);
       if (!path) continue;
-      chapters.push({ ...path, text: decodeText(await entry.read(pause), path.chapter.name) });
+      if (!entry.nameIsUtf8) throw notUtf8(path.chapter.name);
+      chapters.push({ ...path, text: await decodeText(await entry.read(pause), path.chapter.name, pause) });
       await pause();
     }
     refuseTangledIds(chapters);
@@ -83,10 +89,20 @@ function refuseTangledIds(chapters: readonly ArchivedChapter[]): void {
   }
 }
 
-function decodeText(bytes: Uint8Array, chapterName: string): string {
+/** A chapter whose name or text is not UTF-8: refused rather than imported garbled. */
+const notUtf8 = (chapterName: string) => new ArchiveRefusal(`「${chapterName}」不是 UTF-8 文本，无法导入！`);
+
+async function decodeText(bytes: Uint8Array, chapterName: string, pause: Pause): Promise<string> {
+  const decoder = new TextDecoder('utf-8', { fatal: true });
+  const parts: string[] = [];
   try {
-    return strictUtf8.decode(bytes);
+    for (let at = 0; at < bytes.length; at += decodeStep) {
+      parts.push(decoder.decode(bytes.subarray(at, at + decodeStep), { stream: true }));
+      await pause();
+    }
+    parts.push(decoder.decode());
   } catch {
-    throw new ArchiveRefusal(`「${chapterName}」不是 UTF-8 文本，无法导入！`);
+    throw notUtf8(chapterName);
   }
+  return parts.join('');
 }

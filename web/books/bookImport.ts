@@ -3,7 +3,11 @@
 // Neighbouring chapters of one volume are written together, a batch at a time, and the page gets
 // its turn and the data reaches storage between batches, so a long book neither freezes the page
 // nor leaves one huge write to store at the end.
-import { BookRepository, DBManager, VolumeRepository, saveChaptersWithContent } from '../data';
+//
+// A batch counts as imported only once storage holds it. A batch that cannot be written or stored
+// is taken back out of the database, so the shelf never shows what the next start would not have:
+// an interrupted import leaves the batches stored before it, and nothing of the failed one.
+import { BookRepository, DBManager, removeImportedRecords, saveChaptersWithContent, VolumeRepository, type ImportedRecords } from '../data';
 import type { ArchivedChapter } from './bookArchive';
 import { pageTurns } from './pageTurns';
 
@@ -41,28 +45,55 @@ function batches(chapters: readonly ArchivedChapter[]): ArchivedChapter[][] {
   return result;
 }
 
+/**
+ * Writes one batch and stores it, noting in `unstored` every record it creates. `created` maps the
+ * archived ids of books and volumes to their new records; one map serves both, so a volume id met
+ * under two book ids is created once.
+ */
+async function storeBatch(batch: readonly ArchivedChapter[], created: Map<string, string>, unstored: ImportedRecords): Promise<void> {
+  const { book, volume } = batch[0];
+  if (!created.has(book.id)) {
+    const bookId = await BookRepository.saveBook({ name: book.name });
+    unstored.bookIds.push(bookId);
+    created.set(book.id, bookId);
+  }
+  if (!created.has(volume.id)) {
+    const volumeId = await VolumeRepository.saveVolume({ name: volume.name, parentId: created.get(book.id)! });
+    unstored.volumeIds.push(volumeId);
+    created.set(volume.id, volumeId);
+  }
+  const chapterIds = await saveChaptersWithContent(
+    created.get(volume.id)!,
+    batch.map(({ chapter, text }) => ({ name: chapter.name, content: text })),
+  );
+  unstored.chapterIds.push(...chapterIds);
+  await DBManager.flush();
+}
+
+/** Takes the records of a batch that failed back out, and stores their absence; as far as it can. */
+async function takeBack(unstored: ImportedRecords): Promise<void> {
+  try {
+    await removeImportedRecords(unstored);
+    await DBManager.flush();
+  } catch {
+    // The import is reported as interrupted all the same; there is nothing more to try here.
+  }
+}
+
 /** Creates the records in archive order; rejects with `ImportInterrupted`. */
 export async function importArchivedChapters(chapters: readonly ArchivedChapter[]): Promise<void> {
-  // One map serves books and volumes: a volume id met under two book ids is created once.
   const created = new Map<string, string>();
   const pause = pageTurns();
   let written = 0;
-  try {
-    for (const batch of batches(chapters)) {
-      const { book, volume } = batch[0];
-      if (!created.has(book.id)) created.set(book.id, await BookRepository.saveBook({ name: book.name }));
-      if (!created.has(volume.id)) {
-        created.set(volume.id, await VolumeRepository.saveVolume({ name: volume.name, parentId: created.get(book.id)! }));
-      }
-      await saveChaptersWithContent(
-        created.get(volume.id)!,
-        batch.map(({ chapter, text }) => ({ name: chapter.name, content: text })),
-      );
-      written += batch.length;
-      await DBManager.flush();
-      await pause();
+  for (const batch of batches(chapters)) {
+    const unstored: ImportedRecords = { bookIds: [], volumeIds: [], chapterIds: [] };
+    try {
+      await storeBatch(batch, created, unstored);
+    } catch (error) {
+      await takeBack(unstored);
+      throw new ImportInterrupted(written, chapters.length, error);
     }
-  } catch (error) {
-    throw new ImportInterrupted(written, chapters.length, error);
+    written += batch.length;
+    await pause();
   }
 }

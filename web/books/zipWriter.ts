@@ -23,7 +23,7 @@ const localHeaderSize = 30;
 const centralHeaderSize = 46;
 const endRecordSize = 22;
 /** Beyond these the format needs its 64-bit records, which a book never comes near. */
-const maxEntries = 0xffff;
+export const maxZipEntries = 0xffff;
 const maxOffset = 0xffffffff;
 
 const encoder = new TextEncoder();
@@ -59,7 +59,7 @@ function writeCommon(view: DataView, at: number, entry: Deflated, time: number):
 
 /** The archive of `inputs` in their order; throws when it cannot be written. */
 export async function writeZip(inputs: readonly ZipInput[], pause: Pause, mtime = Date.now()): Promise<Uint8Array<ArrayBuffer>> {
-  if (inputs.length > maxEntries) throw new RangeError('too many entries for a zip');
+  if (inputs.length > maxZipEntries) throw new RangeError('too many entries for a zip');
   const time = dosTime(mtime);
   const entries: Deflated[] = [];
   let offset = 0;

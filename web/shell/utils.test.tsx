@@ -52,15 +52,15 @@ describe('parseZipFileName', () => {
     expect(parsed?.book).toEqual({ name: 'a_(b)', id: '0F8FAD5B-D9CB-469F-A165-70867728950E' });
   });
 
-  it('keeps a "/" inside a name, since names are written unescaped', () => {
-    const parsed = Utils.parseZipFileName(`上/下_(0f8fad5b-d9cb-469f-a165-70867728950e)/卷/一_(7c9e6679-7425-40de-944b-e07fc1f90ae7)/章/1_(9b2e6f40-1c7e-4b7a-9d3e-2f5a6c8d9e01).txt`);
-    expect(parsed && [parsed.book.name, parsed.volume.name, parsed.chapter.name]).toEqual(['上/下', '卷/一', '章/1']);
-  });
-
   it.each([
     ['upper-case extension', `${book}/${volume}/${chapter}.TXT`],
     ['four segments', `${book}/${volume}/${volume}/${chapter}.txt`],
     ['two segments', `${volume}/${chapter}.txt`],
+    // Names are written unescaped, so a "/" in one makes more segments, and the path is no chapter's.
+    ['name holding "/"', `上/${book}/${volume}/${chapter}.txt`],
+    ['path climbing out of its folder', `../../${book}/${volume}/${chapter}.txt`],
+    ['absolute path', `/etc/${book}/${volume}/${chapter}.txt`],
+    ['path under 10,000 folders', `${'夹/'.repeat(10_000)}${book}/${volume}/${chapter}.txt`],
     ['35-character id', `${book}/${volume}/第一章_(9b2e6f40-1c7e-4b7a-9d3e-2f5a6c8d9e0).txt`],
     ['empty name', `_(0f8fad5b-d9cb-469f-a165-70867728950e)/${volume}/${chapter}.txt`],
     ['non-hex id', `${book}/${volume}/第一章_(9b2e6f40-1c7e-4b7a-9d3e-2f5a6c8d9e0z).txt`],

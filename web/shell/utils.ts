@@ -29,14 +29,15 @@ export interface NamedId {
 
 /** One segment of an archive entry path: a name, "_(", a 36-character id, ")". */
 const segmentPattern = /^([\s\S]+)_\(([0-9a-fA-F-]{36})\)$/;
-// Segments end where an id does: names are written unescaped, so a "/" inside a name (a book called
-// "上/下") is part of its segment, and such a book's archive still imports.
-const segmentEnd = /(?<=_\([0-9a-fA-F-]{36}\))\//;
 
-/** Reads "book_(id)/volume_(id)/chapter_(id).txt"; null for anything else. */
+/**
+ * Reads "book_(id)/volume_(id)/chapter_(id).txt"; null for anything else. The path is exactly three
+ * segments: a name holding "/" (written unescaped), a folder before the book or a path that climbs
+ * out of it is no chapter of a book.
+ */
 function parseZipFileName(path: string): { book: NamedId; volume: NamedId; chapter: NamedId } | null {
   if (!path.endsWith('.txt')) return null;
-  const segments = path.slice(0, -'.txt'.length).split(segmentEnd);
+  const segments = path.slice(0, -'.txt'.length).split('/');
   if (segments.length !== 3) return null;
   const parsed = segments.map((segment) => segmentPattern.exec(segment));
   if (parsed.some((match) => match === null)) return null;

@@ -1,8 +1,10 @@
 // Chapters that arrive with their texts (a book archive): many at once, in one write, so that a book
-// of thousands of chapters is not thousands of transactions.
+// of thousands of chapters is not thousands of transactions; and taking back what such an import
+// wrote when it could not be stored.
+import { Q, type Model } from '@nozbe/watermelondb';
 import { DBManager } from '../dbManager';
 import { RecordStatus } from '../enums';
-import type { BackupModel, ChapterModel, ContentModel } from '../models';
+import type { BackupModel, BookModel, ChapterModel, ContentModel, VolumeModel } from '../models';
 import { findNextSort, normalizeName } from '../repositories/conventions';
 import { Tables } from '../schema';
 import { calculateWordCount } from '../wordCount';
@@ -45,5 +47,33 @@ export function saveChaptersWithContent(volumeId: string, chapters: readonly Cha
       await database.batch(rows);
       return rows.filter((_, at) => at % 3 === 0).map((row) => row.id);
     }, 'saveChaptersWithContent'),
+  );
+}
+
+export interface ImportedRecords {
+  bookIds: string[];
+  volumeIds: string[];
+  /** Their content rows and backups go with them. */
+  chapterIds: string[];
+}
+
+/**
+ * Removes records an import created and could not store, in one write. They go physically, as if
+ * never written: they were never stored, so nothing about them may be synced or kept.
+ */
+export function removeImportedRecords({ bookIds, volumeIds, chapterIds }: ImportedRecords): Promise<void> {
+  return DBManager.keepOpenWhile((database) =>
+    database.write(async () => {
+      const byIds = <M extends Model>(table: string, column: string, ids: readonly string[]) =>
+        database.get<M>(table).query(Q.where(column, Q.oneOf([...ids]))).fetch();
+      const rows: Model[] = [
+        ...(await byIds<BackupModel>(Tables.backup, 'record_id', chapterIds)),
+        ...(await byIds<ContentModel>(Tables.content, 'id', chapterIds)),
+        ...(await byIds<ChapterModel>(Tables.chapter, 'id', chapterIds)),
+        ...(await byIds<VolumeModel>(Tables.volume, 'id', volumeIds)),
+        ...(await byIds<BookModel>(Tables.book, 'id', bookIds)),
+      ];
+      if (rows.length > 0) await database.batch(rows.map((row) => row.prepareDestroyPermanently()));
+    }, 'removeImportedRecords'),
   );
 }
