@@ -123,19 +123,24 @@ describe('exporting and importing a book', () => {
     ]);
   });
 
-  it('brings back names with emoji and astral characters, and CRLF text, exactly; a chapter named with "/" stays behind', async () => {
-    const book = await BookRepository.saveBook({ name: '上下 🐉' });
+  it('brings back names with emoji and astral characters, and CRLF text, exactly, and a "/" in a name as "／"', async () => {
+    const book = await BookRepository.saveBook({ name: '上/下 🐉' });
     const volume = await VolumeRepository.saveVolume({ name: '卷一 𠀋', parentId: book });
     await chapter(volume, '𠀀章 1', '第一行\r\n第二行');
-    // Its path has four segments: no chapter path.
-    await chapter(volume, 'x/y', '不带回');
+    await chapter(volume, 'x/y', '也带回');
     const { bytes } = await exportedArchive(book);
 
     expect((await importArchive(bytes)).success).toHaveBeenCalledWith('书籍导入成功！');
     const books = await BookRepository.findBooks();
-    expect(books.map((row) => row.name)).toEqual(['上下 🐉', '上下 🐉']);
+    expect(books.map((row) => row.name)).toEqual(['上/下 🐉', '上／下 🐉']);
     expect(await bookTree(books[1].id)).toEqual([
-      { volume: '卷一 𠀋', chapters: [{ name: '𠀀章 1', count: 6, text: '第一行\r\n第二行' }] },
+      {
+        volume: '卷一 𠀋',
+        chapters: [
+          { name: '𠀀章 1', count: 6, text: '第一行\r\n第二行' },
+          { name: 'x／y', count: 3, text: '也带回' },
+        ],
+      },
     ]);
   });
 

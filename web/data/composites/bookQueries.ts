@@ -62,7 +62,12 @@ async function chapterText(chapterId: string): Promise<string> {
   return row?.content ?? '';
 }
 
-const segment = (record: { name: string; id: string }) => `${record.name}_(${record.id})`;
+/**
+ * A "/" in a name would split its entry's path into more segments than a chapter path has: zip
+ * tools would make folders of it, and an import would leave the chapter (or the whole book) behind.
+ * It is written as the full-width "／", which reads the same to the writer.
+ */
+const segment = (record: { name: string; id: string }) => `${record.name.replaceAll('/', '／')}_(${record.id})`;
 
 export async function findBookExportFiles(bookId: string): Promise<BookExportList> {
   const book = await BookRepository.findBookById(bookId);
