@@ -146,6 +146,8 @@ try {
     archivePath = join(downloads, `run${run}.zip`);
     await download.saveAs(archivePath);
 
+    // The last run's toast must have gone, or the wait for this run's would find it at once.
+    await page.waitForFunction(() => !document.body.innerText.includes('书籍导入成功！'), null, { timeout: 60_000 });
     const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.evaluate(() => window.books.BookService.importBook())]);
     await page.evaluate(() => window.measure.start());
     await chooser.setFiles(archivePath);

@@ -47,11 +47,11 @@ const localSignature = 0x04034b50;
 const endRecordSize = 22;
 const centralHeaderSize = 46;
 const longestComment = 0xffff;
-/** Deflate cannot expand a byte into more than this many (258-byte matches of a single bit). */
-const deflateMaxRatio = 1032;
 /**
- * An entry that cannot inflate beyond this is inflated in one call: much cheaper than steps for the
- * many small chapters of a book, and a few milliseconds at most.
+ * An entry declaring at most this many bytes is inflated in one call: much cheaper than steps for
+ * the many small chapters of a book. The call writes into a buffer of the declared size and stops
+ * when it is full, so it is a few milliseconds at most whatever the data would inflate to; data
+ * that would have gone on fails the checksum.
  */
 const oneCallLimit = 1024 * 1024;
 /**
@@ -85,7 +85,7 @@ function readName(bytes: Uint8Array): Pick<ZipEntry, 'name' | 'nameIsUtf8'> {
 }
 
 async function inflateChecked(compressed: Uint8Array, size: number, checksum: number, name: string, pause: Pause): Promise<Uint8Array> {
-  if (compressed.length * deflateMaxRatio > oneCallLimit) return inflateInSteps(compressed, size, checksum, name, pause);
+  if (size > oneCallLimit) return inflateInSteps(compressed, size, checksum, name, pause);
   let content: Uint8Array;
   try {
     content = inflateSync(compressed, { out: new Uint8Array(size) });
