@@ -103,16 +103,34 @@ describe('dropdown', () => {
     await page.mouse.click(1000, 700);
     await expect.poll(() => option('自动').count()).toBe(0);
 
-    // The click that closes the list lands on the field; so does a second one right after it.
-    await openList();
-    // Past the lock of the opening, so that only the closing can hold the second click back.
-    await pastClickLock(page);
-    await field().click({ force: true });
-    await field().click({ force: true });
-    // A press that opens the list draws it within two frames; and the opening below would close a
-    // list that had come back, and never find it.
-    await framesDrawn(page);
-    expect(await option('自动').count()).toBe(0);
+    // The click that closes the list lands on the field; so does a second one right after it. The
+    // close raises the lock before the page handles another click, and a lock timer set then cannot
+    // fire before 300 ms have passed; so when the page handled the two clicks within 250 ms of each
+    // other, the second met the lock. A machine too busy for that gets another pair.
+    for (;;) {
+      await openList();
+      // Past the lock of the opening, so that only the closing can hold the second click back.
+      await pastClickLock(page);
+      await page.evaluate(() => {
+        const handled: number[] = [];
+        window.addEventListener('click', () => handled.push(performance.now()), { capture: true });
+        Object.assign(window, { clicksHandled: handled });
+      });
+      await field().click({ force: true });
+      await field().click({ force: true });
+      // A press that opens the list draws it within two frames; and the opening below would close a
+      // list that had come back, and never find it.
+      await framesDrawn(page);
+      const [first, second] = await page.evaluate(() => (window as unknown as { clicksHandled: number[] }).clicksHandled);
+      if (second - first < 250) {
+        expect(await option('自动').count()).toBe(0);
+        break;
+      }
+      if (await option('自动').count()) {
+        await page.mouse.click(1000, 700);
+        await expect.poll(() => option('自动').count()).toBe(0);
+      }
+    }
 
     await openList();
     expect(await reported('dropdownValues')).toEqual([]);
