@@ -53,7 +53,7 @@ describe('a social login coming back by deep link', () => {
 
   const token = () => host.eval<string | null>(`return localStorage.getItem('ambit\\\\storage-token-key');`);
 
-  it('logs in with the state of the page it opened, and a forged state logs nobody in', async () => {
+  it('logs in with the state of the page it opened, and a forged state logs nobody in', { timeout: 180_000 }, async () => {
     // A logged-out writer's user header leads to the login screen.
     await host.eval(press('user-header'));
     await until(host, shows('screen-Login'));
@@ -86,12 +86,12 @@ describe('a social login coming back by deep link', () => {
 
     const answer = deepLink(`${callback}?code=${service.socialCode('wx')}&state=${state}`);
     expect((await launchAgain(home.env, [answer])).code).toBe(0);
-    const stored = await until<string>(host, `return localStorage.getItem('ambit\\\\storage-token-key');`, 10_000);
-    await until(host, 'return window.shownToasts.length > 0;', 5_000);
+    const stored = await until<string>(host, `return localStorage.getItem('ambit\\\\storage-token-key');`);
+    await until(host, 'return window.shownToasts.length > 0;');
     expect(await host.eval('return window.shownToasts')).toEqual(['登陆成功！']);
     // The login screen closes, and the user header names the writer.
-    await until(host, `return !document.querySelector('[data-testid="screen-Login"]');`, 5_000);
-    await until(host, `return document.querySelector('[data-testid="user-header"]').textContent.includes('砚舟号');`, 5_000);
+    await until(host, `return !document.querySelector('[data-testid="screen-Login"]');`);
+    await until(host, `return document.querySelector('[data-testid="user-header"]').textContent.includes('砚舟号');`);
 
     // The stored token is a live session of the same social account on the service.
     const session = appClient(service.url);

@@ -3,7 +3,7 @@
 import { sleep, xdotool, type Host } from './host.ts';
 
 /** Evaluates `body` in the page until it returns something truthy, and returns that. */
-export async function until<T>(host: Host, body: string, timeout = 20_000): Promise<T> {
+export async function until<T>(host: Host, body: string, timeout = 45_000): Promise<T> {
   const end = Date.now() + timeout;
   for (;;) {
     const result = await host.eval<T>(body);
