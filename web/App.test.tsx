@@ -3,7 +3,7 @@
 // scripted loopback server; the broker address is left empty, so no connection is made.
 
 // First: it fills in what jsdom lacks before the page's libraries load.
-import { act, render, waitFor } from './shell/testing/render';
+import { act, render, waitFor } from './foundation/testing/render';
 import type { ReactNode } from 'react';
 import { afterAll, afterEach, beforeAll, expect, it, vi } from 'vitest';
 import { startScriptedServer } from './account/api/testing/scriptedServer';

@@ -12,7 +12,7 @@ import { UiKit } from './design';
 import { DatabaseStatusToasts } from './shell/databaseStatusToasts';
 import { deployment } from './shell/deployment';
 import { DeviceInfo, type DeviceInfoRecord } from './shell/deviceInfo';
-import { queryStore } from './shell/keyValueStore';
+import { queryStore } from './foundation/keyValueStore';
 import { Router } from './shell/router';
 import { NavigationRoot } from './app/RootNavigator';
 import { Utils } from './shell/utils';

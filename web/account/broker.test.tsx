@@ -7,8 +7,8 @@ import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } 
 import { startBroker } from '../../devservice/mosquitto.mjs';
 import { startService } from '../../devservice/server.mjs';
 import { codeLogin } from '../../devservice/testSupport';
-import { queryStore } from '../shell/keyValueStore';
-import { act, render, waitFor } from '../shell/testing/render';
+import { queryStore } from '../foundation/keyValueStore';
+import { act, render, waitFor } from '../foundation/testing/render';
 import { Utils } from '../shell/utils';
 import { apiClient, setBaseURL } from './api/apiClient';
 import { setBrokerUrl, useBrokerSubscription } from './broker';

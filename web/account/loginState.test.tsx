@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
-import { queryStore } from '../shell/keyValueStore';
-import { act, renderHook } from '../shell/testing/render';
+import { queryStore } from '../foundation/keyValueStore';
+import { act, renderHook } from '../foundation/testing/render';
 import {
   clearLoginState,
   getToken,

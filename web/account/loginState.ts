@@ -3,7 +3,7 @@
 // the API provider installs on its first render.
 import MD5 from 'crypto-js/md5';
 import { useCallback, useMemo } from 'react';
-import { decodeObject } from '../shell/keyValueStore';
+import { decodeObject } from '../foundation/keyValueStore';
 
 /** Reads and writes of stored text; empty text counts as absent. */
 export interface StorageAdapter {

@@ -1,11 +1,11 @@
-import '../shell/testing/jsdom';
+import '../foundation/testing/jsdom';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { Toast } from '../design';
 import { AppConfig } from '../shell/appConfig';
 import { DeviceInfo } from '../shell/deviceInfo';
 import { Router } from '../shell/router';
 import { SocialState } from '../shell/socialState';
-import { act, pause } from '../shell/testing/render';
+import { act, pause } from '../foundation/testing/render';
 import { installFakeHost, removeFakeHost } from '../shell/testing/fakeHost';
 import { setBaseURL } from './api/apiClient';
 import { ApiPaths } from './api/apiPaths';

@@ -7,7 +7,7 @@ import { Toast } from '../design';
 import { AppConfig } from '../shell/appConfig';
 import { DeviceInfo } from '../shell/deviceInfo';
 import { isDesktopApp } from '../shell/host';
-import { KeyValueStore } from '../shell/keyValueStore';
+import { KeyValueStore } from '../foundation/keyValueStore';
 import { Router } from '../shell/router';
 import { Social } from '../shell/social';
 import { SocialState } from '../shell/socialState';

@@ -1,4 +1,4 @@
-import '../shell/testing/jsdom';
+import '../foundation/testing/jsdom';
 import { afterEach, describe, expect, it } from 'vitest';
 import { AppConfig } from '../shell/appConfig';
 import { SocialState } from '../shell/socialState';

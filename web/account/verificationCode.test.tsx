@@ -1,6 +1,6 @@
-import '../shell/testing/jsdom';
+import '../foundation/testing/jsdom';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { act } from '../shell/testing/render';
+import { act } from '../foundation/testing/render';
 import { setBaseURL } from './api/apiClient';
 import { ApiPaths } from './api/apiPaths';
 import { renderWithQueries } from './api/testing/renderWithQueries';

@@ -5,7 +5,7 @@
 // settings page that needs the login waits for the modal over it to close before it gives way.
 
 // First: it fills in what jsdom lacks before the page's libraries load.
-import { act, render } from '../shell/testing/render';
+import { act, render } from '../foundation/testing/render';
 import type { ReactNode } from 'react';
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, onTestFinished, vi } from 'vitest';
 import { clearLoginState, setToken } from '../account/loginState';

@@ -1,4 +1,4 @@
-import '../shell/testing/jsdom';
+import '../foundation/testing/jsdom';
 import { strToU8, unzipSync, zipSync } from 'fflate';
 import { setGenerator } from '@nozbe/watermelondb/utils/common/randomId';
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
@@ -15,7 +15,7 @@ import {
 import { DatabaseProvider } from '@nozbe/watermelondb/react';
 import { DBManager } from '../data';
 import { openTestDatabase } from '../data/testing';
-import { render, waitFor } from '../shell/testing/render';
+import { render, waitFor } from '../foundation/testing/render';
 import { Toast } from '../design';
 import { Files } from '../shell/files';
 import { Router } from '../shell/router';

@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it } from 'vitest';
-import { act, renderHook } from '../shell/testing/render';
+import { act, renderHook } from '../foundation/testing/render';
 import { BookSettings } from './bookSettings';
 
 beforeEach(() => localStorage.clear());

@@ -1,6 +1,6 @@
 // The small per-user settings that the chapter lists, the editor and the preview share. Everything
 // lives in the settings store; these functions only name the keys and their defaults.
-import { KeyValueStore } from '../shell/keyValueStore';
+import { KeyValueStore } from '../foundation/keyValueStore';
 import { StorageKeys } from '../shell/storageKeys';
 import { toggleStoredId, useStoredIdList } from '../shell/storedIdList';
 

@@ -3,7 +3,7 @@
 import type { Collection, Database } from '@nozbe/watermelondb';
 import { logger } from '@nozbe/watermelondb/utils/common';
 import { useMemo } from 'react';
-import { BeforeExit } from '../shell/beforeExit';
+import { BeforeExit } from '../foundation/beforeExit';
 import { LocalDatabase } from './localDatabase';
 import type {
   BackupModel,

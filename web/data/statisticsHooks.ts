@@ -2,7 +2,7 @@
 import dayjs, { type Dayjs } from 'dayjs';
 import humanizeDuration from 'humanize-duration';
 import { useMemo, useState } from 'react';
-import { CalendarSettingStore } from '../shell/keyValueStore';
+import { CalendarSettingStore } from '../foundation/keyValueStore';
 import { DAY_FORMAT, DeviceType, MONTH_DAY_FORMAT, StatisticsPeriod } from './enums';
 import type { StatisticsModel } from './models';
 import type { RecordCopy } from './repositories/observe';

@@ -4,10 +4,10 @@ import { SafeAreaProvider } from 'react-native-safe-area-context';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { setStorageAdapter, setToken } from '../account/loginState';
 import { StatisticsRepository } from '../data';
-import { KeyValueStore, queryStore } from '../shell/keyValueStore';
+import { KeyValueStore, queryStore } from '../foundation/keyValueStore';
 import { StorageKeys } from '../shell/storageKeys';
 import { installFakeHost, removeFakeHost } from '../shell/testing/fakeHost';
-import { act, render } from '../shell/testing/render';
+import { act, render } from '../foundation/testing/render';
 import { TypingStatsPanel } from './TypingStatsPanel';
 import { useTypingStatsFeed } from './typingStatsFeed';
 

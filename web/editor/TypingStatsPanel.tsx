@@ -6,7 +6,7 @@ import { StyleSheet, Text, View } from 'react-native';
 import { useSafeAreaInsets } from 'react-native-safe-area-context';
 import { StatisticsHooks } from '../data';
 import { UiKit } from '../design';
-import { KeyValueStore } from '../shell/keyValueStore';
+import { KeyValueStore } from '../foundation/keyValueStore';
 import { StorageKeys } from '../shell/storageKeys';
 import { WindowControls } from '../shell/windowControls';
 import { editorHeaderHeight } from './editorHeaders';

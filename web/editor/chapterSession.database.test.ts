@@ -3,7 +3,7 @@
 // device (through the stand-in service) does to the shown chapter.
 import type { Database } from '@nozbe/watermelondb';
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
-import { waitFor } from '../shell/testing/waiting';
+import { waitFor } from '../foundation/testing/waiting';
 import { runSync } from '../account/sync/runSync';
 import type { OtherDevice } from '../account/sync/serverTesting';
 import { logInNewAccount, startSyncService, syncSettled, type Service } from '../account/sync/syncTesting';

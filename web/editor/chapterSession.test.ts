@@ -1,7 +1,7 @@
 // The session's ordering rules against a store whose reads and writes are held back or fail on
 // demand, and an editor that reports like the real one: a loaded text loses its leading line feeds.
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { BeforeExit } from '../shell/beforeExit';
+import { BeforeExit } from '../foundation/beforeExit';
 import { autosaveInterval, ChapterSession, OtherUserError, type ChapterEditor, type SaveNotifier } from './chapterSession';
 import type { ChapterStore } from './chapterStore';
 import { reportedFormOf } from './textDocument';

@@ -19,7 +19,7 @@
 //   nothing unsaved the editor shows it, and the writer's own words it replaces are kept as a
 //   backup; while the writer has unsaved text, that text stays and the synced one is kept as a
 //   backup before the writer's is saved over it.
-import { BeforeExit } from '../shell/beforeExit';
+import { BeforeExit } from '../foundation/beforeExit';
 import { localChapterStore, type ChapterStore } from './chapterStore';
 import type { TextEditorHandle } from './TextEditor';
 import { reportedFormOf } from './textDocument';

@@ -1,8 +1,8 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import { ThemeKeys, ThemeStore } from '../design/theme/themeStore';
-import { KeyValueStore } from '../shell/keyValueStore';
+import { KeyValueStore } from '../foundation/keyValueStore';
 import { StorageKeys } from '../shell/storageKeys';
-import { act, renderHook } from '../shell/testing/render';
+import { act, renderHook } from '../foundation/testing/render';
 import { EditorSettings } from './editorSettings';
 
 afterEach(() => {

@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { Toast } from '../design/overlays/Toast';
-import { KeyValueStore } from '../shell/keyValueStore';
+import { KeyValueStore } from '../foundation/keyValueStore';
 import { StorageKeys } from '../shell/storageKeys';
 import { formatText } from './editorSettingsFormat';
 

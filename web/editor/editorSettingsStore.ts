@@ -4,7 +4,7 @@
 // editor never lays out with NaN sizes; a negative count reads as 0, because a count repeats
 // characters and a negative repeat throws.
 import { useCallback } from 'react';
-import { KeyValueStore, type Setter, type SetterArgument, type StoredValue } from '../shell/keyValueStore';
+import { KeyValueStore, type Setter, type SetterArgument, type StoredValue } from '../foundation/keyValueStore';
 import { StorageKeys } from '../shell/storageKeys';
 
 export interface EditorSetting<T extends StoredValue | undefined> {

@@ -4,7 +4,7 @@ import { ChapterRepository, DBManager, saveChapterContent, type DatabaseStatus }
 import { reportDatabaseStatus } from '../data/databaseStatus';
 import { openTestDatabase } from '../data/testing';
 import { EventBus } from '../shell/eventBus';
-import { render, waitFor } from '../shell/testing/render';
+import { render, waitFor } from '../foundation/testing/render';
 import { isTextSaved, toolbarActions, useToolbarState } from './toolbarState';
 
 describe('toolbarActions', () => {

@@ -1,6 +1,6 @@
 // First: the testing render fills in what jsdom lacks before the page's libraries load.
 import { renderDialogStack } from '../shell/testing/dialogStack';
-import { act, waitFor } from '../shell/testing/render';
+import { act, waitFor } from '../foundation/testing/render';
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
 import { beforeAll, expect, it, vi } from 'vitest';
 import { setBaseURL } from '../account/api/apiClient';

@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { renderDialogStack } from '../shell/testing/dialogStack';
-import { act, waitFor } from '../shell/testing/render';
+import { act, waitFor } from '../foundation/testing/render';
 import { Toast } from '../design';
 import { AppActions } from '../shell/appActions';
 import { Router } from '../shell/router';

@@ -1,6 +1,6 @@
-import './testing/jsdom';
+import '../foundation/testing/jsdom';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { waitFor } from './testing/waiting';
+import { waitFor } from '../foundation/testing/waiting';
 import { Toast } from '../design';
 import { AppActions } from './appActions';
 import { AppConfig } from './appConfig';

@@ -1,5 +1,5 @@
 // The question asked when the program is to end while the writer's text is not stored.
-import type { AskToGoOnUnsaved } from './beforeExit';
+import type { AskToGoOnUnsaved } from './exitHandshake';
 import { Router } from './router';
 
 export const askToCloseUnsaved: AskToGoOnUnsaved = (close, stay) =>

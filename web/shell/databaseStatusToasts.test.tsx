@@ -6,7 +6,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { reportDatabaseStatus, type DatabaseStatus } from '../data/databaseStatus';
 import { Toast, ToastHost } from '../design/overlays/Toast';
 import { DatabaseStatusToasts, showStorageProblemAgain } from './databaseStatusToasts';
-import { render } from './testing/render';
+import { render } from '../foundation/testing/render';
 
 // jsdom cannot host the gesture library's handlers; showing and hiding do not need them.
 vi.mock('react-native-gesture-handler', async (original) => ({

@@ -1,5 +1,5 @@
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
-import { waitFor } from './testing/waiting';
+import { waitFor } from '../foundation/testing/waiting';
 import type { DeviceInfoRecord } from './deviceInfo';
 
 const userAgent =

@@ -1,7 +1,7 @@
 import { useState } from 'react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { EventBus } from './eventBus';
-import { act, render } from './testing/render';
+import { act, render } from '../foundation/testing/render';
 
 afterEach(() => EventBus.all.clear());
 

@@ -1,7 +1,7 @@
 // The console filter the page installs at start: what it drops, what it lets through, and that the
 // start wraps the console once however often it is asked to prepare the page.
 // First: it fills in what jsdom lacks before the page's libraries load.
-import './testing/render';
+import '../foundation/testing/render';
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 
 const methods = ['debug', 'error', 'info', 'log', 'trace', 'warn'] as const;

@@ -6,7 +6,7 @@
 import { LogBox } from 'react-native';
 import { configureReanimatedLogger, ReanimatedLogLevel } from 'react-native-reanimated';
 import { wrapScrollViews } from '../design';
-import { BeforeExit } from './beforeExit';
+import { installExitHandshake } from './exitHandshake';
 import { askToCloseUnsaved } from './closeUnsaved';
 import { ConsoleLogFilter, ignoredLogPatterns } from './consoleLogFilter';
 
@@ -17,7 +17,7 @@ export function preparePage(): void {
   prepared = true;
   wrapScrollViews();
   LogBox.ignoreLogs = ConsoleLogFilter.ignoreLogs;
-  BeforeExit.install(askToCloseUnsaved);
+  installExitHandshake(askToCloseUnsaved);
   ConsoleLogFilter.ignoreLogs(ignoredLogPatterns);
   configureReanimatedLogger({ level: ReanimatedLogLevel.warn, strict: false });
 }

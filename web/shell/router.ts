@@ -9,7 +9,7 @@ import type { InputContentParams } from './dialogs/InputContentScreen';
 import type { InputNameParams } from './dialogs/InputNameScreen';
 import type { WheelPickerParams } from './dialogs/WheelPickerScreen';
 import { EditorFocusRequests } from './editorFocusRequest';
-import { queryStore } from './keyValueStore';
+import { queryStore } from '../foundation/keyValueStore';
 import { Navigation } from './navigation';
 import { StorageKeys } from './storageKeys';
 

@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { Social } from './social';
-import { act, renderHook, waitFor } from './testing/render';
+import { act, renderHook, waitFor } from '../foundation/testing/render';
 import { installFakeHost, removeFakeHost } from './testing/fakeHost';
 
 afterEach(removeFakeHost);

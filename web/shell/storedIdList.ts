@@ -1,6 +1,6 @@
 // A set of ids kept under one settings key as a JSON list, such as the unfolded groups of a list.
 // Absent, or anything but a list (written by hand or by an older build), counts as empty.
-import { KeyValueStore } from './keyValueStore';
+import { KeyValueStore } from '../foundation/keyValueStore';
 
 const none: readonly string[] = Object.freeze([]);
 

@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from 'vitest';
-import { act, renderHook } from './testing/render';
+import { act, renderHook } from '../foundation/testing/render';
 import { Utils } from './utils';
 
 describe('formatDate', () => {

@@ -1,4 +1,4 @@
-import { act, renderHook } from './testing/render';
+import { act, renderHook } from '../foundation/testing/render';
 import { afterEach, describe, expect, it } from 'vitest';
 import { WindowControls } from './windowControls';
 

@@ -1,7 +1,7 @@
 import { useEffect, type ReactNode } from 'react';
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
-import { queryStore } from '../../shell/keyValueStore';
-import { render, waitFor } from '../../shell/testing/render';
+import { queryStore } from '../../foundation/keyValueStore';
+import { render, waitFor } from '../../foundation/testing/render';
 import { setBrokerUrl, useBrokerSubscription } from '../broker';
 import { getToken } from '../loginState';
 import { apiClient } from './apiClient';

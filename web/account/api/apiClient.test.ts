@@ -1,7 +1,7 @@
 // The client runs in jsdom over its XMLHttpRequest transport, so CORS applies as in the page. Real
 // flows go to the stand-in service; replies it never gives come from a scripted loopback server.
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { waitFor } from '../../shell/testing/waiting';
+import { waitFor } from '../../foundation/testing/waiting';
 import { encipher } from '../../../devservice/envelope.mjs';
 import { deviceInfo } from '../../../devservice/testSupport';
 import { deployment } from '../../shell/deployment';

@@ -1,5 +1,5 @@
 import { beforeAll, expect, it } from 'vitest';
-import { act } from '../../shell/testing/render';
+import { act } from '../../foundation/testing/render';
 import { setBaseURL } from './apiClient';
 import { useUploadFile } from './appHooks';
 import { ApiPaths } from './apiPaths';

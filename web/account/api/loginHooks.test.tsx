@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import { deviceInfo } from '../../../devservice/testSupport';
-import { act } from '../../shell/testing/render';
+import { act } from '../../foundation/testing/render';
 import { getToken, isLogin, setToken } from '../loginState';
 import { apiClient, setBaseURL } from './apiClient';
 import type { ApiFailure } from './failure';

@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
-import { KeyValueStore } from '../../shell/keyValueStore';
-import { act } from '../../shell/testing/render';
+import { KeyValueStore } from '../../foundation/keyValueStore';
+import { act } from '../../foundation/testing/render';
 import { getToken, setToken } from '../loginState';
 import { apiClient, setBaseURL } from './apiClient';
 import { ApiPaths } from './apiPaths';

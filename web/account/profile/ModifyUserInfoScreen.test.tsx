@@ -1,12 +1,12 @@
 // First: the testing render fills in what jsdom lacks before the page's libraries load.
-import { act, render, waitFor } from '../../shell/testing/render';
+import { act, render, waitFor } from '../../foundation/testing/render';
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
 import { View } from 'react-native';
 import { PaperProvider } from 'react-native-paper';
 import { SafeAreaProvider } from 'react-native-safe-area-context';
 import { afterEach, beforeAll, beforeEach, expect, it, vi } from 'vitest';
 import { Toast } from '../../design';
-import { queryStore } from '../../shell/keyValueStore';
+import { queryStore } from '../../foundation/keyValueStore';
 import { Navigation } from '../../shell/navigation';
 import { setBaseURL } from '../api/apiClient';
 import { ApiPaths } from '../api/apiPaths';

@@ -1,10 +1,10 @@
 // First: the testing render fills in what jsdom lacks before the page's libraries load.
-import { act, render } from '../../shell/testing/render';
+import { act, render } from '../../foundation/testing/render';
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
 import { afterEach, beforeEach, expect, it, vi } from 'vitest';
 import { Toast } from '../../design';
 import { Router } from '../../shell/router';
-import { queryStore } from '../../shell/keyValueStore';
+import { queryStore } from '../../foundation/keyValueStore';
 import { setStorageAdapter, setToken } from '../loginState';
 import { AccountScreen } from './AccountScreen';
 

@@ -4,7 +4,7 @@ import { useDatabase } from '@nozbe/watermelondb/react';
 import { createRef, type ReactNode } from 'react';
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { BookRepository, DBManager, Tables } from '../../data';
-import { act, render, waitFor } from '../../shell/testing/render';
+import { act, render, waitFor } from '../../foundation/testing/render';
 import { isLogin, setToken } from '../loginState';
 import { DataProvider } from './DataProvider';
 import type { SyncPull, SyncPush } from './protocol';

@@ -3,7 +3,7 @@
 import type { Database } from '@nozbe/watermelondb';
 import { hasUnsyncedChanges } from '@nozbe/watermelondb/sync';
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
-import { waitFor } from '../../shell/testing/waiting';
+import { waitFor } from '../../foundation/testing/waiting';
 import { BookRepository, DBManager, Tables } from '../../data';
 import { openTestDatabase } from '../../data/testing';
 import { setToken } from '../loginState';
@@ -182,7 +182,7 @@ describe('single flight', () => {
 
 describe('the status key', () => {
   it('is cleared when the driver loads, so a status left by an earlier page does not linger', async () => {
-    const { DefaultStore } = await import('../../shell/keyValueStore');
+    const { DefaultStore } = await import('../../foundation/keyValueStore');
     DefaultStore.set('sync_status_storage_key', 'pulling');
     vi.resetModules();
     await import('./syncStatus');

@@ -1,6 +1,6 @@
 // The status of the current sync run, written to the default key-value store as it changes.
 // Nothing in the app reads it back; it is there for whoever inspects the stored state.
-import { DefaultStore } from '../../shell/keyValueStore';
+import { DefaultStore } from '../../foundation/keyValueStore';
 import { DefaultStoreKeys } from '../../shell/storageKeys';
 
 export type SyncStatus = 'pulling' | 'pushing' | 'synced' | 'failed' | 'ready';

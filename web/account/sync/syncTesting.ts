@@ -1,10 +1,10 @@
 // Test support for the sync driver: the stand-in service, a page logged in through the real API
 // client beside another device of the same account, and a recorder of the stored sync status.
 import { expect, onTestFinished } from 'vitest';
-import { pause, waitFor } from '../../shell/testing/waiting';
+import { pause, waitFor } from '../../foundation/testing/waiting';
 import { startService } from '../../../devservice/server.mjs';
 import { codeLogin } from '../../../devservice/testSupport';
-import { DefaultStore, queryStore } from '../../shell/keyValueStore';
+import { DefaultStore, queryStore } from '../../foundation/keyValueStore';
 import { DefaultStoreKeys } from '../../shell/storageKeys';
 import { setBaseURL } from '../api/apiClient';
 import { setStorageAdapter, setToken } from '../loginState';

@@ -1,5 +1,5 @@
 // How each route group is presented in the desktop and the compact layout.
-import '../../shell/testing/render';
+import '../../foundation/testing/render';
 import { describe, expect, it } from 'vitest';
 import { CardInterpolators } from '../../shell/navigation';
 import { mainStackPreset, rootGroupPresets, sideBarNestedPreset } from './presets';

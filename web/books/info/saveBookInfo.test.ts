@@ -1,4 +1,4 @@
-import '../../shell/testing/jsdom';
+import '../../foundation/testing/jsdom';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { BookRepository } from '../../data';
 import { openTestDatabase } from '../../data/testing';

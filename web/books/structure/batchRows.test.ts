@@ -1,4 +1,4 @@
-import '../../shell/testing/jsdom';
+import '../../foundation/testing/jsdom';
 import { describe, expect, it } from 'vitest';
 import { batchRows, isAllSelected, reduceSelection, selectStep, toggleVolume, totalIds, trashIds, volumeChapterIds } from './batchRows';
 

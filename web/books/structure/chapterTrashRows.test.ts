@@ -1,4 +1,4 @@
-import '../../shell/testing/jsdom';
+import '../../foundation/testing/jsdom';
 import { describe, expect, it } from 'vitest';
 import { chapterTrashRows } from './chapterTrashRows';
 

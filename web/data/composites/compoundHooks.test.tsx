@@ -2,7 +2,7 @@ import { DatabaseProvider } from '@nozbe/watermelondb/react';
 import { act } from 'react';
 import { createRoot } from 'react-dom/client';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { waitFor } from '../../shell/testing/waiting';
+import { waitFor } from '../../foundation/testing/waiting';
 import { DBManager } from '../dbManager';
 import { BookRepository } from '../repositories/bookRepository';
 import { ChapterRepository } from '../repositories/chapterRepository';

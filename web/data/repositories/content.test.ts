@@ -1,6 +1,6 @@
 // @vitest-environment node
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { waitFor } from '../../shell/testing/waiting';
+import { waitFor } from '../../foundation/testing/waiting';
 import { saveChapterContent } from '../composites/bookQueries';
 import { WordCountMode } from '../enums';
 import { openTestDatabase } from '../testing';

@@ -2,7 +2,7 @@ import { DatabaseProvider } from '@nozbe/watermelondb/react';
 import { act, type ReactNode } from 'react';
 import { createRoot } from 'react-dom/client';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
-import { waitFor } from '../../shell/testing/waiting';
+import { waitFor } from '../../foundation/testing/waiting';
 import { DBManager } from '../dbManager';
 import { openTestDatabase } from '../testing';
 import { BackupRepository } from './backupRepository';

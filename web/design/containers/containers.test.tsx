@@ -3,7 +3,7 @@ import { Text } from 'react-native';
 import { PaperProvider } from 'react-native-paper';
 import { SafeAreaProvider } from 'react-native-safe-area-context';
 import { beforeEach, describe, expect, it, onTestFinished, vi } from 'vitest';
-import { render, renderHook } from '../../shell/testing/render';
+import { render, renderHook } from '../../foundation/testing/render';
 import { Dropdown } from '../pickers/Dropdown';
 import { normalPalette } from '../theme/palettes';
 import { ThemeStore } from '../theme/themeStore';

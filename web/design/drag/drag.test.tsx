@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { act, renderHook } from '../../shell/testing/render';
+import { act, renderHook } from '../../foundation/testing/render';
 import { dropMove } from './SortableArea';
 import { useReorderableCopy } from './useReorderableCopy';
 

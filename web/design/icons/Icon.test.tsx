@@ -1,6 +1,6 @@
 import type { ReactNode } from 'react';
 import { describe, expect, it } from 'vitest';
-import { render } from '../../shell/testing/render';
+import { render } from '../../foundation/testing/render';
 import { Icon } from './Icon';
 import { iconNames, iconSet } from './iconSet.generated';
 import type { IconSet } from './types';

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, expect, it, vi } from 'vitest';
-import { act, renderHook } from '../../shell/testing/render';
+import { act, renderHook } from '../../foundation/testing/render';
 import { useAutoLocked, useClickLock } from './clickLock';
 
 beforeEach(() => vi.useFakeTimers());

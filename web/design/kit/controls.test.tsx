@@ -1,4 +1,4 @@
-import { render } from '../../shell/testing/render';
+import { render } from '../../foundation/testing/render';
 import { act } from 'react';
 import { Text } from 'react-native';
 import { describe, expect, it, vi } from 'vitest';

@@ -1,4 +1,4 @@
-import { render } from '../../shell/testing/render';
+import { render } from '../../foundation/testing/render';
 import { describe, expect, it, vi } from 'vitest';
 import { act } from 'react';
 import { Button } from './Button';

@@ -1,6 +1,6 @@
 import type { ReactElement } from 'react';
 import { describe, expect, it } from 'vitest';
-import { render } from '../../shell/testing/render';
+import { render } from '../../foundation/testing/render';
 import { CoverGrid } from '../covers/CoverGrid';
 import { gridViewMetrics } from '../covers/coverGeometry';
 import { gridViewColors } from '../covers/GridView';

@@ -1,4 +1,4 @@
-import { render } from '../../shell/testing/render';
+import { render } from '../../foundation/testing/render';
 import { Text } from 'react-native';
 import { afterEach, beforeEach, expect, it, vi } from 'vitest';
 import { act, type ReactNode } from 'react';

@@ -1,6 +1,6 @@
 import { act } from 'react';
 import { describe, expect, it, vi } from 'vitest';
-import { render, waitFor } from '../../shell/testing/render';
+import { render, waitFor } from '../../foundation/testing/render';
 import { WheelPickerAdapter } from './WheelPickerAdapter';
 
 /**

@@ -1,6 +1,6 @@
 import { Appearance } from 'react-native';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { act, renderHook } from '../../shell/testing/render';
+import { act, renderHook } from '../../foundation/testing/render';
 import { resolveColorScheme } from './colorScheme';
 import { deviceStyleOf } from './layout';
 import { getRuntimeTheme, useAppColorScheme, useDeviceStyle, useTheme, useThemeColors } from './theme';

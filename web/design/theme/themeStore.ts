@@ -1,6 +1,6 @@
 // The theme's own key-value store: colour-scheme preference, the OS scheme as last seen, per-scheme
 // palette and style-set choices, the root view's last layout and the side bars' open state.
-import { createKeyValueStore } from '../../shell/keyValueStore';
+import { createKeyValueStore } from '../../foundation/keyValueStore';
 
 export const ThemeStore = createKeyValueStore('themes');
 

@@ -1,14 +1,14 @@
 // The table of contents and the chapter details sheets over the app's navigation container, on a
 // test database, opened through the Router as the chapter preview and the chapter menu open them.
 import { renderDialogStack } from '../../shell/testing/dialogStack';
-import { act, waitFor } from '../../shell/testing/render';
+import { act, waitFor } from '../../foundation/testing/render';
 import { DatabaseProvider } from '@nozbe/watermelondb/react';
 import type { ComponentType } from 'react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { BookService } from '../../books/BookService';
 import { ChapterRepository, DBManager, saveBookWithFirstChapter, VolumeRepository } from '../../data';
 import { openTestDatabase } from '../../data/testing';
-import { KeyValueStore } from '../../shell/keyValueStore';
+import { KeyValueStore } from '../../foundation/keyValueStore';
 import { Router } from '../../shell/router';
 import { ChapterDetailsScreen } from './ChapterDetailsScreen';
 import { SwitchChapterScreen } from './SwitchChapterScreen';

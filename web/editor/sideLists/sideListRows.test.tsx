@@ -1,5 +1,5 @@
-import '../../shell/testing/jsdom';
-import { waitFor } from '../../shell/testing/waiting';
+import '../../foundation/testing/jsdom';
+import { waitFor } from '../../foundation/testing/waiting';
 import { DatabaseProvider } from '@nozbe/watermelondb/react';
 import { act } from 'react';
 import { createRoot } from 'react-dom/client';

@@ -1,5 +1,5 @@
 import { renderDialogStack } from '../testing/dialogStack';
-import { act, pause, waitFor } from '../testing/render';
+import { act, pause, waitFor } from '../../foundation/testing/render';
 import { describe, expect, it, vi } from 'vitest';
 import { Router } from '../router';
 import { AlertScreen, type AlertParams } from './AlertScreen';

@@ -1,5 +1,5 @@
 import { closingActionsDue, renderDialogStack } from '../testing/dialogStack';
-import { act, waitFor } from '../testing/render';
+import { act, waitFor } from '../../foundation/testing/render';
 import { describe, expect, it, vi } from 'vitest';
 import { Router } from '../router';
 import type { ActionSheetItem } from './actionSheetItem';

@@ -1,5 +1,5 @@
 // First: it fills in what jsdom lacks before the page's libraries load.
-import '../testing/jsdom';
+import '../../foundation/testing/jsdom';
 import { describe, expect, it, vi } from 'vitest';
 import { Toast } from '../../design';
 import { PermissionService } from '../permissions';

@@ -1,5 +1,5 @@
-import '../testing/jsdom';
-import { waitFor } from '../testing/waiting';
+import '../../foundation/testing/jsdom';
+import { waitFor } from '../../foundation/testing/waiting';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { BookService } from '../../books/BookService';
 import { BookRepository, ChapterRepository, OutlineRepository, RecordStatus, VolumeRepository } from '../../data';

@@ -1,4 +1,4 @@
-import '../testing/jsdom';
+import '../../foundation/testing/jsdom';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import {
   BookRepository,

@@ -1,8 +1,8 @@
 // The name, content and choice sheets on the app's navigation container, opened through the Router.
 import { closingActionsDue, renderDialogStack } from '../testing/dialogStack';
-import { act, waitFor } from '../testing/render';
+import { act, waitFor } from '../../foundation/testing/render';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { queryStore } from '../keyValueStore';
+import { queryStore } from '../../foundation/keyValueStore';
 import { Router } from '../router';
 import { StorageKeys } from '../storageKeys';
 import { ChooseListScreen, type ChooseListParams } from './ChooseListScreen';

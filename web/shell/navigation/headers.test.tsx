@@ -4,7 +4,7 @@ import { SafeAreaProviderCompat } from '@react-navigation/elements';
 import { NavigationContainer } from '@react-navigation/native';
 import { SafeAreaProvider } from 'react-native-safe-area-context';
 import { normalPalette } from '../../design/theme/palettes';
-import { act, render } from '../testing/render';
+import { act, render } from '../../foundation/testing/render';
 import { CanGoBack } from './CanGoBack';
 import { PageHeader } from './headers';
 

@@ -1,7 +1,7 @@
 // Dialog and sheet routes over one plain screen, on the app's navigation container with the app's
 // presets, so that the Router opens and closes them as in the page.
 // First: it fills in what jsdom lacks before the page's libraries load.
-import { act, pause, render, waitFor } from './render';
+import { act, pause, render, waitFor } from '../../foundation/testing/render';
 import type { ComponentType } from 'react';
 import { View } from 'react-native';
 import { SafeAreaProvider } from 'react-native-safe-area-context';

@@ -1,7 +1,7 @@
 // Renders hooks under a query client of their own, so tests share no cache.
 import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
 import { expect } from 'vitest';
-import { pause, render, waitFor } from '../../../shell/testing/render';
+import { pause, render, waitFor } from '../../../foundation/testing/render';
 
 /** Waits until no query or mutation of the client is running and their results have reached React. */
 export async function queriesSettled(client: QueryClient): Promise<void> {

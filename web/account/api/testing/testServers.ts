@@ -3,7 +3,7 @@
 // token store is installed as the app root installs it.
 import { afterAll, beforeAll } from 'vitest';
 import { startService } from '../../../../devservice/server.mjs';
-import { queryStore } from '../../../shell/keyValueStore';
+import { queryStore } from '../../../foundation/keyValueStore';
 import { setStorageAdapter } from '../../loginState';
 import { startScriptedServer } from './scriptedServer';
 

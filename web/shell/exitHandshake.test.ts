@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { installFakeHost, removeFakeHost, type FakeHost } from './testing/fakeHost';
-import { waitFor } from './testing/waiting';
+import { waitFor } from '../foundation/testing/waiting';
 
 type Answer = 'goOn' | 'stay';
 
@@ -10,12 +10,13 @@ const answers = (host: FakeHost) => host.invoke.mock.calls.map(([command]) => co
 /** Installs the page's side on a stand-in host; `ask` answers the question asked when text is not stored. */
 async function installed(ask: Answer | 'never' = 'never') {
   const host = installFakeHost((command) => (command === 'plugin:event|listen' ? 1 : null));
-  const { BeforeExit } = await import('./beforeExit');
+  const { installExitHandshake } = await import('./exitHandshake');
+  const { BeforeExit } = await import('../foundation/beforeExit');
   const asked = vi.fn((goOn: () => void, stay: () => void) => {
     if (ask !== 'never') (ask === 'goOn' ? goOn : stay)();
   });
-  BeforeExit.install(asked);
-  BeforeExit.install(asked);
+  installExitHandshake(asked);
+  installExitHandshake(asked);
   const listening = await waitFor(() => {
     const calls = host.invoke.mock.calls.filter(([command]) => command === 'plugin:event|listen');
     expect(calls.map(([, args]) => (args as { event: string }).event)).toEqual(['shell://before-exit']);
@@ -28,7 +29,7 @@ async function installed(ask: Answer | 'never' = 'never') {
 
 const pressKey = () => window.dispatchEvent(new KeyboardEvent('keydown', { key: 'a' }));
 
-describe('BeforeExit', () => {
+describe('the exit handshake', () => {
   beforeEach(() => vi.resetModules());
   afterEach(removeFakeHost);
 
@@ -95,7 +96,7 @@ describe('BeforeExit', () => {
   });
 
   it('does nothing in a plain browser', async () => {
-    const { BeforeExit } = await import('./beforeExit');
-    expect(() => BeforeExit.install(vi.fn())).not.toThrow();
+    const { installExitHandshake } = await import('./exitHandshake');
+    expect(() => installExitHandshake(vi.fn())).not.toThrow();
   });
 });

@@ -1,10 +1,9 @@
 // Before the host closes the window, restarts or installs an update, it asks the page to save
-// and waits a few seconds for the answer. Whatever holds unsaved work (the open chapter, the
-// database's pending writes) registers a saver here; a saver that fails has left text unstored.
-// Nothing is then lost in silence: the page keeps the window open and asks the writer.
+// and waits a few seconds for the answer. The page runs every registered saver; when one failed,
+// nothing is lost in silence: the page keeps the window open and asks the writer.
+import { BeforeExit } from '../foundation/beforeExit';
 import { invoke, isDesktopApp, keyPressesHandled, listen } from './host';
 
-type Saver = () => Promise<void> | void;
 /** Asks the writer whether to go on although text is not stored; calls one of the two. */
 export type AskToGoOnUnsaved = (goOn: () => void, stay: () => void) => void;
 
@@ -23,7 +22,6 @@ const keyWaitMs = 3_000;
 /** How often the page tells the host, while it waits for keys, that it is still at work. */
 const stillWorkingEveryMs = 1_000;
 
-const savers = new Set<Saver>();
 let installed = false;
 
 /** Gives the page the host's full time-out again for what is left to do. */
@@ -60,16 +58,9 @@ function keysApplied(count: number): Promise<void> {
   });
 }
 
-/** Runs every saver; resolves true when all of them succeeded. */
-async function saveAll(): Promise<boolean> {
-  // One failing saver must not keep the others from running.
-  const results = await Promise.allSettled([...savers].map(async (save) => save()));
-  return results.every((result) => result.status === 'fulfilled');
-}
-
 async function answer(request: ExitRequest, ask: AskToGoOnUnsaved): Promise<void> {
   await keysApplied(request.keys ?? 0);
-  if (await saveAll()) {
+  if (await BeforeExit.saveAll()) {
     await invoke('plugin:app|exit_ready');
     return;
   }
@@ -79,22 +70,14 @@ async function answer(request: ExitRequest, ask: AskToGoOnUnsaved): Promise<void
   await invoke(goOn ? 'plugin:app|exit_ready' : 'plugin:app|exit_cancelled');
 }
 
-export const BeforeExit = {
-  /** Registers a saver; returns the function that removes it again. */
-  register(saver: Saver): () => void {
-    savers.add(saver);
-    return () => savers.delete(saver);
-  },
-
-  /**
-   * Answers the host's "shell://before-exit" once every saver has finished; when one failed, asks
-   * the writer with `ask` first. Desktop host only.
-   */
-  install(ask: AskToGoOnUnsaved): void {
-    if (installed || !isDesktopApp()) return;
-    installed = true;
-    listen<ExitRequest>('shell://before-exit', ({ payload }) => {
-      answer(payload, ask).catch((error) => console.error('before-exit: cannot answer the host', error));
-    }).catch((error) => console.error('before-exit: cannot listen', error));
-  },
-};
+/**
+ * Answers the host's "shell://before-exit" once every saver has finished; when one failed, asks
+ * the writer with `ask` first. Desktop host only.
+ */
+export function installExitHandshake(ask: AskToGoOnUnsaved): void {
+  if (installed || !isDesktopApp()) return;
+  installed = true;
+  listen<ExitRequest>('shell://before-exit', ({ payload }) => {
+    answer(payload, ask).catch((error) => console.error('before-exit: cannot answer the host', error));
+  }).catch((error) => console.error('before-exit: cannot listen', error));
+}
