@@ -3,11 +3,7 @@
 import { CommonActions, StackActions } from '@react-navigation/native';
 import { Keyboard } from 'react-native';
 import type { MoreActionParams } from './dialogs/actionSheetItem';
-import type { AlertParams } from './dialogs/AlertScreen';
-import type { ChooseListParams } from './dialogs/ChooseListScreen';
-import type { InputContentParams } from './dialogs/InputContentScreen';
-import type { InputNameParams } from './dialogs/InputNameScreen';
-import type { WheelPickerParams } from './dialogs/WheelPickerScreen';
+import type { AlertParams, ChooseListParams, InputContentParams, InputNameParams, WheelPickerParams } from './dialogs/dialogParams';
 import { EditorFocusRequests } from './editorFocusRequest';
 import { queryStore } from '../foundation/keyValueStore';
 import { Navigation } from './navigation';

@@ -2,7 +2,8 @@ import { renderDialogStack } from '../testing/dialogStack';
 import { act, pause, waitFor } from '../../foundation/testing/render';
 import { describe, expect, it, vi } from 'vitest';
 import { Router } from '../router';
-import { AlertScreen, type AlertParams } from './AlertScreen';
+import { AlertScreen } from './AlertScreen';
+import type { AlertParams } from './dialogParams';
 
 async function openAlert(params: AlertParams) {
   const stack = renderDialogStack({ dialogs: { Alert: AlertScreen } });

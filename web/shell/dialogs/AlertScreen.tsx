@@ -1,37 +1,11 @@
 // The confirmation dialog: a card centred over the dimmed window with a title, a message and two
 // buttons. Presses outside the card do nothing.
-import type { ReactNode } from 'react';
-import { StyleSheet, Text, View, type StyleProp, type TextStyle, type ViewStyle } from 'react-native';
+import { StyleSheet, Text, View } from 'react-native';
 import { UiKit } from '../../design';
 import { Navigation } from '../navigation';
 import { Router } from '../router';
 import { useDialogAction } from './dialogAction';
-
-/** The Alert route's parameters. */
-export interface AlertParams {
-  /** Default "温馨提示"; an empty text hides the title. */
-  title?: string;
-  /** A text, or a node drawn as it is. */
-  content?: ReactNode;
-  cancelTitle?: string;
-  submitTitle?: string;
-  /** Called once the dialog starts closing through the left button. */
-  cancel?: () => void;
-  /** Called once the dialog starts closing through the right button. */
-  submit?: () => void;
-  /** Run on a press before closing; resolving to true keeps the dialog open. */
-  interceptCancel?: () => Promise<boolean>;
-  interceptSubmit?: () => Promise<boolean>;
-  cancelButtonColor?: string;
-  cancelTextColor?: string;
-  submitButtonColor?: string;
-  submitTextColor?: string;
-  danger?: boolean;
-  topContainerStyle?: StyleProp<ViewStyle>;
-  titleStyle?: StyleProp<TextStyle>;
-  contentContainerStyle?: StyleProp<ViewStyle>;
-  contentStyle?: StyleProp<TextStyle>;
-}
+import type { AlertParams } from './dialogParams';
 
 export function AlertScreen() {
   const route = Navigation.useRoute();

@@ -8,13 +8,7 @@ import { Router } from '../router';
 import { BottomSheetFrame } from './BottomSheetFrame';
 import { useDialogAction } from './dialogAction';
 import { SheetHeader } from './SheetHeader';
-
-export interface ChooseListParams {
-  title?: string;
-  data?: string[];
-  defaultIndex?: number;
-  onSelectedIndex?: (index: number) => void;
-}
+import type { ChooseListParams } from './dialogParams';
 
 export function ChooseListScreen() {
   const { title, data = [], defaultIndex, onSelectedIndex } = (Navigation.useRoute().params ?? {}) as ChooseListParams;

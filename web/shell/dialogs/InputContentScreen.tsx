@@ -7,14 +7,7 @@ import { Navigation } from '../navigation';
 import { BottomSheetFrame } from './BottomSheetFrame';
 import { useDialogAction } from './dialogAction';
 import { InputCounter } from './inputCounter';
-
-export interface InputContentParams {
-  placeholder?: string;
-  defaultValue?: string;
-  maxLength?: number;
-  /** Receives the text as typed, blanks and all. */
-  onSuccess?: (text: string) => void;
-}
+import type { InputContentParams } from './dialogParams';
 
 export function InputContentScreen() {
   const params = (Navigation.useRoute().params ?? {}) as InputContentParams;

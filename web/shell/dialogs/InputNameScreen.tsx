@@ -7,16 +7,7 @@ import { Navigation } from '../navigation';
 import { BottomSheetFrame } from './BottomSheetFrame';
 import { useDialogAction } from './dialogAction';
 import { InputCounter } from './inputCounter';
-
-export interface InputNameParams {
-  title?: string;
-  buttonText?: string;
-  placeholder?: string;
-  defaultValue?: string;
-  maxLength?: number;
-  /** Receives the text as typed, blanks and all. */
-  onSuccess?: (text: string) => void;
-}
+import type { InputNameParams } from './dialogParams';
 
 export function InputNameScreen() {
   const navigation = Navigation.useNavigation();

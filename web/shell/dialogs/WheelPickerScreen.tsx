@@ -6,13 +6,7 @@ import { Navigation } from '../navigation';
 import { BottomSheetFrame } from './BottomSheetFrame';
 import { useDialogAction } from './dialogAction';
 import { SheetHeader } from './SheetHeader';
-
-export interface WheelPickerParams {
-  title?: string;
-  index?: number;
-  options?: string[];
-  onIndexChanged?: (index: number) => void;
-}
+import type { WheelPickerParams } from './dialogParams';
 
 export function WheelPickerScreen() {
   const { title, index = 0, options = [], onIndexChanged } = (Navigation.useRoute().params ?? {}) as WheelPickerParams;

@@ -20,7 +20,7 @@ import {
 import { setClipboardText } from '../clipboard';
 import { Router } from '../router';
 import { AgreementLine } from './AgreementLine';
-import type { AlertParams } from './AlertScreen';
+import type { AlertParams } from './dialogParams';
 import { FailureTexts, runReported } from './reported';
 
 type Callback = () => void;

@@ -6,8 +6,7 @@ import { BookService } from '../../books/BookService';
 import { ChapterRepository, SetupRepository, trashVolumeAndChapters, VolumeRepository } from '../../data';
 import { Toast } from '../../design';
 import { Router } from '../router';
-import type { ChooseListParams } from './ChooseListScreen';
-import type { InputContentParams } from './InputContentScreen';
+import type { ChooseListParams, InputContentParams } from './dialogParams';
 import { FailureTexts, runReported } from './reported';
 
 interface NameDialog {

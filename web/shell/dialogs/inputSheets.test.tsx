@@ -5,9 +5,10 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { queryStore } from '../../foundation/keyValueStore';
 import { Router } from '../router';
 import { StorageKeys } from '../storageKeys';
-import { ChooseListScreen, type ChooseListParams } from './ChooseListScreen';
-import { InputContentScreen, type InputContentParams } from './InputContentScreen';
-import { InputNameScreen, type InputNameParams } from './InputNameScreen';
+import { ChooseListScreen } from './ChooseListScreen';
+import type { ChooseListParams, InputContentParams, InputNameParams } from './dialogParams';
+import { InputContentScreen } from './InputContentScreen';
+import { InputNameScreen } from './InputNameScreen';
 
 // The name and content sheets sit behind the login gate.
 beforeEach(() => queryStore.setValue(StorageKeys.token, 'token'));
