@@ -24,3 +24,5 @@ export type { CoverItem, CoverGridColors } from './covers/coverTypes';
 export type { HeaderInfo } from './covers/coverGeometry';
 export type { ListItemData, ListColors, ListIcons } from './lists/listTypes';
 export type { SortableListHandle } from './lists/SortableList';
+export { VirtualRows } from './lists/VirtualRows';
+export { childrenByParent, groupedRows, wordsOf } from './lists/groupedRows';

@@ -4,8 +4,7 @@
 import { useLayoutEffect, useState } from 'react';
 import { StyleSheet, View } from 'react-native';
 import { ChapterRepository, VolumeRepository } from '../../data';
-import { UiKit } from '../../design';
-import { VirtualRows } from '../../editor/sideLists/VirtualRows';
+import { UiKit, VirtualRows } from '../../design';
 import { Alerts } from '../../shell/dialogs/alerts';
 import { InputDialogs } from '../../shell/dialogs/inputDialogs';
 import { FailureTexts, runReported } from '../../shell/dialogs/reported';

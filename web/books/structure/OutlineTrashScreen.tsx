@@ -2,9 +2,8 @@
 // restoring or deleting it for good.
 import { View, StyleSheet } from 'react-native';
 import { OutlineRepository } from '../../data';
-import { UiKit } from '../../design';
+import { UiKit, VirtualRows } from '../../design';
 import { OutlineItem } from '../../editor/sideLists/OutlineItem';
-import { VirtualRows } from '../../editor/sideLists/VirtualRows';
 import { Router } from '../../shell/router';
 import { useRouteParams } from './routeParams';
 

@@ -3,8 +3,7 @@
 // empty volume can never be selected.
 import { useMemo } from 'react';
 import { useVolumesWithChapters } from '../../data';
-import type { ListItemData } from '../../design';
-import { childrenByParent } from '../../editor/sideLists/sideListRows';
+import { childrenByParent, groupedRows, wordsOf, type ListItemData } from '../../design';
 import { Utils } from '../../shell/utils';
 
 const gap = '    ';
@@ -97,37 +96,25 @@ export function batchRows(
   unfoldedIds: readonly string[],
   raw: readonly string[],
 ): BatchRowData[] {
-  const groups = childrenByParent(chapters);
   const chosen = new Set(raw);
-  const rows: BatchRowData[] = [];
-  for (const volume of volumes) {
-    const own = groups.get(volume.id) ?? [];
-    const uuids = own.map((chapter) => chapter.id);
-    const unfold = unfoldedIds.includes(volume.id);
-    const words = own.reduce((sum, chapter) => sum + chapter.count, 0);
-    rows.push({
-      uuid: volume.id,
-      name: volume.name,
-      message: `${own.length}章${gap}${words}字`,
-      section: true,
-      unfold,
-      isSelected: chosen.has(volume.id),
-      uuids,
-    });
-    if (!unfold) continue;
-    for (const chapter of own) {
-      rows.push({
-        uuid: chapter.id,
-        name: chapter.name,
-        message: `${Utils.formatDate(chapter.updatedAt)}${gap}${chapter.count}字`,
-        section: false,
-        isSelected: chosen.has(chapter.id),
-        uuids,
-        volumeId: volume.id,
-      });
-    }
-  }
-  return rows;
+  // A volume's row and its chapters' rows share one list of the volume's chapter ids.
+  const chapterIds = new Map<string, string[]>();
+  return groupedRows(volumes, chapters, unfoldedIds, {
+    section: (volume, own, unfold): BatchRowData => {
+      const uuids = own.map((chapter) => chapter.id);
+      chapterIds.set(volume.id, uuids);
+      return { uuid: volume.id, name: volume.name, message: `${own.length}章${gap}${wordsOf(own)}字`, section: true, unfold, isSelected: chosen.has(volume.id), uuids };
+    },
+    child: (chapter, volume) => ({
+      uuid: chapter.id,
+      name: chapter.name,
+      message: `${Utils.formatDate(chapter.updatedAt)}${gap}${chapter.count}字`,
+      section: false,
+      isSelected: chosen.has(chapter.id),
+      uuids: chapterIds.get(volume.id)!,
+      volumeId: volume.id,
+    }),
+  });
 }
 
 /** The rows and the selection derived from the observed volumes and chapters (undefined while read). */

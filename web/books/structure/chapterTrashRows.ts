@@ -3,8 +3,7 @@
 // order (reversed when asked); volumes come in any order and are put in their list order here.
 import { useMemo } from 'react';
 import { useTrashVolumesWithChapters } from '../../data';
-import { UiKit, type ListItemData } from '../../design';
-import { childrenByParent } from '../../editor/sideLists/sideListRows';
+import { groupedRows, UiKit, wordsOf, type ListItemData } from '../../design';
 import { Utils } from '../../shell/utils';
 import { BookService } from '../BookService';
 
@@ -34,34 +33,28 @@ export function chapterTrashRows(
   chapters: readonly TrashChapter[],
   unfoldedIds: readonly string[],
 ): ListItemData[] {
-  const groups = childrenByParent(chapters);
   const ordered = [...volumes].sort((a, b) => a.sort - b.sort || time(a.createdAt) - time(b.createdAt));
-  const rows: ListItemData[] = [];
-  for (const volume of ordered) {
-    const own = groups.get(volume.id);
-    if (!own) continue;
-    const words = own.reduce((sum, chapter) => sum + chapter.count, 0);
-    const unfold = unfoldedIds.includes(volume.id);
-    rows.push({
-      uuid: volume.id,
-      name: volume.name,
-      message: `已删除：${own.length}章${gap}${words}字`,
-      section: true,
-      unfold,
+  return groupedRows(ordered, chapters, unfoldedIds, {
+    // Only volumes that hold trashed chapters show.
+    section: (volume, own, unfold): ListItemData | undefined =>
+      own.length === 0
+        ? undefined
+        : {
+            uuid: volume.id,
+            name: volume.name,
+            message: `已删除：${own.length}章${gap}${wordsOf(own)}字`,
+            section: true,
+            unfold,
+            action: UiKit.SortableList.Actions.more,
+          },
+    child: (chapter) => ({
+      uuid: chapter.id,
+      name: chapter.name,
+      message: `删除时间：${Utils.formatDate(chapter.updatedAt)}${gap}${chapter.count}字`,
+      section: false,
       action: UiKit.SortableList.Actions.more,
-    });
-    if (!unfold) continue;
-    for (const chapter of own) {
-      rows.push({
-        uuid: chapter.id,
-        name: chapter.name,
-        message: `删除时间：${Utils.formatDate(chapter.updatedAt)}${gap}${chapter.count}字`,
-        section: false,
-        action: UiKit.SortableList.Actions.more,
-      });
-    }
-  }
-  return rows;
+    }),
+  });
 }
 
 /** The rows, or undefined until the chapters and their volumes have been read. */

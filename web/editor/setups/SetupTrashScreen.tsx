@@ -2,14 +2,13 @@
 // its deleted setups; a setup opens its read-only view.
 import { StyleSheet, Text, View } from 'react-native';
 import { useTrashCategoriesWithSetups } from '../../data';
-import { UiKit, type ListItemData } from '../../design';
+import { UiKit, VirtualRows, type ListItemData } from '../../design';
 import { ActionSheets } from '../../shell/dialogs/actionSheets';
 import { ContextMenus } from '../../shell/dialogs/contextMenus';
 import { Navigation } from '../../shell/navigation';
 import { Router } from '../../shell/router';
 import { useReduceSetupData } from '../sideLists/sideListRows';
 import { toggleUnfoldCategoryId, UnfoldType, useUnfoldCategoryIds } from '../sideLists/unfoldCategories';
-import { VirtualRows } from '../sideLists/VirtualRows';
 
 function TrashRow({ row, bookId }: { row: ListItemData; bookId: string }) {
   const colors = UiKit.useThemeColors();

@@ -2,11 +2,10 @@
 // folds it); anywhere else it opens the outline's own screen.
 import { useState } from 'react';
 import { OutlineRepository } from '../../data';
-import { UiKit } from '../../design';
+import { UiKit, VirtualRows } from '../../design';
 import { Navigation } from '../../shell/navigation';
 import { Router } from '../../shell/router';
 import { OutlineItem } from './OutlineItem';
-import { VirtualRows } from './VirtualRows';
 
 export function OutlineList() {
   const { bookId = '' } = Router.useEditorRoute();

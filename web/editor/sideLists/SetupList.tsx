@@ -1,13 +1,12 @@
 // The "设定" tab: setup categories as folders, the setups of unfolded ones below them.
 import { StyleSheet, Text, View } from 'react-native';
-import { UiKit, type ListItemData } from '../../design';
+import { UiKit, VirtualRows, type ListItemData } from '../../design';
 import { ActionSheets } from '../../shell/dialogs/actionSheets';
 import { ContextMenus } from '../../shell/dialogs/contextMenus';
 import { InputDialogs } from '../../shell/dialogs/inputDialogs';
 import { Router } from '../../shell/router';
 import { useSetupListRows } from './sideListRows';
 import { toggleUnfoldCategoryId, UnfoldType } from './unfoldCategories';
-import { VirtualRows } from './VirtualRows';
 
 function SetupRow({ row, bookId }: { row: ListItemData; bookId: string }) {
   const colors = UiKit.useThemeColors();

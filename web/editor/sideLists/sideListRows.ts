@@ -4,7 +4,7 @@
 import { useMemo } from 'react';
 import { BookService } from '../../books/BookService';
 import { useCategoriesWithSetups, useVolumesWithChapters } from '../../data';
-import { UiKit, type ListItemData } from '../../design';
+import { groupedRows, UiKit, wordsOf, type ListItemData } from '../../design';
 import { Utils } from '../../shell/utils';
 import { UnfoldType, useUnfoldCategoryIds } from './unfoldCategories';
 
@@ -22,73 +22,42 @@ interface CountedChapter extends Child {
 
 const gap = '    ';
 
-/** Children grouped by parent, each group in the order the children came in. */
-export function childrenByParent<C extends Child>(children: readonly C[]): Map<string, C[]> {
-  const groups = new Map<string, C[]>();
-  for (const child of children) {
-    const group = groups.get(child.parentId);
-    if (group) group.push(child);
-    else groups.set(child.parentId, [child]);
-  }
-  return groups;
-}
-
 /** Volumes with their chapter and word totals; the chapters of unfolded volumes below them. */
 export function chapterListRows(
   volumes: readonly Named[],
   chapters: readonly CountedChapter[],
   unfoldedIds: readonly string[],
 ): ListItemData[] {
-  const groups = childrenByParent(chapters);
-  const rows: ListItemData[] = [];
-  for (const volume of volumes) {
-    const own = groups.get(volume.id) ?? [];
-    const words = own.reduce((sum, chapter) => sum + chapter.count, 0);
-    const unfold = unfoldedIds.includes(volume.id);
-    rows.push({
+  return groupedRows(volumes, chapters, unfoldedIds, {
+    section: (volume, own, unfold): ListItemData => ({
       uuid: volume.id,
       name: volume.name,
-      message: `${own.length}章${gap}${words}字`,
+      message: `${own.length}章${gap}${wordsOf(own)}字`,
       section: true,
       unfold,
       action: UiKit.SortableList.Actions.more,
-    });
-    if (!unfold) continue;
-    for (const chapter of own) {
-      rows.push({
-        uuid: chapter.id,
-        name: chapter.name,
-        message: `${Utils.formatDate(chapter.updatedAt)}${gap}${chapter.count}字`,
-        action: UiKit.SortableList.Actions.more,
-      });
-    }
-  }
-  return rows;
+    }),
+    child: (chapter) => ({
+      uuid: chapter.id,
+      name: chapter.name,
+      message: `${Utils.formatDate(chapter.updatedAt)}${gap}${chapter.count}字`,
+      action: UiKit.SortableList.Actions.more,
+    }),
+  });
 }
+
+/** Groups, each followed by its children while it is unfolded, by name alone. */
+const namedRows = (groups: readonly Named[], children: readonly Child[], unfoldedIds: readonly string[]): ListItemData[] =>
+  groupedRows(groups, children, unfoldedIds, {
+    section: (group, _, unfold): ListItemData => ({ uuid: group.id, name: group.name, section: true, unfold }),
+    child: (child) => ({ uuid: child.id, name: child.name, section: false }),
+  });
 
 /** The table of contents: volumes, each followed by its chapters while it is unfolded. */
-export function switchChapterRows(volumes: readonly Named[], chapters: readonly Child[], unfoldedIds: readonly string[]): ListItemData[] {
-  const groups = childrenByParent(chapters);
-  const rows: ListItemData[] = [];
-  for (const volume of volumes) {
-    const unfold = unfoldedIds.includes(volume.id);
-    rows.push({ uuid: volume.id, name: volume.name, section: true, unfold });
-    if (unfold) for (const chapter of groups.get(volume.id) ?? []) rows.push({ uuid: chapter.id, name: chapter.name, section: false });
-  }
-  return rows;
-}
+export const switchChapterRows = namedRows;
 
 /** Categories, each followed by its setups while it is unfolded. */
-export function setupListRows(categories: readonly Named[], setups: readonly Child[], unfoldedIds: readonly string[]): ListItemData[] {
-  const groups = childrenByParent(setups);
-  const rows: ListItemData[] = [];
-  for (const category of categories) {
-    const unfold = unfoldedIds.includes(category.id);
-    rows.push({ uuid: category.id, name: category.name, section: true, unfold });
-    if (unfold) for (const setup of groups.get(category.id) ?? []) rows.push({ uuid: setup.id, name: setup.name, section: false });
-  }
-  return rows;
-}
+export const setupListRows = namedRows;
 
 /** The setup rows, or undefined until both lists are read. */
 export function useReduceSetupData(

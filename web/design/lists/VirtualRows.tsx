@@ -2,7 +2,7 @@
 // only the rows near the visible area are mounted.
 import { useState, type ReactNode } from 'react';
 import { Virtuoso } from 'react-virtuoso';
-import { ScrollContainer } from '../../design';
+import { ScrollContainer } from '../scrollbar/ScrollContainer';
 
 export interface VirtualRowsProps<T> {
   data: readonly T[];
