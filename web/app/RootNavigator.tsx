@@ -9,7 +9,7 @@ import { BookShelfScreen } from '../books/shelf/BookShelfScreen';
 import { minimumSupportedWidth, UiKit } from '../design';
 import { useBookRouteOptions } from '../editor/editorHeaders';
 import { ChapterSideBar } from '../editor/sideLists/ChapterSideBar';
-import { AppActions } from '../shell/appActions';
+import { AppActions } from '../account/appActions';
 import { ActionSheets } from '../shell/dialogs/actionSheets';
 import { AlertScreen } from '../shell/dialogs/AlertScreen';
 import { BottomSheetPlaceholder } from '../shell/dialogs/BottomSheetPlaceholder';

@@ -4,7 +4,7 @@ import { Image, ScrollView, StyleSheet, Text, View } from 'react-native';
 import { useSafeAreaInsets } from 'react-native-safe-area-context';
 import { useCheckUpdate, useCheckUpdateQuery } from '../account/api/appHooks';
 import { Assets, Toast, UiKit } from '../design';
-import { AppActions } from '../shell/appActions';
+import { AppActions } from '../account/appActions';
 import { AppConfig } from '../shell/appConfig';
 import { DeviceInfo } from '../shell/deviceInfo';
 import { WebPages } from '../shell/dialogs/webPages';

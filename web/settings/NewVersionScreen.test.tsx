@@ -2,7 +2,7 @@ import { afterEach, describe, expect, it, vi } from 'vitest';
 import { renderDialogStack } from '../shell/testing/dialogStack';
 import { act, waitFor } from '../foundation/testing/render';
 import { Toast } from '../design';
-import { AppActions } from '../shell/appActions';
+import { AppActions } from '../account/appActions';
 import { Router } from '../shell/router';
 import { Updater, type UpdateOutcome, type UpdateProgress } from '../shell/updater';
 import { NewVersionScreen } from './NewVersionScreen';

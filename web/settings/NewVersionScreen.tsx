@@ -5,7 +5,7 @@ import { Pressable, ScrollView, StyleSheet, Text, View } from 'react-native';
 import Animated, { useAnimatedStyle, useSharedValue, withTiming } from 'react-native-reanimated';
 import type { CheckUpdateResult } from '../account/api/apiTypes';
 import { Toast, UiKit } from '../design';
-import { AppActions } from '../shell/appActions';
+import { AppActions } from '../account/appActions';
 import { Navigation } from '../shell/navigation';
 import { Router } from '../shell/router';
 import { Updater } from '../shell/updater';

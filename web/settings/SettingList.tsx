@@ -1,7 +1,7 @@
 // The short settings list of the compact profile screen.
 import { StyleSheet, View } from 'react-native';
 import { UiKit } from '../design';
-import { AppActions } from '../shell/appActions';
+import { AppActions } from '../account/appActions';
 import { WebPages } from '../shell/dialogs/webPages';
 import { Router } from '../shell/router';
 

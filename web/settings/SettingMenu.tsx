@@ -6,7 +6,7 @@ import { useSafeAreaInsets } from 'react-native-safe-area-context';
 import { useLogout } from '../account/api/loginHooks';
 import { useIsLogin } from '../account/loginState';
 import { Toast, UiKit } from '../design';
-import { AppActions } from '../shell/appActions';
+import { AppActions } from '../account/appActions';
 import { Alerts } from '../shell/dialogs/alerts';
 import { Navigation, PageHeader } from '../shell/navigation';
 import { Router } from '../shell/router';

@@ -2,7 +2,7 @@
 import { StyleSheet, Text, View } from 'react-native';
 import { useSafeAreaInsets } from 'react-native-safe-area-context';
 import { UiKit } from '../../design';
-import { AppActions } from '../../shell/appActions';
+import { AppActions } from '../appActions';
 import { TitledHeader } from '../login/TitledHeader';
 
 export function SecurityHeader({ title, message }: { title: string; message: string }) {

@@ -3,9 +3,9 @@ import { afterEach, describe, expect, it, vi } from 'vitest';
 import { waitFor } from '../foundation/testing/waiting';
 import { Toast } from '../design';
 import { AppActions } from './appActions';
-import { AppConfig } from './appConfig';
-import { Social } from './social';
-import { installFakeHost, removeFakeHost } from './testing/fakeHost';
+import { AppConfig } from '../shell/appConfig';
+import { Social } from '../shell/social';
+import { installFakeHost, removeFakeHost } from '../shell/testing/fakeHost';
 
 afterEach(removeFakeHost);
 

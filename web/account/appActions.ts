@@ -1,12 +1,13 @@
 // Application-level actions: the community group, sharing the app, opening links, the store review,
-// website addresses, and completing a social login that comes back by deep link.
-import { useAuthorize, useInitAuthorize } from '../account/socialAuthorize';
+// website addresses, and completing a social login that comes back by deep link (which is why they
+// live with the account).
 import { Toast } from '../design';
-import { AppConfig, handleProtocolUrl } from './appConfig';
-import { setClipboardText } from './clipboard';
-import { openUrl } from './openUrl';
-import { Share } from './share';
-import { Social } from './social';
+import { AppConfig, handleProtocolUrl } from '../shell/appConfig';
+import { setClipboardText } from '../shell/clipboard';
+import { openUrl } from '../shell/openUrl';
+import { Share } from '../shell/share';
+import { Social } from '../shell/social';
+import { useAuthorize, useInitAuthorize } from './socialAuthorize';
 
 /** Opens QQ's group page; when QQ cannot be reached the number is copied for the writer. Not awaited. */
 function joinQQGroup(): void {
