@@ -1,32 +1,32 @@
 // The navigation structure: the root stack and its nested stacks. It lives in the app's top layer
 // because it reaches every subsystem's screens. Of the screens, only the first one (the book shelf)
 // and the shell's dialogs are part of the start; the others load when their route first shows.
+import { DefaultTheme } from '@react-navigation/native';
 import type { ComponentType, ReactElement } from 'react';
 import { StyleSheet, useWindowDimensions, View } from 'react-native';
 import { useSafeAreaInsets } from 'react-native-safe-area-context';
-import { DefaultTheme } from '@react-navigation/native';
+import { AppActions } from '../account/appActions';
+import { ActionSheets } from '../books/actions/actionSheets';
 import { BookShelfScreen } from '../books/shelf/BookShelfScreen';
 import { minimumSupportedWidth, UiKit } from '../design';
 import { useBookRouteOptions } from '../editor/editorHeaders';
 import { ChapterSideBar } from '../editor/sideLists/ChapterSideBar';
-import { AppActions } from '../account/appActions';
-import { ActionSheets } from '../shell/dialogs/actionSheets';
 import { AlertScreen } from '../shell/dialogs/AlertScreen';
 import { BottomSheetPlaceholder } from '../shell/dialogs/BottomSheetPlaceholder';
 import { ChooseListScreen } from '../shell/dialogs/ChooseListScreen';
 import { InputContentScreen } from '../shell/dialogs/InputContentScreen';
 import { InputNameScreen } from '../shell/dialogs/InputNameScreen';
 import { MoreActionScreen } from '../shell/dialogs/MoreActionScreen';
-import { registerSharePreviews } from '../shell/dialogs/shareSheet';
 import { WheelPickerScreen } from '../shell/dialogs/WheelPickerScreen';
+import { registerSharePreviews } from '../shell/dialogs/shareSheet';
 import { createHeaderOptions, createSettingHeaderOptions, Navigation, ScreenLayouts, ScreenOptions } from '../shell/navigation';
-import { Router } from '../shell/router';
 import { useCurrentSettingRoute, useCurrentSideBarRoute, useCurrentTabRoute } from '../shell/routeStates';
+import { Router } from '../shell/router';
 import { BottomTabBar } from './BottomTabBar';
-import { lazyScreen } from './routes/lazyScreen';
-import { mainStackPreset, rootGroupPresets, sideBarNestedPreset } from './routes/presets';
 import { SideMenu } from './SideMenu';
 import { UserHeader } from './UserHeader';
+import { lazyScreen } from './routes/lazyScreen';
+import { mainStackPreset, rootGroupPresets, sideBarNestedPreset } from './routes/presets';
 
 type Options = Record<string, any>;
 type ScreenLayout = (props: never) => ReactElement;

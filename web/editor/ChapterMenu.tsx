@@ -1,9 +1,9 @@
 // The desktop chapter menu: the open chapter's card and a grid of its actions, shown in the kit's
 // popup menu under the toolbar's category button.
 import { Pressable, StyleSheet, Text, View } from 'react-native';
+import { InputDialogs } from '../books/actions/inputDialogs';
 import { ChapterRepository } from '../data';
 import { UiKit } from '../design';
-import { InputDialogs } from '../shell/dialogs/inputDialogs';
 import type { MenuAnchor } from '../design/pickers/Menu';
 import { chapterMenuItems } from './chapterMenuItems';
 

@@ -1,6 +1,6 @@
 // The action sheets the editor opens: sharing the open chapter, and the editor's own sheet of
 // chapter actions on narrow windows.
-import { ActionSheets } from '../shell/dialogs/actionSheets';
+import { ActionSheets } from '../books/actions/actionSheets';
 
 export const EditorSheets = {
   // A chapter that cannot be read opens no sheet.

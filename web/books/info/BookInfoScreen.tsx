@@ -6,11 +6,11 @@ import { useSafeAreaInsets } from 'react-native-safe-area-context';
 import { useUploadFile } from '../../account/api/appHooks';
 import { Assets, UiKit } from '../../design';
 import { DeviceInfo } from '../../shell/deviceInfo';
-import { InputDialogs } from '../../shell/dialogs/inputDialogs';
 import { PermissionPrompts } from '../../shell/dialogs/PermissionPrompts';
 import { ImagePicker } from '../../shell/imagePicker/imagePicker';
 import { Navigation } from '../../shell/navigation';
 import { Router } from '../../shell/router';
+import { InputDialogs } from '../actions/inputDialogs';
 import { saveBookInfo } from './saveBookInfo';
 import { useBookInfoEdit } from './useBookInfoEdit';
 

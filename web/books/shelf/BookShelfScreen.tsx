@@ -5,12 +5,12 @@ import { StyleSheet, Text, View } from 'react-native';
 import { useSafeAreaInsets } from 'react-native-safe-area-context';
 import { findLatestEditedChapterIdByBookId, useLatestEditedChapter } from '../../data';
 import { Assets, type HeaderInfo, UiKit } from '../../design';
-import { ContextMenus } from '../../shell/dialogs/contextMenus';
-import { InputDialogs } from '../../shell/dialogs/inputDialogs';
 import { Router } from '../../shell/router';
 import { Utils } from '../../shell/utils';
 import { useBottomInset } from '../../shell/windowInsets';
 import { BookService } from '../BookService';
+import { ContextMenus } from '../actions/contextMenus';
+import { InputDialogs } from '../actions/inputDialogs';
 
 type LatestEdited = ReturnType<typeof useLatestEditedChapter>;
 

@@ -3,10 +3,10 @@
 // "more" sheet or right-click menu.
 import { StyleSheet, View } from 'react-native';
 import { Assets, UiKit } from '../../design';
-import { ActionSheets } from '../../shell/dialogs/actionSheets';
-import { ContextMenus } from '../../shell/dialogs/contextMenus';
 import { Router } from '../../shell/router';
 import { BookService } from '../BookService';
+import { ActionSheets } from '../actions/actionSheets';
+import { ContextMenus } from '../actions/contextMenus';
 import { trashScope, useChapterTrashRows } from './chapterTrashRows';
 import { useRouteParams } from './routeParams';
 

@@ -6,10 +6,10 @@ import { useSafeAreaInsets } from 'react-native-safe-area-context';
 import { OutlineRepository } from '../../data';
 import { Toast, UiKit } from '../../design';
 import { DeviceInfo } from '../../shell/deviceInfo';
-import { InputDialogs } from '../../shell/dialogs/inputDialogs';
 import { FailureTexts } from '../../shell/dialogs/reported';
 import { Navigation } from '../../shell/navigation';
 import { Router } from '../../shell/router';
+import { InputDialogs } from '../actions/inputDialogs';
 import { useOutlineEdit, type OutlineFields } from './outlineEdit';
 import { useRouteParams } from './routeParams';
 

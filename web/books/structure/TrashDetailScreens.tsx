@@ -2,10 +2,10 @@
 // or deleting from its "more" sheet goes back to the recycle bin.
 import { useCallback } from 'react';
 import { OutlineRepository, useChapterWithContent } from '../../data';
-import { ActionSheets } from '../../shell/dialogs/actionSheets';
 import { Router } from '../../shell/router';
-import { useRouteParams } from './routeParams';
+import { ActionSheets } from '../actions/actionSheets';
 import { TrashDetailView } from './TrashDetailView';
+import { useRouteParams } from './routeParams';
 
 const goBack = () => Router.goBack();
 

@@ -4,8 +4,8 @@ import { useMemo } from 'react';
 import { StyleSheet, View } from 'react-native';
 import { BookRepository } from '../../data';
 import { Assets, UiKit } from '../../design';
-import { ContextMenus } from '../../shell/dialogs/contextMenus';
 import { toGridBookItem } from '../BookService';
+import { ContextMenus } from '../actions/contextMenus';
 
 function TrashEmpty() {
   return <UiKit.Empty message="还没有已删除的书籍哦~" />;

@@ -4,11 +4,11 @@
 import { useEffect, useMemo, useRef, useState } from 'react';
 import { ScrollView, StyleSheet, View } from 'react-native';
 import { useSafeAreaInsets } from 'react-native-safe-area-context';
+import { ActionSheets } from '../../books/actions/actionSheets';
+import { InputDialogs } from '../../books/actions/inputDialogs';
 import { SetupRepository, type RecordCopy, type SetupModel } from '../../data';
 import { Toast, UiKit } from '../../design';
 import { FailureTexts } from '../../shell/dialogs/reported';
-import { InputDialogs } from '../../shell/dialogs/inputDialogs';
-import { ActionSheets } from '../../shell/dialogs/actionSheets';
 import { Hooks } from '../../shell/hooks';
 import { Navigation } from '../../shell/navigation';
 import { Router } from '../../shell/router';

@@ -3,9 +3,9 @@
 import { useEffect, useMemo } from 'react';
 import { ScrollView, StyleSheet, View } from 'react-native';
 import { useSafeAreaInsets } from 'react-native-safe-area-context';
+import { ActionSheets } from '../../books/actions/actionSheets';
 import { SetupRepository } from '../../data';
 import { UiKit } from '../../design';
-import { ActionSheets } from '../../shell/dialogs/actionSheets';
 import { Navigation } from '../../shell/navigation';
 import { Router } from '../../shell/router';
 

@@ -1,10 +1,10 @@
 // The book's deleted setups, under the categories they belong to. A category folds open to show
 // its deleted setups; a setup opens its read-only view.
 import { StyleSheet, Text, View } from 'react-native';
+import { ActionSheets } from '../../books/actions/actionSheets';
+import { ContextMenus } from '../../books/actions/contextMenus';
 import { useTrashCategoriesWithSetups } from '../../data';
 import { UiKit, VirtualRows, type ListItemData } from '../../design';
-import { ActionSheets } from '../../shell/dialogs/actionSheets';
-import { ContextMenus } from '../../shell/dialogs/contextMenus';
 import { Navigation } from '../../shell/navigation';
 import { Router } from '../../shell/router';
 import { useReduceSetupData } from '../sideLists/sideListRows';

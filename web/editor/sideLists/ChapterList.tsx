@@ -2,11 +2,11 @@
 // Pressing a chapter switches the editor through the Router, so the Editor screen's chapter
 // session saves the chapter being left before the pressed one is shown; the editor then takes the
 // keyboard from the pressed row.
-import { Assets, UiKit } from '../../design';
 import { BookService } from '../../books/BookService';
-import { ActionSheets } from '../../shell/dialogs/actionSheets';
-import { ContextMenus } from '../../shell/dialogs/contextMenus';
-import { InputDialogs } from '../../shell/dialogs/inputDialogs';
+import { ActionSheets } from '../../books/actions/actionSheets';
+import { ContextMenus } from '../../books/actions/contextMenus';
+import { InputDialogs } from '../../books/actions/inputDialogs';
+import { Assets, UiKit } from '../../design';
 import { Router } from '../../shell/router';
 import { useChapterListRows } from './sideListRows';
 

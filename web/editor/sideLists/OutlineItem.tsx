@@ -1,8 +1,8 @@
 // One outline as a card-like row: its name and the start of its text, or all of it while selected.
 import { StyleSheet, Text, View } from 'react-native';
+import { ActionSheets } from '../../books/actions/actionSheets';
+import { ContextMenus } from '../../books/actions/contextMenus';
 import { UiKit } from '../../design';
-import { ActionSheets } from '../../shell/dialogs/actionSheets';
-import { ContextMenus } from '../../shell/dialogs/contextMenus';
 
 export interface OutlineItemProps {
   item: { id: string; name: string; content: string | null };

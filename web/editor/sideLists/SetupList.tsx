@@ -1,9 +1,9 @@
 // The "设定" tab: setup categories as folders, the setups of unfolded ones below them.
 import { StyleSheet, Text, View } from 'react-native';
+import { ActionSheets } from '../../books/actions/actionSheets';
+import { ContextMenus } from '../../books/actions/contextMenus';
+import { InputDialogs } from '../../books/actions/inputDialogs';
 import { UiKit, VirtualRows, type ListItemData } from '../../design';
-import { ActionSheets } from '../../shell/dialogs/actionSheets';
-import { ContextMenus } from '../../shell/dialogs/contextMenus';
-import { InputDialogs } from '../../shell/dialogs/inputDialogs';
 import { Router } from '../../shell/router';
 import { useSetupListRows } from './sideListRows';
 import { toggleUnfoldCategoryId, UnfoldType } from './unfoldCategories';

@@ -3,9 +3,9 @@
 // list's own route) and names the hosting screen after the book.
 import { useEffect, useState } from 'react';
 import { StyleSheet, View } from 'react-native';
+import { ActionSheets } from '../../books/actions/actionSheets';
 import { BookRepository } from '../../data';
 import { UiKit } from '../../design';
-import { ActionSheets } from '../../shell/dialogs/actionSheets';
 import { Navigation } from '../../shell/navigation';
 import { Router } from '../../shell/router';
 import { ChapterList } from './ChapterList';

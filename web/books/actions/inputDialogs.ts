@@ -2,12 +2,12 @@
 // choice dialogs, and releasing a volume. A dialog that needs a stored record reads it first and
 // opens nothing when the read fails; what the user submits is written through the repositories.
 // Name dialogs pass the login gate of the router.
-import { BookService } from '../../books/BookService';
 import { ChapterRepository, SetupRepository, trashVolumeAndChapters, VolumeRepository } from '../../data';
 import { Toast } from '../../design';
-import { Router } from '../router';
-import type { ChooseListParams, InputContentParams } from './dialogParams';
-import { FailureTexts, runReported } from './reported';
+import type { ChooseListParams, InputContentParams } from '../../shell/dialogs/dialogParams';
+import { FailureTexts, runReported } from '../../shell/dialogs/reported';
+import { Router } from '../../shell/router';
+import { BookService } from '../BookService';
 
 interface NameDialog {
   title: string;

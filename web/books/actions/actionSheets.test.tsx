@@ -1,17 +1,17 @@
 import '../../foundation/testing/jsdom';
-import { waitFor } from '../../foundation/testing/waiting';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
-import { BookService } from '../../books/BookService';
 import { BookRepository, ChapterRepository, OutlineRepository, RecordStatus, VolumeRepository } from '../../data';
 import { openTestDatabase } from '../../data/testing';
 import { MenuController, Toast, UiKit } from '../../design';
-import { Files } from '../files';
-import { Navigation } from '../navigation';
-import { Router } from '../router';
-import type { ActionSheetItem, MoreActionParams } from './actionSheetItem';
+import { waitFor } from '../../foundation/testing/waiting';
+import type { ActionSheetItem, MoreActionParams } from '../../shell/dialogs/actionSheetItem';
+import { registerSharePreviews, ShareTexts } from '../../shell/dialogs/shareSheet';
+import { Files } from '../../shell/files';
+import { Navigation } from '../../shell/navigation';
+import { Router } from '../../shell/router';
+import { BookService } from '../BookService';
 import { ActionSheets } from './actionSheets';
 import { ContextMenus } from './contextMenus';
-import { registerSharePreviews, ShareTexts } from './shareSheet';
 
 const tokenKey = 'ambit\\storage-token-key';
 

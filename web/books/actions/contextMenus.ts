@@ -1,7 +1,6 @@
 // The desktop right-click menus: the actions of the action sheets as text menus, shown at the
 // pointer at once. Nothing is read before a menu opens; an item that needs a parent reads it when
 // pressed, after the menu has closed, and a failed read opens nothing.
-import { BookService } from '../../books/BookService';
 import {
   recoverBookById,
   recoverChapterAndVolume,
@@ -11,8 +10,9 @@ import {
   recoverVolumeAndChapters,
 } from '../../data';
 import { MenuController } from '../../design';
-import { Router } from '../router';
-import { Alerts } from './alerts';
+import { Alerts } from '../../shell/dialogs/alerts';
+import { Router } from '../../shell/router';
+import { BookService } from '../BookService';
 import { InputDialogs } from './inputDialogs';
 import { ItemActions } from './itemActions';
 

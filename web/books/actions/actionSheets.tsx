@@ -3,7 +3,6 @@
 // sheet that shows stored data reads it first and opens only once the read has answered; a failed
 // read opens nothing. Every item runs after the sheet has closed.
 import { StyleSheet } from 'react-native';
-import { BookService } from '../../books/BookService';
 import {
   BookRepository,
   ChapterRepository,
@@ -20,17 +19,18 @@ import {
   VolumeRepository,
 } from '../../data';
 import { Toast, UiKit } from '../../design';
-import { setClipboardText } from '../clipboard';
-import { EventBus } from '../eventBus';
-import { Files } from '../files';
-import { Router } from '../router';
-import type { ActionSheetItem } from './actionSheetItem';
-import { Alerts } from './alerts';
+import { setClipboardText } from '../../shell/clipboard';
+import type { ActionSheetItem } from '../../shell/dialogs/actionSheetItem';
+import { Alerts } from '../../shell/dialogs/alerts';
+import { afterRead } from '../../shell/dialogs/reported';
+import { ShareSheets } from '../../shell/dialogs/shareSheet';
+import { EventBus } from '../../shell/eventBus';
+import { Files } from '../../shell/files';
+import { Router } from '../../shell/router';
+import { BookService } from '../BookService';
 import { InputDialogs } from './inputDialogs';
 import { ItemActions } from './itemActions';
-import { afterRead } from './reported';
 import { chapterShareFileName } from './shareFileName';
-import { ShareSheets } from './shareSheet';
 
 type Callback = () => void;
 

@@ -2,9 +2,9 @@
 // that read a parent or a name first, and the writes they start directly. Each returns the press
 // handler; it runs after the sheet or menu has closed.
 import { ChapterRepository, OutlineRepository, SetupRepository, trashOutlineById, VolumeRepository } from '../../data';
-import { Router } from '../router';
+import { afterRead, FailureTexts, runReported } from '../../shell/dialogs/reported';
+import { Router } from '../../shell/router';
 import { InputDialogs } from './inputDialogs';
-import { afterRead, FailureTexts, runReported } from './reported';
 
 type Callback = () => void;
 

@@ -1,7 +1,7 @@
 // The file name of a chapter's share image: volume and chapter name joined by "_", as one file
 // name the host accepts. Linux allows 255 bytes per name, so a long name is cut, never a character
 // in half, and keeps its ".png".
-import { safeFileName } from '../../books/fileName';
+import { safeFileName } from '../fileName';
 
 const maxNameBytes = 255;
 const extension = '.png';

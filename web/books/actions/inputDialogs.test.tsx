@@ -1,14 +1,14 @@
 import '../../foundation/testing/jsdom';
-import { waitFor } from '../../foundation/testing/waiting';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { BookRepository, ChapterRepository, RecordStatus, SetupRepository, VolumeRepository } from '../../data';
 import { openTestDatabase } from '../../data/testing';
 import { SheetController, Toast } from '../../design';
-import { AppConfig } from '../appConfig';
-import { Navigation } from '../navigation';
-import { Router } from '../router';
+import { waitFor } from '../../foundation/testing/waiting';
+import { AppConfig } from '../../shell/appConfig';
+import { WebPages } from '../../shell/dialogs/webPages';
+import { Navigation } from '../../shell/navigation';
+import { Router } from '../../shell/router';
 import { InputDialogs } from './inputDialogs';
-import { WebPages } from './webPages';
 
 beforeEach(() => {
   openTestDatabase();
