@@ -25,6 +25,7 @@ test-host: build
 
 test-unit: deps
 	npm run typecheck
+	node scripts/check-layers.mjs
 	npm run test:unit
 
 test-e2e: web
