@@ -7,17 +7,13 @@ import { dialogsHarness } from './fixtures/dialogs-harness/vite.config.ts';
 import { harnessPageForTests } from './support/harness.ts';
 import { framesDrawn, patience } from './support/waits.ts';
 
-const harness = harnessPageForTests(dialogsHarness, 'harness', { reachesService: true });
+const harness = harnessPageForTests(dialogsHarness, 'harness', { reachesService: true, readyScreen: 'screen-BookShelf' });
+/** Runs code in the page with `Router`, `Navigation` and the data helpers of the harness in scope. */
+const inPage = harness.run;
 let page: Page;
-beforeEach(async () => {
+beforeEach(() => {
   page = harness.page;
-  await page.getByTestId('screen-BookShelf').waitFor();
 });
-
-/** Runs code in the page with `Router` and `Navigation` in scope. */
-function inPage<T = void>(code: string): Promise<T> {
-  return page.evaluate(`(async () => { const { Router, Navigation } = window.harness; ${code} })()`) as Promise<T>;
-}
 
 /** The names of the root stack's routes, bottom first. */
 const rootRoutes = () => inPage<string[]>(`return Navigation.getRootState().routes.map((route) => route.name);`);

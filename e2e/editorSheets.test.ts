@@ -9,23 +9,13 @@ import { editorSheetsHarness } from './fixtures/editor-sheets-harness/vite.confi
 import { harnessPageForTests } from './support/harness.ts';
 import { draggedCopyShown, framesDrawn, holdUntil } from './support/waits.ts';
 
-const harness = harnessPageForTests(editorSheetsHarness, 'data', { reachesService: true });
-let page: Page;
-beforeEach(async () => {
-  page = harness.page;
-  await page.getByTestId('screen-BookShelf').waitFor();
-});
-
+const harness = harnessPageForTests(editorSheetsHarness, 'data', { reachesService: true, readyScreen: 'screen-BookShelf' });
 /** Runs code in the page with `Router`, `Navigation` and the data helpers of the harness in scope. */
-function inPage<T = void>(code: string): Promise<T> {
-  return page.evaluate(
-    `(async () => {
-       const { Router, Navigation } = window.harness;
-       const { BookService, ChapterRepository, DBManager, SetupRepository, VolumeRepository, saveBookWithFirstChapter, saveChapterContent } = window.data;
-       ${code}
-     })()`,
-  ) as Promise<T>;
-}
+const inPage = harness.run;
+let page: Page;
+beforeEach(() => {
+  page = harness.page;
+});
 
 // A picker's strip eases into place for most of a second before it reports the item.
 const settled = { timeout: 30_000 };

@@ -1,44 +1,16 @@
 // The built page in Chromium: the layout class follows the window, the side menu and tab bar move
 // between the main screens, a dialog and a toast work, and nothing is fetched from elsewhere.
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import {
-  collectPageErrors,
-  createBookFromShelf,
-  logInLocally,
-  openBrowser,
-  patience,
-  pressInBookMenu,
-  requestsElsewhere,
-  serveStatic,
-  type BrowserSession,
-  type StaticServer,
-} from './support/index.ts';
+import { beforeAll, describe, expect, it } from 'vitest';
+import { builtPageForFile, createBookFromShelf, logInLocally, patience, pressInBookMenu, requestsElsewhere } from './support/index.ts';
 
-let server: StaticServer;
-let browser: BrowserSession;
-let errors: string[];
-const requested: string[] = [];
+const built = builtPageForFile({ viewport: { width: 1280, height: 800 }, readyScreen: 'screen-BookShelf' });
 
-beforeAll(async () => {
-  server = await serveStatic();
-  browser = await openBrowser({ viewport: { width: 1280, height: 800 } });
-  errors = collectPageErrors(browser.page);
-  browser.context.on('request', (request) => requested.push(request.url()));
-  await browser.page.goto(server.url());
-  await browser.page.getByTestId('screen-BookShelf').waitFor();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-const visible = (testId: string) => browser.page.getByTestId(testId).isVisible();
+const visible = (testId: string) => built.page.getByTestId(testId).isVisible();
 
 /** Resizes the window and waits until the page shows `shown`, a test id. */
 async function resize(width: number, height: number, shown: string) {
-  await browser.page.setViewportSize({ width, height });
-  await browser.page.getByTestId(shown).waitFor(patience);
+  await built.page.setViewportSize({ width, height });
+  await built.page.getByTestId(shown).waitFor(patience);
 }
 
 describe('layout class', () => {
@@ -55,8 +27,8 @@ describe('layout class', () => {
 
   it('shows only a notice below 300 wide, and the book shelf again when widened', async () => {
     await resize(299, 600, 'unsupported-size');
-    expect(await browser.page.getByText('暂不支持该设备尺寸').isVisible()).toBe(true);
-    expect(await browser.page.getByRole('button', { name: '联系我们' }).isVisible()).toBe(true);
+    expect(await built.page.getByText('暂不支持该设备尺寸').isVisible()).toBe(true);
+    expect(await built.page.getByRole('button', { name: '联系我们' }).isVisible()).toBe(true);
     await resize(1280, 800, 'screen-BookShelf');
   });
 });
@@ -65,7 +37,7 @@ describe('walking skeleton', () => {
   beforeAll(() => resize(1280, 800, 'side-menu'));
 
   it('moves between the main screens through the side menu', async () => {
-    const page = browser.page;
+    const page = built.page;
     const menu = page.getByTestId('side-menu');
     await menu.getByText('数据统计').click();
     await page.getByTestId('statistics-screen').waitFor();
@@ -79,7 +51,7 @@ describe('walking skeleton', () => {
   });
 
   it('moves between the main screens through the tab bar', async () => {
-    const page = browser.page;
+    const page = built.page;
     await resize(600, 800, 'tab-bar');
     await page.getByTestId('tab-Statistics').click();
     await page.getByTestId('statistics-screen').waitFor();
@@ -89,7 +61,7 @@ describe('walking skeleton', () => {
   });
 
   it('opens a dialog and closes it by going back', async () => {
-    const page = browser.page;
+    const page = built.page;
     await logInLocally(page);
     await createBookFromShelf(page, '示例书籍');
     await pressInBookMenu(page, '示例书籍', '删除书籍');
@@ -108,7 +80,7 @@ describe('walking skeleton', () => {
   });
 
   it('shows only the newest of two quick toasts', async () => {
-    const page = browser.page;
+    const page = built.page;
     await pressInBookMenu(page, '示例书籍', '导出书籍');
     await page.getByTestId('toast').waitFor();
     // From here on, frame by frame: the most toasts drawn at once, until the shown toast has left
@@ -138,14 +110,14 @@ describe('walking skeleton', () => {
   });
 
   it('marks the header as a window-drag area and its buttons as not', async () => {
-    const page = browser.page;
+    const page = built.page;
     expect(await page.locator('[data-app-region="drag"]').count()).toBeGreaterThan(0);
     const button = page.getByTestId('shelf-more');
     expect(await button.getAttribute('data-app-region')).toBe('no-drag');
   });
 
   it('hides native scrollbars and keeps text fields selectable', async () => {
-    const styles = await browser.page.evaluate(() => {
+    const styles = await built.page.evaluate(() => {
       const input = document.body.appendChild(document.createElement('input'));
       const result = {
         body: getComputedStyle(document.body).userSelect,
@@ -158,7 +130,7 @@ describe('walking skeleton', () => {
   });
 
   it('loaded nothing from outside the page origin but the service, and logged no error', () => {
-    expect(requestsElsewhere(requested, server.origin)).toEqual([]);
-    expect(errors).toEqual([]);
+    expect(requestsElsewhere(built.requested, built.server.origin)).toEqual([]);
+    expect(built.errors).toEqual([]);
   });
 });

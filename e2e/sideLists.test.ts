@@ -9,23 +9,13 @@ import { sideListsHarness } from './fixtures/side-lists-harness/vite.config.ts';
 import { harnessPageForTests } from './support/harness.ts';
 import { shownText } from './support/editorText.ts';
 
-const harness = harnessPageForTests(sideListsHarness, 'data', { reachesService: true });
-let page: Page;
-beforeEach(async () => {
-  page = harness.page;
-  await page.getByTestId('screen-BookShelf').waitFor();
-});
-
+const harness = harnessPageForTests(sideListsHarness, 'data', { reachesService: true, readyScreen: 'screen-BookShelf' });
 /** Runs code in the page with `Router`, `Navigation` and the data helpers of the harness in scope. */
-function inPage<T = void>(code: string): Promise<T> {
-  return page.evaluate(
-    `(async () => {
-       const { Router, Navigation } = window.harness;
-       const { BookService, ChapterRepository, ContentRepository, OutlineRepository, VolumeRepository, saveBookWithFirstChapter } = window.data;
-       ${code}
-     })()`,
-  ) as Promise<T>;
-}
+const inPage = harness.run;
+let page: Page;
+beforeEach(() => {
+  page = harness.page;
+});
 
 interface TwoVolumeBook {
   bookId: string;

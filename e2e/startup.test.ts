@@ -1,37 +1,14 @@
 // The page in a plain browser: the built page's layout, the mounted root, no host, no context menu.
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import {
-  collectPageErrors,
-  openBrowser,
-  requestsElsewhere,
-  serveStatic,
-  type BrowserSession,
-  type StaticServer,
-} from './support/index.ts';
+import { describe, expect, it } from 'vitest';
+import { builtPageForFile, requestsElsewhere } from './support/index.ts';
 
-let server: StaticServer;
-let browser: BrowserSession;
-let errors: string[];
-const requested: string[] = [];
-
-beforeAll(async () => {
-  server = await serveStatic();
-  browser = await openBrowser();
-  errors = collectPageErrors(browser.page);
-  browser.page.on('request', (request) => requested.push(request.url()));
-  await browser.page.goto(server.url(), { waitUntil: 'load' });
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const built = builtPageForFile();
 
 describe('page start-up in a browser', () => {
   it('serves /index.html in its fixed layout', async () => {
-    const html = await (await fetch(server.url('/index.html'))).text();
+    const html = await (await fetch(built.server.url('/index.html'))).text();
     expect(html.startsWith('<!doctype html>')).toBe(true);
-    const layout = await browser.page.evaluate((source) => {
+    const layout = await built.page.evaluate((source) => {
       const doc = new DOMParser().parseFromString(source, 'text/html');
       const describe = (el: Element) =>
         [el.tagName.toLowerCase(), ...Array.from(el.attributes, (a) => `${a.name}=${a.value}`)].join(' ');
@@ -60,7 +37,7 @@ describe('page start-up in a browser', () => {
   });
 
   it('mounts the root component into #root and shows the first screen', async () => {
-    const { page } = browser;
+    const { page } = built;
     await expect(page.title()).resolves.toBe('砚舟');
     await page.getByTestId('screen-BookShelf').waitFor({ state: 'visible' });
     const root = page.locator('body > #root');
@@ -69,13 +46,13 @@ describe('page start-up in a browser', () => {
   });
 
   it('knows it is not in the desktop host', async () => {
-    const { page } = browser;
+    const { page } = built;
     await expect(page.evaluate(() => typeof window.__SHELL__)).resolves.toBe('undefined');
     await expect(page.evaluate(() => typeof window.__SHELL_INTERNALS__)).resolves.toBe('undefined');
   });
 
   it('opens no context menu on a right click', async () => {
-    const { page } = browser;
+    const { page } = built;
     await page.evaluate(() => {
       (window as unknown as { contextMenuPrevented: boolean[] }).contextMenuPrevented = [];
       // Window listeners run after the body's oncontextmenu handler in the bubble phase.
@@ -93,12 +70,12 @@ describe('page start-up in a browser', () => {
   });
 
   it('starts with only the script and style sheet the page names; lazily loaded pieces wait for a screen', async () => {
-    await browser.page.getByTestId('screen-BookShelf').waitFor({ state: 'visible' });
-    const html = await (await fetch(server.url('/index.html'))).text();
+    await built.page.getByTestId('screen-BookShelf').waitFor({ state: 'visible' });
+    const html = await (await fetch(built.server.url('/index.html'))).text();
     const named = [...html.matchAll(/(?:src|href)=["'](\/assets\/[^"']+)["']/g)].map((match) => match[1]);
-    const loaded = requested
+    const loaded = built.requested
       .map((address) => new URL(address))
-      .filter((address) => address.origin === server.origin && /\.(js|css|wasm)$/.test(address.pathname))
+      .filter((address) => address.origin === built.server.origin && /\.(js|css|wasm)$/.test(address.pathname))
       .map((address) => address.pathname);
     expect(named).toHaveLength(2);
     // A new profile's first screen is the empty shelf, whose animation needs the player.
@@ -106,9 +83,9 @@ describe('page start-up in a browser', () => {
     expect(loaded.filter((path) => !emptyShelfAnimation.test(path)).sort()).toEqual(named.sort());
   });
 
-  it('loads nothing from anywhere but its own origin and the service, without errors', () => {
-    expect(requested.length).toBeGreaterThan(0);
-    expect(requestsElsewhere(requested, server.origin)).toEqual([]);
-    expect(errors).toEqual([]);
+  it('loads nothing from anywhere but its own origin and the service, without built.errors', () => {
+    expect(built.requested.length).toBeGreaterThan(0);
+    expect(requestsElsewhere(built.requested, built.server.origin)).toEqual([]);
+    expect(built.errors).toEqual([]);
   });
 });

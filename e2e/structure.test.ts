@@ -9,23 +9,13 @@ import { sideListsHarness } from './fixtures/side-lists-harness/vite.config.ts';
 import { harnessPageForTests } from './support/harness.ts';
 import { draggedCopyShown, framesDrawn, holdUntil, pastClickLock } from './support/waits.ts';
 
-const harness = harnessPageForTests(sideListsHarness, 'data', { reachesService: true });
+const harness = harnessPageForTests(sideListsHarness, 'data', { reachesService: true, readyScreen: 'screen-BookShelf' });
+/** Runs code in the page with `Router`, `Navigation` and the data helpers of the harness in scope. */
+const inPage = harness.run;
 let page: Page;
-beforeEach(async () => {
+beforeEach(() => {
   page = harness.page;
-  await page.getByTestId('screen-BookShelf').waitFor();
 });
-
-/** Runs code in the page with `Router` and the data helpers of the harness in scope. */
-function inPage<T = void>(code: string): Promise<T> {
-  return page.evaluate(
-    `(async () => {
-       const { Router } = window.harness;
-       const { BookService, ChapterRepository, OutlineRepository, VolumeRepository, saveBookWithFirstChapter } = window.data;
-       ${code}
-     })()`,
-  ) as Promise<T>;
-}
 
 const json = (value: unknown) => JSON.stringify(value);
 const statusOf = (table: 'Volume' | 'Chapter', id: string) =>

@@ -76,14 +76,16 @@ export async function serveHarness({ config, outDir, page }: Harness): Promise<{
  * The harness page, loaded afresh before each test of the file in one browser, once `readyGlobal`
  * is on `window`. A page error, or a request beyond the page's own origin (data URLs are the page's
  * own bytes), fails the test; with `reachesService`, a page that mounts the whole application may
- * also ask the service: the built one, or the stand-in handed to it by `useServices`.
+ * also ask the service: the built one, or the stand-in handed to it by `useServices`. With
+ * `readyScreen`, a test starts once the screen with that test id shows.
  */
 export function harnessPageForTests(
   built: Harness,
   readyGlobal: string,
-  { reachesService = false } = {},
+  { reachesService = false, readyScreen = '' } = {},
 ): {
   readonly page: Page;
+  run<T = void>(code: string): Promise<T>;
   readonly server: StaticServer;
   readonly requested: string[];
   useServices(addresses: ServiceAddresses): Promise<void>;
@@ -108,6 +110,7 @@ export function harnessPageForTests(
     page.on('request', (request) => requested.push(request.url()));
     await page.goto(server!.url(`/${built.page}`));
     await page.waitForFunction((name) => name in window, readyGlobal);
+    if (readyScreen) await page.getByTestId(readyScreen).waitFor();
   });
   afterEach(() => {
     expect(errors).toEqual([]);
@@ -121,6 +124,17 @@ export function harnessPageForTests(
     },
     get server() {
       return server!;
+    },
+    /**
+     * Runs `code` in the page as the body of an async function, with every helper the harness
+     * puts on `window.data` and `window.harness` (`Router`, `Navigation`, …) in scope by name.
+     */
+    run<T>(code: string) {
+      return browser!.page.evaluate((code) => {
+        const { data, harness } = window as unknown as Record<string, object | undefined>;
+        const scope = { ...data, ...harness };
+        return new Function(...Object.keys(scope), `return (async () => { ${code} })();`)(...Object.values(scope)) as Promise<T>;
+      }, code);
     },
     /** The addresses the page has requested in the current test. */
     get requested() {

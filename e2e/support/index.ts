@@ -5,6 +5,7 @@
 //   … and in afterAll: await browser.close(); await server.close();
 export { builtWebDir, chromiumPath, repoRoot } from './paths.ts';
 export { serveStatic, type StaticServer } from './server.ts';
+export { builtPageForFile } from './builtPage.ts';
 export {
   chromiumArgs,
   collectPageErrors,
