@@ -106,7 +106,7 @@ async function buildHarness(outDir: string): Promise<void> {
     resolveId: (id) => (id === 'editor-screen-harness' ? entry : undefined),
     load: (id) =>
       id === entry
-        ? `import '${repoRoot}web/shell/testing/routerHarness.tsx';
+        ? `import '${repoRoot}web/app/testing/routerHarness.tsx';
            import { ChapterRepository, ContentRepository } from '${repoRoot}web/data/index.ts';
            import { EventBus } from '${repoRoot}web/shell/eventBus.ts';
            window.data = { ChapterRepository, ContentRepository, EventBus };`

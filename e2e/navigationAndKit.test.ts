@@ -1,7 +1,7 @@
 // The Router on a real navigation container in Chromium (back operations, the editor replacement
 // rules, the login gate), the app-wide overlays (popup menu, bottom sheet, web view) and the overlay
 // scrollbar. The page under test is the application with the Router reachable from
-// the test (web/shell/testing/routerHarness.tsx), built here into a temporary folder.
+// the test (web/app/testing/routerHarness.tsx), built here into a temporary folder.
 import { mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -23,7 +23,7 @@ beforeAll(async () => {
       outDir,
       emptyOutDir: true,
       rolldownOptions: {
-        input: `${repoRoot}web/shell/testing/routerHarness.tsx`,
+        input: `${repoRoot}web/app/testing/routerHarness.tsx`,
         output: { entryFileNames: 'harness.js', assetFileNames: 'harness[extname]' },
       },
     },

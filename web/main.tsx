@@ -1,6 +1,6 @@
 // The bundle's entry: set up the page, start error reporting where the deployment asks for it, and
 // mount the root component into #root.
-import { AppRoot } from './App';
+import { AppRoot } from './app/App';
 import { startErrorReporting } from './app/errorReporting';
 import { APP_KEY } from './shell/appConfig';
 import { AppLauncher } from './shell/appLauncher';

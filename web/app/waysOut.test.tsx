@@ -10,7 +10,7 @@ import type { ReactNode } from 'react';
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, onTestFinished, vi } from 'vitest';
 import { clearLoginState, setToken } from '../account/loginState';
 import { startScriptedServer } from '../account/api/testing/scriptedServer';
-import { AppRoot } from '../App';
+import { AppRoot } from './App';
 import { BookService } from '../books/BookService';
 import { ContentRepository, saveBookWithFirstChapter } from '../data';
 import { EventBus } from '../shell/eventBus';

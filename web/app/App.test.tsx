@@ -3,13 +3,13 @@
 // scripted loopback server; the broker address is left empty, so no connection is made.
 
 // First: it fills in what jsdom lacks before the page's libraries load.
-import { act, render, waitFor } from './foundation/testing/render';
+import { act, render, waitFor } from '../foundation/testing/render';
 import type { ReactNode } from 'react';
 import { afterAll, afterEach, beforeAll, expect, it, vi } from 'vitest';
-import { startScriptedServer } from './account/api/testing/scriptedServer';
+import { startScriptedServer } from '../account/api/testing/scriptedServer';
 import { AppRoot } from './App';
-import { DeviceInfo } from './shell/deviceInfo';
-import { Router } from './shell/router';
+import { DeviceInfo } from '../shell/deviceInfo';
+import { Router } from '../shell/router';
 
 // jsdom cannot host the gesture library's handlers, which the toasts use.
 vi.mock('react-native-gesture-handler', async (original) => ({
@@ -19,8 +19,8 @@ vi.mock('react-native-gesture-handler', async (original) => ({
 }));
 
 const service = vi.hoisted(() => ({ url: '' }));
-vi.mock('./shell/deployment', async (importOriginal) => {
-  const { deployment } = await importOriginal<typeof import('./shell/deployment')>();
+vi.mock('../shell/deployment', async (importOriginal) => {
+  const { deployment } = await importOriginal<typeof import('../shell/deployment')>();
   return {
     deployment: {
       ...deployment,

@@ -4,11 +4,11 @@
 import '../../styles/base.css';
 import { createRoot } from 'react-dom/client';
 import { AppRegistry, ScrollView, View } from 'react-native';
-import { AppRoot } from '../../App';
 import { MenuController, SheetController, Toast } from '../../design';
-import { goBackSafelyTiming, Navigation } from '../navigation';
-import { preparePage } from '../preparePage';
-import { Router } from '../router';
+import { goBackSafelyTiming, Navigation } from '../../shell/navigation';
+import { preparePage } from '../../shell/preparePage';
+import { Router } from '../../shell/router';
+import { AppRoot } from '../App';
 
 preparePage();
 

@@ -2,20 +2,20 @@
 // (service client, query cache, broker connection, update check), the data provider (the user's
 // database and its synchronisation), the design system's provider, the navigation structure.
 import { useCallback, useEffect, useRef, useState, type Ref } from 'react';
-import { ApiProvider } from './account/api/ApiProvider';
-import type { CheckUpdateResult } from './account/api/apiTypes';
-import { isLogin, useCurrentUserInfo } from './account/loginState';
-import { DataProvider } from './account/sync/DataProvider';
-import type { SyncHandle } from './account/sync/SyncController';
-import { syncPull, syncPush } from './account/sync/syncTransport';
-import { UiKit } from './design';
-import { DatabaseStatusToasts } from './shell/databaseStatusToasts';
-import { deployment } from './shell/deployment';
-import { DeviceInfo, type DeviceInfoRecord } from './shell/deviceInfo';
-import { queryStore } from './foundation/keyValueStore';
-import { Router } from './shell/router';
-import { NavigationRoot } from './app/RootNavigator';
-import { Utils } from './shell/utils';
+import { ApiProvider } from '../account/api/ApiProvider';
+import type { CheckUpdateResult } from '../account/api/apiTypes';
+import { isLogin, useCurrentUserInfo } from '../account/loginState';
+import { DataProvider } from '../account/sync/DataProvider';
+import type { SyncHandle } from '../account/sync/SyncController';
+import { syncPull, syncPush } from '../account/sync/syncTransport';
+import { UiKit } from '../design';
+import { queryStore } from '../foundation/keyValueStore';
+import { DatabaseStatusToasts } from '../shell/databaseStatusToasts';
+import { deployment } from '../shell/deployment';
+import { DeviceInfo, type DeviceInfoRecord } from '../shell/deviceInfo';
+import { Router } from '../shell/router';
+import { Utils } from '../shell/utils';
+import { NavigationRoot } from './RootNavigator';
 
 /** The host's device queries have usually not finished at mount; they are read once more after this. */
 const DEVICE_INFO_REREAD_DELAY_MS = 1000;
