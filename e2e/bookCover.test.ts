@@ -8,7 +8,7 @@ import { startService } from '../devservice/server.mjs';
 import { codeLogin } from '../devservice/testSupport';
 import { shelfHarness } from './fixtures/shelf-harness/vite.config.ts';
 import { serveHarness } from './support/harness.ts';
-import { collectPageErrors, openBrowser, type BrowserSession, type StaticServer } from './support/index.ts';
+import { atRest, collectPageErrors, openBrowser, type BrowserSession, type StaticServer } from './support/index.ts';
 
 let broker: Awaited<ReturnType<typeof startBroker>>;
 let service: Awaited<ReturnType<typeof startService>>;
@@ -53,6 +53,7 @@ async function png(): Promise<Buffer> {
 /** Presses the cover, answers the file dialog with a picture and confirms the crop. */
 async function pickCover(): Promise<void> {
   const picture = await png();
+  await atRest(page, '[data-testid="book-info-cover"]');
   const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.getByTestId('book-info-cover').first().click()]);
   await chooser.setFiles({ name: '封面.png', mimeType: 'image/png', buffer: picture });
   await page.getByText('确定', { exact: true }).click();

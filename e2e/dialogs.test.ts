@@ -5,7 +5,7 @@ import type { Page } from 'playwright-core';
 import { beforeEach, describe, expect, it } from 'vitest';
 import { dialogsHarness } from './fixtures/dialogs-harness/vite.config.ts';
 import { harnessPageForTests } from './support/harness.ts';
-import { framesDrawn, patience } from './support/waits.ts';
+import { atRest, framesDrawn, patience } from './support/waits.ts';
 
 const harness = harnessPageForTests(dialogsHarness, 'harness', { reachesService: true, readyScreen: 'screen-BookShelf' });
 /** Runs code in the page with `Router`, `Navigation` and the data helpers of the harness in scope. */
@@ -21,24 +21,8 @@ const rootRoutes = () => inPage<string[]>(`return Navigation.getRootState().rout
 /** Waits until the screen of that name is drawn: a dialog opened over it goes on top of it. */
 const shown = (screen: string) => page.getByTestId(`screen-${screen}`).waitFor(patience);
 
-/**
- * Waits until the open sheet has slid in: its area ends within the window and kept its place over
- * two drawn frames.
- */
-async function sheetAtRest(): Promise<void> {
-  const still = () =>
-    page.evaluate(
-      () =>
-        new Promise<boolean>((resolve) => {
-          const look = () => document.querySelector('[data-testid="sheet-area"]')?.getBoundingClientRect().toJSON() as DOMRect | undefined;
-          const before = look();
-          requestAnimationFrame(() =>
-            requestAnimationFrame(() => resolve(!!before && JSON.stringify(before) === JSON.stringify(look()) && before.bottom <= innerHeight + 1)),
-          );
-        }),
-    );
-  await expect.poll(still, patience).toBe(true);
-}
+/** Waits until the open sheet has slid in. */
+const sheetAtRest = () => atRest(page, '[data-testid="sheet-area"]');
 
 /** Clicks at the window's top-left once that point lies on the backdrop with this test id. */
 async function pressOutside(backdrop: string): Promise<void> {

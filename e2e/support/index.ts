@@ -18,5 +18,5 @@ export { logInDevice, type Device } from './devices.ts';
 export { requestsElsewhere, type ServiceAddresses } from './serviceAddresses.ts';
 export { shownText } from './editorText.ts';
 export { storedData } from './storedData.ts';
-export { afterPageTimers, draggedCopyShown, framesDrawn, holdUntil, onStoppedClock, pastClickLock, patience } from './waits.ts';
+export { afterPageTimers, atRest, draggedCopyShown, framesDrawn, holdUntil, onStoppedClock, pastClickLock, patience } from './waits.ts';
 export { cover, createBookFromShelf, logInLocally, openNewBook, openNewBookInEditor, pressInBookMenu, submitBookName } from './shelf.ts';

@@ -1,7 +1,7 @@
 // Waits of the browser tests. Each one waits for a condition and is bounded by a generous deadline,
 // so a busy machine makes a test slower, never red.
 import type { Page } from 'playwright-core';
-import { vi } from 'vitest';
+import { expect, vi } from 'vitest';
 
 /** The deadline of one wait inside a test: far beyond what a loaded machine needs. */
 export const patience = { timeout: 30_000 };
@@ -23,6 +23,29 @@ export const pastClickLock = (page: Page) => afterPageTimers(page, 350);
 /** Whether a copy of the item showing `name` is drawn outside the page's root, as a dragged item is. */
 export const draggedCopyShown = (page: Page, name: string) =>
   page.evaluate((name) => Array.from(document.body.children).some((child) => child.id !== 'root' && child.textContent?.includes(name)), name);
+
+/**
+ * Waits until what `selector` finds lies wholly within the window and kept its place over two drawn
+ * frames: a screen or sheet that slides in is at rest, and a press lands where it is aimed.
+ */
+export async function atRest(page: Page, selector: string): Promise<void> {
+  const still = () =>
+    page.evaluate(
+      (selector) =>
+        new Promise<boolean>((resolve) => {
+          const look = () => document.querySelector(selector)?.getBoundingClientRect().toJSON() as DOMRect | undefined;
+          const before = look();
+          requestAnimationFrame(() =>
+            requestAnimationFrame(() => {
+              const inWindow = !!before && before.left >= -1 && before.right <= innerWidth + 1 && before.bottom <= innerHeight + 1;
+              resolve(inWindow && JSON.stringify(before) === JSON.stringify(look()));
+            }),
+          );
+        }),
+      selector,
+    );
+  await expect.poll(still, patience).toBe(true);
+}
 
 /** Resolves once the page has drawn two more frames: it has handled and rendered the input sent before. */
 export const framesDrawn = (page: Page) =>
