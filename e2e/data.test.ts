@@ -1,5 +1,6 @@
 // The local data store on real IndexedDB in Chromium: what is written survives reloads,
 // browser restarts and changes of user.
+import type Loki from 'lokijs';
 import type { Page } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { dataHarness } from './fixtures/data-harness/vite.config.ts';
@@ -306,9 +307,13 @@ describe('the local database in Chromium', () => {
         return found.length;
       });
       const written = BackupRepository.saveBackupAndCleanup({ recordId: ids[0], content: '新的备份' }).then(() => answered.push('written'));
+      // The backups the database held in memory when the books were found.
+      const inMemory = () =>
+        (DBManager.database.adapter as unknown as { underlyingAdapter: { _driver: { loki: Loki } } }).underlyingAdapter._driver.loki
+          .getCollection('t_backup')!.data.length;
       const books = BookRepository.findBooks().then((found) => {
         answered.push('books');
-        return found.length;
+        return { found: found.length, backupsInMemory: inMemory() };
       });
       const counts = { books: await books, backups: await backups };
       await written;
@@ -317,7 +322,7 @@ describe('the local database in Chromium', () => {
     }, written);
     // The books did not wait for the texts; the backup query asked first saw every stored backup.
     expect(opening.answered[0]).toBe('books');
-    expect(opening.counts).toEqual({ books: 1, backups: 6 });
+    expect(opening.counts).toEqual({ books: { found: 1, backupsInMemory: 0 }, backups: 6 });
 
     await closeAll();
     page = await open(profile);
