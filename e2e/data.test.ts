@@ -300,6 +300,13 @@ describe('the local database in Chromium', () => {
     await page.waitForFunction(() => 'data' in window);
     const opening = await page.evaluate(async (ids) => {
       const { DBManager, BookRepository, BackupRepository } = window.data;
+      // What the first save after opening sends to IndexedDB.
+      let stored = 0;
+      const put = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function (value: { value: string }, key?: IDBValidKey) {
+        stored += value.value.length;
+        return put.call(this, value, key);
+      };
       DBManager.init('u1');
       const answered: string[] = [];
       const backups = BackupRepository.findBackupsByRecordId(ids[0]).then((found) => {
@@ -318,8 +325,12 @@ describe('the local database in Chromium', () => {
       const counts = { books: await books, backups: await backups };
       await written;
       await DBManager.flush();
-      return { answered, counts };
+      IDBObjectStore.prototype.put = put;
+      return { answered, counts, stored };
     }, written);
+    // The stored chunk that takes the new backup (at most 100,000 characters) and the records that
+    // list it, not every stored text (450,000 characters) again.
+    expect(opening.stored).toBeLessThan(150_000);
     // The books did not wait for the texts; the backup query asked first saw every stored backup.
     expect(opening.answered[0]).toBe('books');
     expect(opening.counts).toEqual({ books: { found: 1, backupsInMemory: 0 }, backups: 6 });

@@ -185,6 +185,7 @@ export class IndexedDbStore extends TextChunkIndexedDBAdapter {
     if (first.loki && first.damaged.length === 0) {
       this.storedNothing = false;
       this.readBeforeTexts = besideTexts;
+      this.rememberVersions(first.loki);
       return first.loki;
     }
     // Nothing stored, or something damaged: read and repair it all at once.
@@ -201,33 +202,36 @@ export class IndexedDbStore extends TextChunkIndexedDBAdapter {
 
   /**
    * Reads the chapter texts and backups into the opened database `loki`, one stored chunk per
-   * task. A damaged chunk costs its own rows, as on opening: the original is kept aside first,
-   * and the chunk is stored again as far as it could be read before this resolves.
+   * task, a table at a time; `onTableRead` hears of each table once its rows are in. A damaged
+   * chunk costs its own rows, as on opening: the original is kept aside first (once, before any
+   * text of it can have been written), and the chunk is stored again as far as it could be read
+   * before its table counts as read.
    */
-  async loadTextTables(dbName: string, loki: LoadedLoki): Promise<void> {
+  async loadTextTables(dbName: string, loki: LoadedLoki, onTableRead: (table: string) => void): Promise<void> {
     const before = this.readBeforeTexts;
     if (!before || !this.idb) return;
     const idb = this.idb;
-    const read = new Map<string, ReturnType<typeof assembleRows>>();
+    let keptAs: string | null = null;
+    const damaged: string[] = [];
     for (const table of TEXT_TABLES) {
       const chunks = new Map<number, unknown[] | null>();
       // Parsed as they arrive, a chunk per task; only the parsed rows are kept.
       await eachRecord(idb, chunkKeys(table), ({ key, value }) => chunks.set(chunkNumber(key), chunkRows(value)));
-      read.set(table, assembleRows(table, chunks));
-    }
-    const damaged = [...read.values()].flatMap((rows) => rows.damaged);
-    // Nothing has written a text chunk yet, so reading them again gives what was found.
-    const keptAs = damaged.length > 0 ? await keepAside(dbName, [...before, ...(await this.textRecords(idb))]) : null;
-    for (const [table, rows] of read) {
+      const rows = assembleRows(table, chunks);
+      // No text table has been written yet when the first damage is found, so reading the
+      // texts again gives what was stored.
+      if (rows.damaged.length > 0) keptAs ??= await keepAside(dbName, [...before, ...(await this.textRecords(idb))]);
       const collection = loki.getCollection(table) as LoadedCollection;
       putRows(collection, rows.data);
-      for (const key of rows.damaged) collection.dirtyIds.push(chunkNumber(key) * this.chunkSize);
-      if (rows.damaged.length > 0) collection.dirty = true;
-    }
-    this.readBeforeTexts = null;
-    if (keptAs) {
-      await new Promise<void>((resolve, reject) => loki.saveDatabase((error) => (error ? reject(asError(error)) : resolve())));
-      this.onRepaired(keptAs, damaged);
+      if (rows.damaged.length > 0) {
+        for (const key of rows.damaged) collection.dirtyIds.push(chunkNumber(key) * this.chunkSize);
+        collection.dirty = true;
+        damaged.push(...rows.damaged);
+        await new Promise<void>((resolve, reject) => loki.saveDatabase((error) => (error ? reject(asError(error)) : resolve())));
+      }
+      if (table === TEXT_TABLES.at(-1)) this.readBeforeTexts = null;
+      if (keptAs && rows.damaged.length > 0) this.onRepaired(keptAs, damaged);
+      onTableRead(table);
     }
   }
 
@@ -242,6 +246,17 @@ export class IndexedDbStore extends TextChunkIndexedDBAdapter {
     return new Promise((resolve, reject) =>
       this._initializeIDB(dbName, (error) => reject(asError(error)), () => resolve(this.idb!)),
     );
+  }
+
+  /**
+   * What LokiJS's own load remembers: the next save checks that the stored database is still the
+   * one it read, and then writes only what changed instead of everything.
+   */
+  private rememberVersions(loki: StoredLoki): void {
+    const versionOf = (record: { [setting: string]: unknown }) => (typeof record.idbVersionId === 'string' ? record.idbVersionId : null);
+    this._prevLokiVersionId = versionOf(loki);
+    this._prevCollectionVersionIds = {};
+    for (const collection of loki.collections) this._prevCollectionVersionIds[collection.name] = versionOf(collection);
   }
 
   /** Replaces everything stored with `loki`, in one transaction. */

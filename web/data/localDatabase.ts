@@ -52,29 +52,29 @@ interface SerializedQuery {
   associations?: { from: string; to: string }[];
 }
 
-/** Whether an adapter call reads or writes a text table; calls it does not know count as doing so. */
-function touchesTextTable(type: string, payload: unknown[]): boolean {
-  const isText = (table: unknown) => TEXT_TABLES.includes(table as string);
+/** The text tables an adapter call reads or writes; calls it does not know count as touching them all. */
+function textTablesOf(type: string, payload: unknown[]): readonly string[] {
+  const texts = (...tables: unknown[]) => TEXT_TABLES.filter((table) => tables.includes(table));
   switch (type) {
     case 'setUp':
     case 'getLocal':
     case 'setLocal':
     case 'removeLocal':
-      return false;
+      return [];
     case 'find':
     case 'getDeletedRecords':
-      return isText(payload[0]);
+      return texts(payload[0]);
     case 'query':
     case 'queryIds':
     case 'unsafeQueryRaw':
     case 'count': {
       const query = payload[0] as SerializedQuery;
-      return isText(query.table) || (query.associations ?? []).some(({ from, to }) => isText(from) || isText(to));
+      return texts(query.table, ...(query.associations ?? []).flatMap(({ from, to }) => [from, to]));
     }
     case 'batch':
-      return (payload[0] as Operation[]).some(([, table]) => isText(table));
+      return texts(...(payload[0] as Operation[]).map(([, table]) => table));
     default:
-      return true;
+      return TEXT_TABLES;
   }
 }
 
@@ -122,7 +122,7 @@ export class LocalDatabase {
       _testLokiAdapter: this.storage,
     });
     this.database = new Database({ adapter: this.adapter, modelClasses });
-    const openTextTables = this.holdTextTables();
+    const openTextTable = this.holdTextTables();
     this.loaded = new Promise<LokiHandle | null>((resolve) => {
       // Adapter calls run in order after its set-up; this one answers once the set-up is over.
       this.adapter.getLocal('__loaded', (result) => {
@@ -142,12 +142,13 @@ export class LocalDatabase {
     }, OPEN_DEADLINE_MS);
     void this.loaded.then(() => clearTimeout(overdue));
     this.textsRead = this.loaded.then(async (loki) => {
-      if (!loki || !this.indexedDb) return openTextTables();
+      if (!loki || !this.indexedDb || !this.indexedDb.textsPending) return TEXT_TABLES.forEach(openTextTable);
       try {
-        await this.indexedDb.loadTextTables(dbName, loki);
-        // A damaged text chunk is found only now.
-        if (this.keptAs) reportDatabaseStatus({ state: 'repaired', dbName, keptAs: this.keptAs });
-        openTextTables();
+        await this.indexedDb.loadTextTables(dbName, loki, (table) => {
+          // A damaged text chunk is found only now.
+          if (this.keptAs) reportDatabaseStatus({ state: 'repaired', dbName, keptAs: this.keptAs });
+          openTextTable(table);
+        });
       } catch (error) {
         // The texts stay out of reach rather than be written back from a view that lacks them.
         reportDatabaseStatus({ state: 'openFailed', dbName, error: asError(error) });
@@ -156,23 +157,27 @@ export class LocalDatabase {
   }
 
   /**
-   * Holds back every adapter call that reads or writes a chapter text or backup until the
-   * returned function is called: the stored texts are read after the rest of the database, and
-   * until then a query would miss them and a write could store a table without them. Other calls
-   * go on, so the first screen does not wait for the texts.
+   * Holds back every adapter call that reads or writes a chapter text or backup until the text
+   * tables it touches have been read (the returned function is told of each): they are read after
+   * the rest of the database, and until then a query would miss rows and a write could store a
+   * table without them. Other calls go on, so the first screen does not wait for the texts.
    */
-  private holdTextTables(): () => void {
+  private holdTextTables(): (table: string) => void {
     const dispatcher = (this.adapter as unknown as { _dispatcher: Dispatcher })._dispatcher;
     const call = dispatcher.call.bind(dispatcher);
-    let held: (() => void)[] | null = [];
+    const unread = new Set(TEXT_TABLES);
+    let held: { tables: readonly string[]; run: () => void }[] = [];
+    const waits = (tables: readonly string[]) => tables.some((table) => unread.has(table));
     dispatcher.call = (type, payload = [], ...rest) => {
-      if (held && touchesTextTable(type, payload)) held.push(() => call(type, payload, ...rest));
+      const tables = unread.size > 0 ? textTablesOf(type, payload) : [];
+      if (waits(tables)) held.push({ tables, run: () => call(type, payload, ...rest) });
       else call(type, payload, ...rest);
     };
-    return () => {
-      const waiting = held ?? [];
-      held = null;
-      for (const run of waiting) run();
+    return (table) => {
+      unread.delete(table);
+      const ready = held.filter(({ tables }) => !waits(tables));
+      held = held.filter(({ tables }) => waits(tables));
+      for (const { run } of ready) run();
     };
   }
 
