@@ -91,6 +91,7 @@ try {
   // 2. Cold open against the floor, each in a fresh browser on the same profile.
   const opens = [];
   const floors = [];
+  const texts = [];
   for (let run = 0; run < RUNS; run++) {
     context = await launch();
     page = await openPage(context);
@@ -114,20 +115,38 @@ try {
     await context.close();
     context = await launch();
     page = await openPage(context);
-    opens.push(
-      await page.evaluate(async (volumeId) => {
-        const { DBManager, ChapterRepository } = window.data;
-        const started = performance.now();
-        DBManager.init('bench');
-        await ChapterRepository.findChaptersByParentIds([volumeId]);
-        return performance.now() - started;
-      }, filled.volumeId),
-    );
+    const opened = await page.evaluate(async (volumeId) => {
+      const { DBManager, ChapterRepository, ContentRepository, BackupRepository } = window.data;
+      let longest = 0;
+      const observer = new PerformanceObserver((list) => {
+        for (const entry of list.getEntries()) longest = Math.max(longest, entry.duration);
+      });
+      observer.observe({ type: 'longtask' });
+      const started = performance.now();
+      DBManager.init('bench');
+      const chapters = await ChapterRepository.findChaptersByParentIds([volumeId]);
+      const open = performance.now() - started;
+      // The editor's reads of the last chapter, asked for right after the first screen's query.
+      const id = chapters.at(-1).id;
+      await ContentRepository.findContentById(id);
+      const text = performance.now() - started;
+      await BackupRepository.findLastBackupByRecordId(id);
+      const backup = performance.now() - started;
+      await new Promise((resolve) => setTimeout(resolve, 100));
+      observer.disconnect();
+      return { open, text, backup, longest };
+    }, filled.volumeId);
+    opens.push(opened.open);
+    texts.push(opened);
     await context.close();
   }
   const open = median(opens);
   const floor = median(floors);
   console.log(`cold open + first query: ${ms(open)} (median of ${RUNS}; runs ${opens.map(ms).join(', ')})`);
+  console.log(
+    `then a chapter's text:   ${ms(median(texts.map((t) => t.text)))}, its newest backup ${ms(median(texts.map((t) => t.backup)))} ` +
+      `from the open; longest main-thread task meanwhile ${ms(Math.max(...texts.map((t) => t.longest)))}`,
+  );
   console.log(`floor, IndexedDB read:   ${ms(floor)} (runs ${floors.map(ms).join(', ')})`);
   console.log(`ratio ${(open / floor).toFixed(2)} (goal ≤ 2)`);
 

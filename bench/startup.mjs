@@ -12,9 +12,8 @@
 // Then the host on filled databases, each filled once through the page's own data layer
 // (bench/seed/) and started again N times on the same home: milliseconds from spawn to the first
 // painted frame of the book shelf showing the first book, and the summed Pss read a settle delay
-// after it. On 100 books of 2,000 chapters in all (the goal: within 1.5× of the bare window's page
-// load), and on a writer's database of 300, 1,000 and 3,000 chapters of 3,000 characters with 10
-// local backups each, which the data store reads whole when it opens.
+// after it. From one chapter to a writer's 2,000 chapters with 30 local backups each; the chapter
+// texts and backups are read after the first screen, so the shelf should not wait for them.
 //
 // Beside them, the page code a start loads: the JavaScript and CSS files the page requests before
 // its first screen paints (its first contentful paint), in bytes as built, against every JavaScript
@@ -443,13 +442,16 @@ async function main() {
   await seededStarts(summary.get(bare).load.median);
 }
 
-// Databases the host starts on. The first is the start-up goal's; the others are a writer's
-// database at three sizes, with the local backups the editor keeps of each chapter.
+// Databases the host starts on, each with the goal of its first shelf paint against the bare
+// window's page load (none: only shown): from a single chapter to a writer's database of 2,000
+// chapters with 30 local backups each, the editor's most.
 const seededDatabases = [
-  { label: '100 books, 2,000 chapters', books: 100, chapters: 2_000, text: 3_000, backups: 0, goal: true },
+  { label: 'one book, one chapter', books: 1, chapters: 1, text: 3_000, backups: 0, goal: SHELF_GOAL },
+  { label: '100 books, 2,000 chapters', books: 100, chapters: 2_000, text: 3_000, backups: 0, goal: SHELF_GOAL },
   { label: '300 chapters ×10 backups', books: 10, chapters: 300, text: 3_000, backups: 10 },
   { label: '1,000 chapters ×10 backups', books: 10, chapters: 1_000, text: 3_000, backups: 10 },
-  { label: '3,000 chapters ×10 backups', books: 10, chapters: 3_000, text: 3_000, backups: 10 },
+  { label: '3,000 chapters ×10 backups', books: 10, chapters: 3_000, text: 3_000, backups: 10, goal: SHELF_GOAL },
+  { label: 'one book of 2,000 chapters ×30 backups', books: 1, chapters: 2_000, text: 3_000, backups: 30, goal: 2 },
 ];
 
 /**
@@ -503,11 +505,11 @@ async function seededStarts(bareLoadMs) {
   console.log();
   console.log(`the host on a filled database: ${seededRuns} starts each (+${warmups} warm-up), memory read ${settleMs} ms after the shelf`);
   console.log('(chapters of 3,000 characters, spread evenly over the books; each database filled through the page\'s data layer)');
-  console.log(`${'database'.padEnd(28)}${'stored MiB'.padStart(11)}${'load ms'.padStart(9)}${'exec → shelf ms'.padStart(17)}${'min'.padStart(7)}${'max'.padStart(7)}${'Pss MiB'.padStart(10)}${'vs bare load'.padStart(14)}`);
+  console.log(`${'database'.padEnd(40)}${'stored MiB'.padStart(11)}${'load ms'.padStart(9)}${'exec → shelf ms'.padStart(17)}${'min'.padStart(7)}${'max'.padStart(7)}${'Pss MiB'.padStart(10)}${'vs bare load'.padStart(14)}`);
   for (const { database, results, storedMiB } of rows) {
     const shelf = results.map((r) => r.shelfMs);
     console.log(
-      database.label.padEnd(28) +
+      database.label.padEnd(40) +
         storedMiB.toFixed(0).padStart(11) +
         median(results.map((r) => r.loadMs)).toFixed(0).padStart(9) +
         median(shelf).toFixed(0).padStart(17) +
@@ -517,11 +519,12 @@ async function seededStarts(bareLoadMs) {
         `${(median(shelf) / bareLoadMs).toFixed(2)}×`.padStart(14),
     );
   }
-  const goalRow = rows.find(({ database }) => database.goal);
-  const ratio = median(goalRow.results.map((r) => r.shelfMs)) / bareLoadMs;
   console.log();
-  console.log(`goal: exec → first shelf paint on ${goalRow.database.label} within ${SHELF_GOAL}× of the bare window's page load (${bareLoadMs.toFixed(0)} ms)`);
-  console.log(`      ${ratio.toFixed(2)}× ${ratio <= SHELF_GOAL ? 'within the goal' : 'ABOVE the goal'}`);
+  console.log(`goals: exec → first shelf paint against the bare window's page load (${bareLoadMs.toFixed(0)} ms)`);
+  for (const { database, results } of rows.filter(({ database }) => database.goal)) {
+    const ratio = median(results.map((r) => r.shelfMs)) / bareLoadMs;
+    console.log(`      ${database.label}: ${ratio.toFixed(2)}×, goal ${database.goal}× — ${ratio <= database.goal ? 'within the goal' : 'ABOVE the goal'}`);
+  }
 }
 
 /** The bytes under a folder, in MiB. */

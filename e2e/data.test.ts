@@ -1,5 +1,6 @@
 // The local data store on real IndexedDB in Chromium: what is written survives reloads,
 // browser restarts and changes of user.
+import type Loki from 'lokijs';
 import type { Page } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { dataHarness } from './fixtures/data-harness/vite.config.ts';
@@ -256,6 +257,90 @@ describe('the local database in Chromium', () => {
     expect(await readTexts(reopened, 'a')).toEqual(['甲一', '甲三', '甲二']);
     expect(await readTexts(reopened, 'b')).toEqual(['乙一']);
     expect(await readTexts(reopened, undefined)).toEqual(['未登录']);
+  });
+
+  it('opens before the chapter texts and backups are read, and a backup written meanwhile costs none of the stored ones', async () => {
+    const profile = await makeUserDataDir();
+    let page = await open(profile);
+    // Five chapters with 6 to 30 backups of 5,000 characters: the backups fill several stored chunks.
+    const text = (chapter: number, n: number) =>
+      Array.from({ length: 5_000 }, (_, i) => String.fromCharCode(0x4e00 + ((chapter * 7919 + n * 131 + i * 13) % 20000))).join('');
+    const written = await page.evaluate(
+      async (drafts) => {
+        const { DBManager, saveBookWithFirstChapter, ChapterRepository, ContentRepository, BackupRepository } = window.data;
+        DBManager.init('u1');
+        const { volumeId, chapterId } = await saveBookWithFirstChapter('书');
+        const ids = [chapterId];
+        for (let n = 1; n < drafts.length; n++) ids.push(await ChapterRepository.saveChapter({ name: `第${n}章`, parentId: volumeId }));
+        for (const [n, texts] of drafts.entries()) {
+          for (const content of texts) await BackupRepository.saveBackupAndCleanup({ recordId: ids[n], content });
+          await ContentRepository.saveContent({ id: ids[n], content: texts.at(-1)! });
+        }
+        await DBManager.flush();
+        return ids;
+      },
+      Array.from({ length: 5 }, (_, chapter) => Array.from({ length: 6 + chapter * 6 }, (_, n) => text(chapter, n))),
+    );
+    const stored = (ids: string[]) =>
+      page.evaluate(async (ids) => {
+        const { DBManager, ContentRepository, BackupRepository } = window.data;
+        DBManager.init('u1');
+        return Promise.all(
+          ids.map(async (id) => ({
+            content: (await ContentRepository.findContentById(id))?.content,
+            backups: (await BackupRepository.findBackupsByRecordId(id)).map((backup) => backup.content),
+          })),
+        );
+      }, ids);
+    const before = await stored(written);
+    expect(before.map(({ backups }) => backups.length)).toEqual([6, 12, 18, 24, 30]);
+    expect(await records(page, 'quarn_db_u1').then((all) => all.filter(({ key }) => key.startsWith('t_backup.chunk.')).length)).toBeGreaterThan(4);
+
+    await page.reload();
+    await page.waitForFunction(() => 'data' in window);
+    const opening = await page.evaluate(async (ids) => {
+      const { DBManager, BookRepository, BackupRepository } = window.data;
+      // What the first save after opening sends to IndexedDB.
+      let stored = 0;
+      const put = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function (value: { value: string }, key?: IDBValidKey) {
+        stored += value.value.length;
+        return put.call(this, value, key);
+      };
+      DBManager.init('u1');
+      const answered: string[] = [];
+      const backups = BackupRepository.findBackupsByRecordId(ids[0]).then((found) => {
+        answered.push('backups');
+        return found.length;
+      });
+      const written = BackupRepository.saveBackupAndCleanup({ recordId: ids[0], content: '新的备份' }).then(() => answered.push('written'));
+      // The backups the database held in memory when the books were found.
+      const inMemory = () =>
+        (DBManager.database.adapter as unknown as { underlyingAdapter: { _driver: { loki: Loki } } }).underlyingAdapter._driver.loki
+          .getCollection('t_backup')!.data.length;
+      const books = BookRepository.findBooks().then((found) => {
+        answered.push('books');
+        return { found: found.length, backupsInMemory: inMemory() };
+      });
+      const counts = { books: await books, backups: await backups };
+      await written;
+      await DBManager.flush();
+      IDBObjectStore.prototype.put = put;
+      return { answered, counts, stored };
+    }, written);
+    // The stored chunk that takes the new backup (at most 100,000 characters) and the records that
+    // list it, not every stored text (450,000 characters) again.
+    expect(opening.stored).toBeLessThan(150_000);
+    // The books did not wait for the texts; the backup query asked first saw every stored backup.
+    expect(opening.answered[0]).toBe('books');
+    expect(opening.counts).toEqual({ books: { found: 1, backupsInMemory: 0 }, backups: 6 });
+
+    await closeAll();
+    page = await open(profile);
+    const after = await stored(written);
+    expect(after[0].backups).toEqual(['新的备份', ...before[0].backups]);
+    expect(after.slice(1)).toEqual(before.slice(1));
+    expect(after[0].content).toBe(before[0].content);
   });
 
   describe('a damaged stored database', () => {

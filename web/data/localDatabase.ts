@@ -1,7 +1,8 @@
 // One opened database of one user: the WatermelonDB database over LokiJS, the LokiJS store it
-// keeps in IndexedDB, and the two things the library lacks: a flush that writes to storage now
-// (LokiJS otherwise writes on a 500 ms timer) and a close that stops the object from ever
-// writing again, so that two objects never write one stored database.
+// keeps in IndexedDB, and the things the library lacks: a flush that writes to storage now
+// (LokiJS otherwise writes on a 500 ms timer), a close that stops the object from ever writing
+// again, so that two objects never write one stored database, and an open that does not wait for
+// the chapter texts and backups.
 import { Database } from '@nozbe/watermelondb';
 import LokiJSAdapterExport from '@nozbe/watermelondb/adapters/lokijs';
 import Loki from 'lokijs';
@@ -9,7 +10,7 @@ import { asError, DatabaseHealth, reportDatabaseStatus, statusAfterWrite } from 
 import { IndexedDbStore } from './indexedDbStore';
 import { modelClasses } from './models';
 import { migrations, schema } from './schema';
-import { chunkTextRows } from './textChunks';
+import { chunkTextRows, TEXT_TABLES } from './textChunks';
 
 // The package is CommonJS marked as transpiled ESM. Under this repository's "type": "module" the
 // bundle hands a default import the whole module object; the tests hand over the class.
@@ -40,6 +41,43 @@ interface LokiHandle extends Pick<Loki, 'getCollection'> {
  */
 export const OPEN_DEADLINE_MS = 30_000;
 
+/** What the adapter hands its LokiJS driver: one call, in order. */
+interface Dispatcher {
+  call(type: string, payload?: unknown[], ...rest: unknown[]): void;
+}
+
+type Operation = [string, string, ...unknown[]];
+interface SerializedQuery {
+  table: string;
+  associations?: { from: string; to: string }[];
+}
+
+/** The text tables an adapter call reads or writes; calls it does not know count as touching them all. */
+function textTablesOf(type: string, payload: unknown[]): readonly string[] {
+  const texts = (...tables: unknown[]) => TEXT_TABLES.filter((table) => tables.includes(table));
+  switch (type) {
+    case 'setUp':
+    case 'getLocal':
+    case 'setLocal':
+    case 'removeLocal':
+      return [];
+    case 'find':
+    case 'getDeletedRecords':
+      return texts(payload[0]);
+    case 'query':
+    case 'queryIds':
+    case 'unsafeQueryRaw':
+    case 'count': {
+      const query = payload[0] as SerializedQuery;
+      return texts(query.table, ...(query.associations ?? []).flatMap(({ from, to }) => [from, to]));
+    }
+    case 'batch':
+      return texts(...(payload[0] as Operation[]).map(([, table]) => table));
+    default:
+      return TEXT_TABLES;
+  }
+}
+
 /** Nothing stored yet (null), a serialised database (text) or a stored database object. */
 function isLoadable(result: unknown): boolean {
   if (result === null || result === undefined || typeof result === 'string') return true;
@@ -56,6 +94,8 @@ export class LocalDatabase {
   private closing: Promise<void> | null = null;
   private readonly inFlight = new Set<Promise<unknown>>();
   private replaced = false;
+  /** Settles once the chapter texts and backups are in memory (or could not be read). */
+  private readonly textsRead: Promise<void>;
 
   /** Opens `dbName`; its stored data is read only once `previousClosed` has settled. */
   constructor(
@@ -82,6 +122,7 @@ export class LocalDatabase {
       _testLokiAdapter: this.storage,
     });
     this.database = new Database({ adapter: this.adapter, modelClasses });
+    const openTextTable = this.holdTextTables();
     this.loaded = new Promise<LokiHandle | null>((resolve) => {
       // Adapter calls run in order after its set-up; this one answers once the set-up is over.
       this.adapter.getLocal('__loaded', (result) => {
@@ -100,6 +141,44 @@ export class LocalDatabase {
       reportDatabaseStatus({ state: 'openFailed', dbName, error });
     }, OPEN_DEADLINE_MS);
     void this.loaded.then(() => clearTimeout(overdue));
+    this.textsRead = this.loaded.then(async (loki) => {
+      if (!loki || !this.indexedDb || !this.indexedDb.textsPending) return TEXT_TABLES.forEach(openTextTable);
+      try {
+        await this.indexedDb.loadTextTables(dbName, loki, (table) => {
+          // A damaged text chunk is found only now.
+          if (this.keptAs) reportDatabaseStatus({ state: 'repaired', dbName, keptAs: this.keptAs });
+          openTextTable(table);
+        });
+      } catch (error) {
+        // The texts stay out of reach rather than be written back from a view that lacks them.
+        reportDatabaseStatus({ state: 'openFailed', dbName, error: asError(error) });
+      }
+    });
+  }
+
+  /**
+   * Holds back every adapter call that reads or writes a chapter text or backup until the text
+   * tables it touches have been read (the returned function is told of each): they are read after
+   * the rest of the database, and until then a query would miss rows and a write could store a
+   * table without them. Other calls go on, so the first screen does not wait for the texts.
+   */
+  private holdTextTables(): (table: string) => void {
+    const dispatcher = (this.adapter as unknown as { _dispatcher: Dispatcher })._dispatcher;
+    const call = dispatcher.call.bind(dispatcher);
+    const unread = new Set(TEXT_TABLES);
+    let held: { tables: readonly string[]; run: () => void }[] = [];
+    const waits = (tables: readonly string[]) => tables.some((table) => unread.has(table));
+    dispatcher.call = (type, payload = [], ...rest) => {
+      const tables = unread.size > 0 ? textTablesOf(type, payload) : [];
+      if (waits(tables)) held.push({ tables, run: () => call(type, payload, ...rest) });
+      else call(type, payload, ...rest);
+    };
+    return (table) => {
+      unread.delete(table);
+      const ready = held.filter(({ tables }) => !waits(tables));
+      held = held.filter(({ tables }) => waits(tables));
+      for (const { run } of ready) run();
+    };
   }
 
   /** Waits for the writes already queued, then writes everything to storage. */
@@ -126,6 +205,8 @@ export class LocalDatabase {
   /** Flushes, then stops the timer and lets go of storage. Later writes stay in memory only. */
   close(): Promise<void> {
     this.closing ??= (async () => {
+      // A text table is written only once it has been read whole.
+      await this.textsRead;
       while (this.inFlight.size > 0) await Promise.allSettled([...this.inFlight]);
       // From here on the user's status belongs to the database that replaces this one;
       // only a failure to store this one's last writes is still worth telling.

@@ -41,6 +41,8 @@ declare module 'lokijs/src/incremental-indexeddb-adapter' {
     deleteDatabase(dbName: string, callback?: (result: unknown) => void): void;
     /** Set while a load, save or delete runs; a second one throws. */
     operationInProgress: boolean;
+    /** Rows per stored chunk: internal ids n*chunkSize to n*chunkSize+chunkSize-1. */
+    chunkSize: number;
     /** The version ids of the "loki" and "<table>.metadata" records this object wrote last. */
     _prevLokiVersionId: string | null;
     _prevCollectionVersionIds: Record<string, string | null>;

@@ -15,7 +15,7 @@ export interface StoredRecord {
   value: unknown;
 }
 
-interface StoredRow {
+export interface StoredRow {
   $loki: number;
   [column: string]: unknown;
 }
@@ -95,6 +95,45 @@ function isValidRow(row: unknown, chunk: number, unique: string): row is StoredR
   );
 }
 
+export interface AssembledRows {
+  /** The valid rows, in ascending internal id. */
+  data: StoredRow[];
+  /** Keys of the chunks that were unreadable or held invalid rows. */
+  damaged: string[];
+}
+
+/**
+ * The rows of one table from its chunks (rows by chunk number; null for a chunk that is not a list
+ * of rows): a broken chunk costs its own rows, an invalid row costs itself.
+ */
+export function assembleRows(name: string, chunks: Map<number, unknown[] | null>): AssembledRows {
+  const unique = uniqueColumn(name);
+  const seen = new Set<unknown>();
+  const data: StoredRow[] = [];
+  const damaged: string[] = [];
+  for (const [chunk, rows] of [...chunks].sort(([a], [b]) => a - b)) {
+    let dropped = rows ? 0 : 1;
+    // LokiJS stores rows in ascending internal id; one out of order is as invalid as a broken one.
+    for (const row of rows ?? []) {
+      const last = data.at(-1);
+      if (!isValidRow(row, chunk, unique) || seen.has(row[unique]) || (last && last.$loki >= row.$loki)) {
+        dropped += 1;
+        continue;
+      }
+      seen.add(row[unique]);
+      data.push(row);
+    }
+    if (dropped > 0) damaged.push(`${name}.chunk.${chunk}`);
+  }
+  return { data, damaged };
+}
+
+/** Rows of a stored chunk, or null when it is not a list of rows. */
+export function chunkRows(value: unknown): unknown[] | null {
+  const parsed = parse(value);
+  return Array.isArray(parsed) ? parsed : null;
+}
+
 export function assembleStoredDatabase(dbName: string, records: StoredRecord[], schema: AppSchema): AssembledDatabase {
   if (records.length === 0) return { loki: null, damaged: [] };
   const damaged: string[] = [];
@@ -133,25 +172,11 @@ export function assembleStoredDatabase(dbName: string, records: StoredRecord[], 
       collection = emptyLoki(dbName, [[name, collectionOptions(name, schema)]]).collections[0];
     }
     const storedMaxId = typeof collection.maxId === 'number' ? collection.maxId : 0;
-    const unique = uniqueColumn(name);
-    const seen = new Set<unknown>();
-    const data: StoredRow[] = [];
-    for (const [chunk, rows] of [...(chunks.get(name) ?? [])].sort(([a], [b]) => a - b)) {
-      let dropped = rows ? 0 : 1;
-      // LokiJS stores rows in ascending internal id; one out of order is as invalid as a broken one.
-      for (const row of rows ?? []) {
-        const last = data.at(-1);
-        if (!isValidRow(row, chunk, unique) || seen.has(row[unique]) || (last && last.$loki >= row.$loki)) {
-          dropped += 1;
-          continue;
-        }
-        seen.add(row[unique]);
-        data.push(row);
-      }
-      if (dropped > 0) {
-        damaged.push(`${name}.chunk.${chunk}`);
-        damagedHere = true;
-      }
+    const rows = assembleRows(name, chunks.get(name) ?? new Map());
+    const data = rows.data;
+    if (rows.damaged.length > 0) {
+      damaged.push(...rows.damaged);
+      damagedHere = true;
     }
     if (name === LOCAL_STORAGE && !data.some((row) => row.key === SCHEMA_VERSION_KEY)) {
       // Without it WatermelonDB takes the database for a new one and deletes it.

@@ -11,6 +11,12 @@ import type { default as Loki, LokiCollection } from 'lokijs';
 import IncrementalIndexedDBAdapter, { type IdbChunkStore, type PutInChunksResult } from 'lokijs/src/incremental-indexeddb-adapter';
 import { Tables } from './schema';
 
+/**
+ * Tables whose rows hold whole chapter texts. They are what grows with a writer's work, and the
+ * first screen needs none of them, so they are read after the rest of the database.
+ */
+export const TEXT_TABLES: readonly string[] = [Tables.content, Tables.backup];
+
 /** Rows per chunk of LokiJS's IndexedDB store. */
 const CHUNK_SIZE = 100;
 
