@@ -6,8 +6,12 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
 
-export async function startHost(program) {
-  const home = mkdtempSync(join(tmpdir(), 'yanzhou-bench-home-'));
+/**
+ * `home` keeps the program's data for a later start (the caller removes it); without it the home
+ * is a temporary folder that `stop` removes.
+ */
+export async function startHost(program, { home: keptHome } = {}) {
+  const home = keptHome ?? mkdtempSync(join(tmpdir(), 'yanzhou-bench-home-'));
   const child = spawn(program, [], {
     env: {
       ...process.env,
@@ -56,6 +60,8 @@ export async function startHost(program) {
 
   await loaded(0);
   return {
+    /** Resolves to the program's exit code once it has ended. */
+    exited,
     /** Calls the self-contained function `fn` with `arg` in the page and returns its JSON result. */
     call: (fn, arg) => request({ eval: `return await (${fn})(${JSON.stringify(arg)});` }),
     /** Reloads the page and waits for the load. */
@@ -72,6 +78,7 @@ export async function startHost(program) {
         process.kill(-child.pid, 'SIGTERM');
       } catch {}
       await exited;
+      if (keptHome) return;
       try {
         rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
       } catch {
