@@ -18,6 +18,7 @@ const program = fileURLToPath(new URL('../.build/host/yanzhou', import.meta.url)
 const LINES = option('lines', 2_000);
 const CHARS = option('chars', 2_000_000);
 const watchMs = 10_000;
+const closeWaitMs = 60_000;
 if (!process.env.DISPLAY) fail('the host needs an X display: run under xvfb-run');
 // Software compositing of the shelf's blurred labels is slow under Xvfb (see README).
 process.env.WEBKIT_DISABLE_COMPOSITING_MODE = '1';
@@ -101,8 +102,9 @@ async function pasteIntoApp(home, text, tail) {
     const closeStart = Date.now();
     xdotool('mousemove', '--window', xid, String(x), String(y), 'click', '1');
     step('close pressed');
-    await host.exited;
-    return { ...paste, afterwards, saveMs, closeMs: Date.now() - closeStart };
+    // A press that ends nothing is reported, not waited for: the program is then stopped.
+    const ended = await Promise.race([host.exited.then(() => true), sleep(closeWaitMs).then(() => false)]);
+    return { ...paste, afterwards, saveMs, closeMs: ended ? Date.now() - closeStart : undefined };
   } finally {
     await host.stop();
   }
@@ -168,7 +170,8 @@ const load = () => execFileSync('uptime').toString().trim();
 try {
   console.log(`load before: ${load()}`);
   const pasted = await pasteIntoApp(home, text, tail);
-  const reopened = await reopenInApp(home, tail);
+  // The stored chapter ends with the letter typed after the paste.
+  const reopened = await reopenInApp(home, `${tail}q`);
   const floor = await textareaFloor(text, tail);
   console.log(`load after: ${load()}`);
   const ms = (value) => (value === undefined ? '-' : `${Math.round(value).toLocaleString('en')} ms`).padStart(10);
@@ -180,7 +183,8 @@ try {
   row('reopening', reopened, floor.opening);
   console.log(`goals: the letter within 2,000 ms of the paste; reopening within 5× of the textarea`);
   console.log(`after the letter, longest stall in 7 s of autosave: ${ms(pasted.afterwards).trim()} (goal ≤ 1,000 ms)`);
-  console.log(`Ctrl+S to "保存成功": ${ms(pasted.saveMs).trim()}; window's close button to the program's exit: ${ms(pasted.closeMs).trim()} (bound: the host's 3 s before-exit wait)`);
+  const closed = pasted.closeMs === undefined ? `the program had not ended ${closeWaitMs / 1000} s after it` : ms(pasted.closeMs).trim();
+  console.log(`Ctrl+S to "保存成功": ${ms(pasted.saveMs).trim()}; window's close button to the program's exit: ${closed} (bound: the host's 3 s before-exit wait)`);
 } finally {
   rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
 }

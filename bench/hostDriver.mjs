@@ -28,6 +28,11 @@ export async function startHost(program, { home: keptHome } = {}) {
   });
   const exited = new Promise((resolve) => child.on('exit', resolve));
   const replies = new Map();
+  // A request the program can no longer answer fails instead of waiting for ever.
+  exited.then((code) => {
+    for (const settle of replies.values()) settle({ error: `${program} exited (${code})` });
+    replies.clear();
+  });
   let loads = 0;
   let onLoad = () => {};
   createInterface({ input: child.stdout }).on('line', (line) => {
