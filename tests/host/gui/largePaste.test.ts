@@ -39,13 +39,14 @@ const cover = (name: string) => `[...document.querySelectorAll('[data-testid="sc
 describe('a 2,000,000-character paste in the host', () => {
   it('is stored whole, and the close button then ends the program', { timeout: 1_800_000 }, async () => {
     const home = isolatedHome();
-    const expected = `top.${pasted}QRS`;
     try {
       const host = await Host.start({ env: home.env });
       const { xid } = await createAndOpenBook(host, 'Long');
       await clickUntil(host, xid, `document.querySelector('[data-slate-editor]')`, `return document.activeElement?.hasAttribute('data-slate-editor') ?? false;`);
       await xdotool('type', '--delay', '20', 'top.');
       await until(host, `return ${textInEditor}.endsWith('top.');`);
+      // The editor indents an empty chapter when it takes the focus: the text so far is its own.
+      const expected = `${await host.eval<string>(`return ${textInEditor};`)}${pasted}QRS`;
       // What another program put on the clipboard: the page offers it at the next copy.
       await host.eval(`
         window.addEventListener('copy', (event) => {
