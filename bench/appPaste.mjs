@@ -135,6 +135,7 @@ async function textareaFloor(text, tail) {
     xdotool('key', 'ctrl+v');
     xdotool('type', 'q');
     const paste = await host.call(() => window.pasteResult);
+    await host.reload();
     await host.call(mountTextarea, '');
     await installMeasure(host);
     const opening = await host.call(timeOpening, { surface: 'textarea', text, tail, watchMs });
