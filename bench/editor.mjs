@@ -46,7 +46,7 @@ const harnessHost = join(hostBuild, 'bench/editor_harness_host');
 const storageDelayMs = 1_000;
 const autosaveSize = 200_000;
 const largeSize = 2_000_000;
-const largeLines = 2_000;
+
 const largeWatchMs = 10_000;
 
 function listOption(name, fallback) {
@@ -65,6 +65,7 @@ const allParts = ['keystrokes', 'first', 'large', 'autosave'];
 const PARTS = listOption('parts', allParts);
 if (!PARTS.every((part) => allParts.includes(part))) fail(`--parts takes ${allParts.join(', ')}`);
 const OPENINGS = option('openings', 5);
+const LARGE_LINES = option('lines', 2_000);
 if (!ENGINES.includes('host')) console.log('The host is left out: it needs an X display (run under xvfb-run).');
 
 const pageDir = await buildHarness('e2e/fixtures/editor-harness/vite.config.ts');
@@ -227,9 +228,9 @@ async function reportFirstKeystroke(engine) {
 }
 
 async function reportLarge(engine) {
-  const large = numberedLines(largeSize, largeLines);
+  const large = numberedLines(largeSize, LARGE_LINES);
   console.log(
-    `\n${engine.name}: ${largeSize.toLocaleString('en')} characters in ${largeLines.toLocaleString('en')} lines, shown / a letter typed after it shown / longest stall in ${largeWatchMs / 1000} s`,
+    `\n${engine.name}: ${largeSize.toLocaleString('en')} characters in ${LARGE_LINES.toLocaleString('en')} lines, shown / a letter typed after it shown / longest stall in ${largeWatchMs / 1000} s`,
   );
   console.log('           editor                                  textarea                                shown ratio (goal ≤ 5)');
   for (const [name, run] of [['paste', pasting], ['opening', opening]]) {

@@ -6,8 +6,12 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
 
-export async function startHost(program) {
-  const home = mkdtempSync(join(tmpdir(), 'yanzhou-bench-home-'));
+/**
+ * `home` keeps the program's data for a later start (the caller removes it); without it the home
+ * is a temporary folder that `stop` removes.
+ */
+export async function startHost(program, { home: keptHome } = {}) {
+  const home = keptHome ?? mkdtempSync(join(tmpdir(), 'yanzhou-bench-home-'));
   const child = spawn(program, [], {
     env: {
       ...process.env,
@@ -24,6 +28,11 @@ export async function startHost(program) {
   });
   const exited = new Promise((resolve) => child.on('exit', resolve));
   const replies = new Map();
+  // A request the program can no longer answer fails instead of waiting for ever.
+  exited.then((code) => {
+    for (const settle of replies.values()) settle({ error: `${program} exited (${code})` });
+    replies.clear();
+  });
   let loads = 0;
   let onLoad = () => {};
   createInterface({ input: child.stdout }).on('line', (line) => {
@@ -56,6 +65,8 @@ export async function startHost(program) {
 
   await loaded(0);
   return {
+    /** Resolves to the program's exit code once it has ended. */
+    exited,
     /** Calls the self-contained function `fn` with `arg` in the page and returns its JSON result. */
     call: (fn, arg) => request({ eval: `return await (${fn})(${JSON.stringify(arg)});` }),
     /** Reloads the page and waits for the load. */
@@ -72,6 +83,7 @@ export async function startHost(program) {
         process.kill(-child.pid, 'SIGTERM');
       } catch {}
       await exited;
+      if (keptHome) return;
       try {
         rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
       } catch {
