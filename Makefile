@@ -40,6 +40,7 @@ bench: build
 	xvfb-run -a -s "-screen 0 1600x1200x24" node bench/startup.mjs
 	node bench/data.mjs
 	xvfb-run -a -s "-screen 0 1600x1200x24" node bench/editor.mjs
+	xvfb-run -a -s "-screen 0 1600x1200x24" node bench/appPaste.mjs
 	node bench/sync.mjs
 	node bench/bookArchive.mjs
 	node bench/shelf.mjs
