@@ -81,14 +81,7 @@ async function pasteIntoApp(home, text, tail) {
     const xid = await openNewBook(host, 'bench');
     await host.call(() => document.querySelector('[data-slate-editor]').focus());
     xdotool('type', '--delay', '30', 'top.');
-    await installMeasure(host);
-    await host.call(offerOnCopy, text);
-    xdotool('key', 'ctrl+c');
-    await host.call(armPaste, { tail, letter: 'q', watchMs });
-    xdotool('key', 'ctrl+v');
-    xdotool('type', 'q');
-    step('pasted');
-    const paste = await host.call(() => window.pasteResult);
+    const paste = await pasteAndType(host, text, tail);
     step('letter shown');
     // The autosave's ticks after the letter: the longest stall in the next two of them.
     const afterwards = await host.call(longestStallFor, 7_000);
@@ -128,13 +121,7 @@ async function textareaFloor(text, tail) {
     const xid = await host.xid();
     await host.call(mountTextarea, '');
     xdotool('windowfocus', '--sync', xid);
-    await installMeasure(host);
-    await host.call(offerOnCopy, text);
-    xdotool('key', 'ctrl+c');
-    await host.call(armPaste, { tail, letter: 'q', watchMs });
-    xdotool('key', 'ctrl+v');
-    xdotool('type', 'q');
-    const paste = await host.call(() => window.pasteResult);
+    const paste = await pasteAndType(host, text, tail);
     await host.reload();
     await host.call(mountTextarea, '');
     await installMeasure(host);
@@ -146,6 +133,18 @@ async function textareaFloor(text, tail) {
 }
 
 const installMeasure = (host) => host.call(installTextMeasure);
+
+/** Copies `text` as another program would, pastes it with Ctrl+V into the focused field and types "q"; the page's timings. */
+async function pasteAndType(host, text, tail) {
+  await installMeasure(host);
+  await host.call(offerOnCopy, text);
+  xdotool('key', 'ctrl+c');
+  await host.call(armPaste, { tail, letter: 'q', watchMs });
+  xdotool('key', 'ctrl+v');
+  xdotool('type', 'q');
+  step('pasted');
+  return host.call(() => window.pasteResult);
+}
 
 /** The longest gap between two turns of a chain of 0 ms timers over the next `ms` milliseconds. */
 function longestStallFor(ms) {

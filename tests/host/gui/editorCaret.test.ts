@@ -4,7 +4,7 @@
 // input method's commit must land there, not at the start of that block.
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import { startEditorHarnessHost, type EditorHarnessHost } from './support/editorHarnessHost.ts';
-import { xdotool } from './support/host.ts';
+import { copyAsAnotherProgram, xdotool } from './support/host.ts';
 
 let harness: EditorHarnessHost;
 
@@ -29,14 +29,7 @@ const arrivals: [string, () => Promise<void>][] = [
     'pasting 151 lines',
     async () => {
       // A real copy (whose data the test chooses) and a real paste.
-      await harness.host.eval(`
-        window.addEventListener('copy', (event) => {
-          event.clipboardData.setData('text/plain', ${JSON.stringify(long)});
-          event.preventDefault();
-          event.stopImmediatePropagation();
-        }, { capture: true, once: true });
-        return null;`);
-      await xdotool('key', 'ctrl+c');
+      await copyAsAnotherProgram(harness.host, long);
       await xdotool('key', 'ctrl+v');
     },
   ],

@@ -3,7 +3,7 @@
 // shows the chapter whole. Nothing here is timed: each step waits for what it needs, however long
 // a busy machine takes.
 import { describe, expect, it } from 'vitest';
-import { Host, isolatedHome, xdotool } from './support/host.ts';
+import { copyAsAnotherProgram, Host, isolatedHome, xdotool } from './support/host.ts';
 import { clickUntil, createAndOpenBook, editorReady, showing, until } from './support/shelf.ts';
 
 /** 2,000 lines of about 1,000 characters, each starting with its number. */
@@ -47,15 +47,7 @@ describe('a 2,000,000-character paste in the host', () => {
       await until(host, `return ${textInEditor}.endsWith('top.');`);
       // The editor indents an empty chapter when it takes the focus: the text so far is its own.
       const expected = `${await host.eval<string>(`return ${textInEditor};`)}${pasted}QRS`;
-      // What another program put on the clipboard: the page offers it at the next copy.
-      await host.eval(`
-        window.addEventListener('copy', (event) => {
-          event.clipboardData.setData('text/plain', ${JSON.stringify(pasted)});
-          event.preventDefault();
-          event.stopImmediatePropagation();
-        }, { capture: true, once: true });
-        return null;`);
-      await xdotool('key', 'ctrl+c');
+      await copyAsAnotherProgram(host, pasted);
       await xdotool('key', 'ctrl+v');
       await xdotool('type', '--delay', '20', 'QRS');
       await until(host, `return ${textInEditor}.endsWith(${JSON.stringify(pasted.slice(-20) + 'QRS')});`, 1_200_000);

@@ -245,3 +245,18 @@ export async function waitFor<T>(check: () => T | Promise<T>, what: string, time
     await sleep(50);
   }
 }
+
+/**
+ * Copies `text` with a real Ctrl+C, as if another program had put it on the clipboard: the page's
+ * next copy offers it instead of the selection. A real Ctrl+V then pastes it.
+ */
+export async function copyAsAnotherProgram(host: Host, text: string): Promise<void> {
+  await host.eval(`
+    window.addEventListener('copy', (event) => {
+      event.clipboardData.setData('text/plain', ${JSON.stringify(text)});
+      event.preventDefault();
+      event.stopImmediatePropagation();
+    }, { capture: true, once: true });
+    return null;`);
+  await xdotool('key', 'ctrl+c');
+}
