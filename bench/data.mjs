@@ -9,9 +9,12 @@
 //               of its length; then a one-character edit of a 10,000-character chapter among 100 such
 //               chapters. For each, the save's time and the longest main-thread task from the save
 //               through the write to storage. Goal: no task over 50 ms.
+//   large       saving a chapter of BIG_MIB MiB (in UTF-8; the most a chapter may hold) with its
+//               backup and storing it; the longest main-thread task beside the floor, the same text
+//               put straight into IndexedDB. Goal: no task over 100 ms.
 //   delete      the permanent delete of a book of 2,000 chapters.
 //
-//   node bench/data.mjs [--chapters 1000] [--backups 30] [--text 4000] [--runs 3]
+//   node bench/data.mjs [--chapters 1000] [--backups 30] [--text 4000] [--runs 3] [--big-mib 16]
 // Builds the data-store test page (e2e/fixtures/data-harness) first.
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -22,6 +25,7 @@ const CHAPTERS = option('chapters', 1000);
 const BACKUPS = option('backups', 30);
 const TEXT = option('text', 4000);
 const RUNS = option('runs', 3);
+const BIG_MIB = option('big-mib', 16);
 
 const { url, server } = await serveHarness('e2e/fixtures/data-harness/vite.config.ts');
 
@@ -224,7 +228,64 @@ try {
         `write to storage ${ms(stored).padStart(6)}, longest task ${task(storeLongest)}`,
     );
 
-  // 4. Permanent delete of a book of 2,000 chapters.
+  // 4. Storing a chapter of the largest size a chapter may have, beside putting the same text
+  // straight into IndexedDB in the same page.
+  context = await launch();
+  page = await openPage(context);
+  const big = await page.evaluate(async (mib) => {
+    const { DBManager, saveBookWithFirstChapter, saveChapterContent } = window.data;
+    DBManager.init('bench-big');
+    const { chapterId } = await saveBookWithFirstChapter('巨章');
+    await DBManager.flush();
+    // Prose of ideographs, a comma now and then and a line break every 60 characters: 3 bytes
+    // a character in UTF-8.
+    const line = Array.from({ length: 60 }, (_, i) => (i % 12 === 11 ? '，' : String.fromCharCode(0x4e00 + ((i * 37) % 20000)))).join('');
+    const text = line.concat('\n').repeat(Math.ceil((mib * 1024 * 1024) / 3 / 61)).slice(0, Math.floor((mib * 1024 * 1024) / 3));
+    // Made whole now (a repeated text is built lazily), and in a task before the measured ones.
+    text.indexOf('\0');
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    const longestTaskOf = async (work) => {
+      let longest = 0;
+      const observer = new PerformanceObserver((list) => {
+        for (const entry of list.getEntries()) longest = Math.max(longest, entry.duration);
+      });
+      observer.observe({ type: 'longtask' });
+      const started = performance.now();
+      await work();
+      const took = performance.now() - started;
+      // Long tasks are reported after they end.
+      await new Promise((resolve) => setTimeout(resolve, 100));
+      observer.disconnect();
+      return { took, longest };
+    };
+    const stored = await longestTaskOf(async () => {
+      await saveChapterContent({ id: chapterId, content: text });
+      await DBManager.flush();
+    });
+    const floor = await longestTaskOf(
+      () =>
+        new Promise((resolve, reject) => {
+          const opening = indexedDB.open('bench-big-floor', 1);
+          opening.onupgradeneeded = () => opening.result.createObjectStore('texts');
+          opening.onerror = () => reject(opening.error);
+          opening.onsuccess = () => {
+            const tx = opening.result.transaction('texts', 'readwrite');
+            tx.objectStore('texts').put(text, 'chapter');
+            tx.oncomplete = () => resolve(opening.result.close());
+            tx.onabort = () => reject(tx.error);
+          };
+        }),
+    );
+    return { characters: text.length, stored, floor };
+  }, BIG_MIB);
+  await context.close();
+  console.log(
+    `a chapter of ${BIG_MIB} MiB (${big.characters.toLocaleString('en')} characters) saved with its backup and stored: ` +
+      `${ms(big.stored.took)}, longest task ${task(big.stored.longest)} (goal: none over 100 ms)`,
+  );
+  console.log(`  floor, the text put straight into IndexedDB: ${ms(big.floor.took)}, longest task ${task(big.floor.longest)}`);
+
+  // 5. Permanent delete of a book of 2,000 chapters.
   context = await launch();
   page = await openPage(context);
   const deleted = await page.evaluate(async () => {

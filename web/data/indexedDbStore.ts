@@ -5,13 +5,17 @@
 //
 // Opening reads every table but the chapter texts and backups; those are read afterwards
 // (`loadTextTables`), a chunk per task, while the first screen is already up. Until then the
-// database must not touch them: a save that rewrote everything from memory would delete them.
+// database must not write them: a save that rewrote everything from memory would delete them.
+// A read of some chapters' rows need not wait for all of them: `readChapters` reads the chunks
+// that hold those chapters first.
 import type { AppSchema } from '@nozbe/watermelondb';
 import Loki from 'lokijs';
 import type { IdbChunkStore, PutInChunksResult } from 'lokijs/src/incremental-indexeddb-adapter';
 import { asError } from './databaseStatus';
-import { assembleRows, assembleStoredDatabase, chunkRows, type StoredLoki, type StoredRecord, type StoredRow } from './storedDatabase';
-import { TEXT_TABLES, TextChunkIndexedDBAdapter } from './textChunks';
+import { CHAPTER_CHUNKS, CHAPTER_COLUMN, chapterChunksOf, storedChapterChunks, type ChapterChunks } from './chapterChunks';
+import { assembleRows, assembleStoredDatabase, StoredChunks, type StoredLoki, type StoredRecord, type StoredRow } from './storedDatabase';
+import { TEXT_TABLES } from './textChunks';
+import { OutOfLineTextAdapter } from './textPieces';
 
 /** The one object store of LokiJS's incremental IndexedDB store. */
 const STORE = 'LokiIncrementalData';
@@ -65,8 +69,21 @@ function rangesBesideTexts(): IDBKeyRange[] {
   return ranges;
 }
 
-/** The chunk number of a data chunk's key. */
+/** The chunk number of a data chunk's key, or of one of its pieces. */
 const chunkNumber = (key: IDBValidKey) => Number(String(key).split('.')[2]);
+
+/** The records of one data chunk: the chunk and the pieces of its texts. */
+const chunkRecords = (table: string, chunk: number) => IDBKeyRange.bound(`${table}.chunk.${chunk}`, `${table}.chunk.${chunk}.\uffff`);
+
+/** How far a text table has been read. */
+interface TextTableReading {
+  /** Its chapters' chunks as last stored; null when the table was stored without them. */
+  chapters: ChapterChunks | null;
+  /** Chunks read ahead of the rest for a chapter, each resolving to whether its rows went in. */
+  early: Map<number, Promise<boolean>>;
+  /** Whether every row is in. */
+  done: boolean;
+}
 
 /** What LokiJS keeps of a table in memory, as far as loading rows into it goes. */
 interface LoadedCollection {
@@ -85,10 +102,11 @@ export interface LoadedLoki {
   saveDatabase(callback: (error?: unknown) => void): void;
 }
 
-/** Puts `rows` into a table that was opened without them. */
-function putRows(collection: LoadedCollection, rows: StoredRow[]): void {
-  // Writes to the table wait for its rows, so it holds nothing yet; should it, keep both in order.
-  collection.data = collection.data.length ? [...rows, ...collection.data].sort((a, b) => a.$loki - b.$loki) : rows;
+/** Puts `rows` into a table that was opened without them, in place of those of the chunks `replaced`. */
+function putRows(collection: LoadedCollection, rows: StoredRow[], replaced: ReadonlySet<number> = new Set(), chunkSize = 0): void {
+  // Writes to the table wait for its rows, so it holds nothing else yet; should it, keep both in order.
+  const kept = replaced.size ? collection.data.filter((row) => !replaced.has(Math.floor(row.$loki / chunkSize))) : collection.data;
+  collection.data = kept.length ? [...rows, ...kept].sort((a, b) => a.$loki - b.$loki) : rows;
   collection.maxId = Math.max(collection.maxId, rows.at(-1)?.$loki ?? 0);
   collection.idIndex = null;
   collection.ensureId();
@@ -126,11 +144,16 @@ async function keepAside(dbName: string, records: StoredRecord[]): Promise<strin
   return name;
 }
 
-export class IndexedDbStore extends TextChunkIndexedDBAdapter {
+export class IndexedDbStore extends OutOfLineTextAdapter {
   /** Whether the last load found nothing stored: only then may WatermelonDB start the database afresh. */
   private storedNothing = false;
   /** What the load read before the texts, kept until they are read: a damaged text chunk keeps it aside with them. */
   private readBeforeTexts: StoredRecord[] | null = null;
+  /** The text tables being read after opening. */
+  private readonly reading = new Map<string, TextTableReading>();
+  /** The opened database, once the text tables are being read into it. */
+  private readonly opened: Promise<LoadedLoki>;
+  private open: (loki: LoadedLoki) => void = () => undefined;
 
   /** `onRepaired` hears of a damaged database that was opened, and where its original was kept. */
   constructor(
@@ -138,6 +161,7 @@ export class IndexedDbStore extends TextChunkIndexedDBAdapter {
     private readonly onRepaired: (keptAs: string, damaged: string[]) => void,
   ) {
     super();
+    this.opened = new Promise((resolve) => (this.open = resolve));
   }
 
   override loadDatabase(dbName: string, callback: (result: unknown) => void): void {
@@ -174,7 +198,47 @@ export class IndexedDbStore extends TextChunkIndexedDBAdapter {
    */
   override _putInChunks(store: IdbChunkStore, loki: Loki, incremental: boolean, ...rest: unknown[]): PutInChunksResult {
     if (!incremental && this.textsPending) throw new Error('The chapter texts are not read yet; the database is not written whole');
+    // A text table's settings go with its chapters' chunks, listed from the whole table.
+    for (const collection of (loki as unknown as { collections: (LoadedCollection & { name: string })[] }).collections) {
+      const column = CHAPTER_COLUMN[collection.name];
+      const written = collection.dirty || collection.dirtyIds.length > 0 || !incremental;
+      if (column && written && this.reading.get(collection.name)?.done !== false) {
+        Object.assign(collection, { [CHAPTER_CHUNKS]: chapterChunksOf(collection.data, column, this.chunkSize) });
+      }
+    }
     return super._putInChunks(store, loki, incremental, ...rest);
+  }
+
+  /**
+   * Reads the rows of `chapters` in the text table `table` into the opened database ahead of the
+   * rest of the table; resolves to whether they are all in (false when the table was stored
+   * without its chapters' chunks, or one of them is damaged: then they come with the whole table).
+   */
+  async readChapters(table: string, chapters: readonly string[]): Promise<boolean> {
+    const reading = this.reading.get(table);
+    if (!reading?.chapters) return false;
+    const loki = await this.opened;
+    const chunks = new Set(chapters.flatMap((chapter) => reading.chapters![chapter] ?? []));
+    const read = await Promise.all([...chunks].map((chunk) => this.readChunkEarly(loki, table, chunk, reading)));
+    return reading.done || read.every(Boolean);
+  }
+
+  private readChunkEarly(loki: LoadedLoki, table: string, chunk: number, reading: TextTableReading): Promise<boolean> {
+    let read = reading.early.get(chunk);
+    if (!read) {
+      read = (async () => {
+        const stored = new StoredChunks();
+        await eachRecord(this.idb!, chunkRecords(table, chunk), ({ key, value }) => stored.add(key, value));
+        const damaged: string[] = [];
+        const rows = assembleRows(table, stored.of(table, damaged));
+        if (damaged.length > 0 || rows.damaged.length > 0) return false;
+        // Once the whole table is in, these rows are in with it.
+        if (!reading.done) putRows(loki.getCollection(table) as LoadedCollection, rows.data);
+        return true;
+      })();
+      reading.early.set(chunk, read);
+    }
+    return read;
   }
 
   private async load(dbName: string): Promise<StoredLoki | null> {
@@ -185,6 +249,10 @@ export class IndexedDbStore extends TextChunkIndexedDBAdapter {
     if (first.loki && first.damaged.length === 0) {
       this.storedNothing = false;
       this.readBeforeTexts = besideTexts;
+      for (const table of TEXT_TABLES) {
+        const metadata = first.loki.collections.find((collection) => collection.name === table);
+        this.reading.set(table, { chapters: storedChapterChunks(metadata), early: new Map(), done: false });
+      }
       this.rememberVersions(first.loki);
       return first.loki;
     }
@@ -211,26 +279,34 @@ export class IndexedDbStore extends TextChunkIndexedDBAdapter {
     const before = this.readBeforeTexts;
     if (!before || !this.idb) return;
     const idb = this.idb;
+    this.open(loki);
     let keptAs: string | null = null;
     const damaged: string[] = [];
     for (const table of TEXT_TABLES) {
-      const chunks = new Map<number, unknown[] | null>();
+      const stored = new StoredChunks();
       // Parsed as they arrive, a chunk per task; only the parsed rows are kept.
-      await eachRecord(idb, chunkKeys(table), ({ key, value }) => chunks.set(chunkNumber(key), chunkRows(value)));
-      const rows = assembleRows(table, chunks);
+      await eachRecord(idb, chunkKeys(table), ({ key, value }) => stored.add(key, value));
+      const damagedHere: string[] = [];
+      const rows = assembleRows(table, stored.of(table, damagedHere));
+      damagedHere.push(...rows.damaged);
       // No text table has been written yet when the first damage is found, so reading the
       // texts again gives what was stored.
-      if (rows.damaged.length > 0) keptAs ??= await keepAside(dbName, [...before, ...(await this.textRecords(idb))]);
+      if (damagedHere.length > 0) keptAs ??= await keepAside(dbName, [...before, ...(await this.textRecords(idb))]);
       const collection = loki.getCollection(table) as LoadedCollection;
-      putRows(collection, rows.data);
-      if (rows.damaged.length > 0) {
-        for (const key of rows.damaged) collection.dirtyIds.push(chunkNumber(key) * this.chunkSize);
+      const reading = this.reading.get(table)!;
+      reading.done = true;
+      putRows(collection, rows.data, new Set(reading.early.keys()), this.chunkSize);
+      if (damagedHere.length > 0) {
+        for (const key of damagedHere) collection.dirtyIds.push(chunkNumber(key) * this.chunkSize);
         collection.dirty = true;
-        damaged.push(...rows.damaged);
+        damaged.push(...damagedHere);
         await new Promise<void>((resolve, reject) => loki.saveDatabase((error) => (error ? reject(asError(error)) : resolve())));
+      } else if (!reading.chapters) {
+        // Stored without its chapters' chunks: the next save writes them with its settings.
+        collection.dirty = true;
       }
       if (table === TEXT_TABLES.at(-1)) this.readBeforeTexts = null;
-      if (keptAs && rows.damaged.length > 0) this.onRepaired(keptAs, damaged);
+      if (keptAs && damagedHere.length > 0) this.onRepaired(keptAs, damaged);
       onTableRead(table);
     }
   }

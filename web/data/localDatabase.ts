@@ -6,6 +6,7 @@
 import { Database } from '@nozbe/watermelondb';
 import LokiJSAdapterExport from '@nozbe/watermelondb/adapters/lokijs';
 import Loki from 'lokijs';
+import { chaptersAsked } from './chapterChunks';
 import { asError, DatabaseHealth, reportDatabaseStatus, statusAfterWrite } from './databaseStatus';
 import { IndexedDbStore } from './indexedDbStore';
 import { modelClasses } from './models';
@@ -51,6 +52,9 @@ interface SerializedQuery {
   table: string;
   associations?: { from: string; to: string }[];
 }
+
+/** Adapter calls that only read. */
+const READS = new Set(['find', 'query', 'queryIds', 'unsafeQueryRaw', 'count', 'getDeletedRecords']);
 
 /** The text tables an adapter call reads or writes; calls it does not know count as touching them all. */
 function textTablesOf(type: string, payload: unknown[]): readonly string[] {
@@ -160,18 +164,35 @@ export class LocalDatabase {
    * Holds back every adapter call that reads or writes a chapter text or backup until the text
    * tables it touches have been read (the returned function is told of each): they are read after
    * the rest of the database, and until then a query would miss rows and a write could store a
-   * table without them. Other calls go on, so the first screen does not wait for the texts.
+   * table without them. Other calls go on, so the first screen does not wait for the texts; so
+   * does a read of some chapters' rows once those are in (the store reads them first), unless a
+   * write to that table came before it.
    */
   private holdTextTables(): (table: string) => void {
     const dispatcher = (this.adapter as unknown as { _dispatcher: Dispatcher })._dispatcher;
     const call = dispatcher.call.bind(dispatcher);
     const unread = new Set(TEXT_TABLES);
-    let held: { tables: readonly string[]; run: () => void }[] = [];
+    type Held = { tables: readonly string[]; reads: boolean; run: () => void };
+    let held: Held[] = [];
     const waits = (tables: readonly string[]) => tables.some((table) => unread.has(table));
     dispatcher.call = (type, payload = [], ...rest) => {
       const tables = unread.size > 0 ? textTablesOf(type, payload) : [];
-      if (waits(tables)) held.push({ tables, run: () => call(type, payload, ...rest) });
-      else call(type, payload, ...rest);
+      if (!waits(tables)) return call(type, payload, ...rest);
+      const asked = chaptersAsked(type, payload);
+      const afterWrite = held.some((earlier) => !earlier.reads && earlier.tables.some((table) => tables.includes(table)));
+      const entry: Held = { tables, reads: READS.has(type), run: () => call(type, payload, ...rest) };
+      held.push(entry);
+      if (!asked || afterWrite || !this.indexedDb) return;
+      this.indexedDb.readChapters(asked.table, asked.chapters).then(
+        (ready) => {
+          const at = held.indexOf(entry);
+          if (!ready || at < 0) return;
+          held.splice(at, 1);
+          entry.run();
+        },
+        // It waits for the whole table then.
+        () => undefined,
+      );
     };
     return (table) => {
       unread.delete(table);

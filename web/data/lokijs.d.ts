@@ -35,6 +35,8 @@ declare module 'lokijs/src/incremental-indexeddb-adapter' {
   export default class IncrementalIndexedDBAdapter {
     constructor(options?: Record<string, unknown>);
     mode: 'incremental';
+    /** The constructor's options; `serializeChunk(table, rows)` turns a chunk's rows into what is stored as JSON. */
+    options: { serializeChunk?: (table: string, rows: import('lokijs').LokiRow[]) => unknown; [option: string]: unknown };
     idb: IDBDatabase | null;
     loadDatabase(dbName: string, callback: (result: unknown) => void): void;
     saveDatabase(dbName: string, getLokiCopy: () => unknown, callback: (error?: unknown) => void): void;
@@ -46,6 +48,8 @@ declare module 'lokijs/src/incremental-indexeddb-adapter' {
     /** The version ids of the "loki" and "<table>.metadata" records this object wrote last. */
     _prevLokiVersionId: string | null;
     _prevCollectionVersionIds: Record<string, string | null>;
+    /** The rows of `collection` in stored chunk `chunk`. */
+    _getChunk(collection: object, chunk: number): import('lokijs').LokiRow[];
     _initializeIDB(dbName: string, onError: (error: unknown) => void, onSuccess: () => void): void;
     _putInChunks(store: IdbChunkStore, ...rest: unknown[]): PutInChunksResult;
   }

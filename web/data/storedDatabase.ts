@@ -9,6 +9,7 @@
 // which records were damaged so that the caller can keep the original aside before repairing it.
 import type { AppSchema } from '@nozbe/watermelondb';
 import Loki from 'lokijs';
+import { chunkKeyParts, withTextsInLine } from './textPieces';
 
 export interface StoredRecord {
   key: IDBValidKey;
@@ -129,9 +130,58 @@ export function assembleRows(name: string, chunks: Map<number, unknown[] | null>
 }
 
 /** Rows of a stored chunk, or null when it is not a list of rows. */
-export function chunkRows(value: unknown): unknown[] | null {
+function chunkRows(value: unknown): unknown[] | null {
   const parsed = parse(value);
   return Array.isArray(parsed) ? parsed : null;
+}
+
+/**
+ * The data chunks of tables as their records arrive: each chunk's rows (null for a chunk that is
+ * not a list of rows) and the pieces of its texts stored out of line.
+ */
+export class StoredChunks {
+  private readonly rows = new Map<string, Map<number, unknown[] | null>>();
+  private readonly pieces = new Map<string, Map<number, Map<number, unknown>>>();
+
+  /** Takes the record when it is a data chunk or a piece of one; says whether it was. */
+  add(key: IDBValidKey, value: unknown): boolean {
+    const parts = chunkKeyParts(key);
+    if (!parts) return false;
+    const { table, chunk, piece } = parts;
+    if (piece === null) {
+      if (!this.rows.has(table)) this.rows.set(table, new Map());
+      this.rows.get(table)!.set(chunk, chunkRows(value));
+    } else {
+      if (!this.pieces.has(table)) this.pieces.set(table, new Map());
+      const ofTable = this.pieces.get(table)!;
+      if (!ofTable.has(chunk)) ofTable.set(chunk, new Map());
+      ofTable.get(chunk)!.set(piece, value);
+    }
+    return true;
+  }
+
+  tables(): string[] {
+    return [...new Set([...this.rows.keys(), ...this.pieces.keys()])];
+  }
+
+  /**
+   * The rows of `table`'s chunks with their texts back in line; a row missing a piece is invalid.
+   * Pieces that no row claims are added to `damaged`.
+   */
+  of(table: string, damaged: string[]): Map<number, unknown[] | null> {
+    const pieces = this.pieces.get(table) ?? new Map<number, Map<number, unknown>>();
+    const chunks = new Map<number, unknown[] | null>();
+    for (const [chunk, rows] of this.rows.get(table) ?? []) {
+      const inLine = withTextsInLine(rows ?? [], pieces.get(chunk) ?? new Map());
+      chunks.set(chunk, rows && inLine.rows);
+      const unused = rows ? inLine.unused : [...(pieces.get(chunk)?.keys() ?? [])];
+      damaged.push(...unused.map((piece) => `${table}.chunk.${chunk}.${piece}`));
+    }
+    for (const [chunk, orphans] of pieces) {
+      if (!chunks.has(chunk)) damaged.push(...[...orphans.keys()].map((piece) => `${table}.chunk.${chunk}.${piece}`));
+    }
+    return chunks;
+  }
 }
 
 export function assembleStoredDatabase(dbName: string, records: StoredRecord[], schema: AppSchema): AssembledDatabase {
@@ -139,20 +189,17 @@ export function assembleStoredDatabase(dbName: string, records: StoredRecord[], 
   const damaged: string[] = [];
   let stub: StoredLoki | null = null;
   const metadata = new Map<string, StoredCollection | null>();
-  /** Rows by table and chunk number; null for a chunk that is not a list of rows. */
-  const chunks = new Map<string, Map<number, unknown[] | null>>();
+  const chunks = new StoredChunks();
 
   for (const { key, value } of records) {
-    const parsed = parse(value);
+    // Data chunks are parsed by their own kind.
+    const parsed = chunkKeyParts(key) ? undefined : parse(value);
     const parts = String(key).split('.');
     if (key === 'loki' && isObject(parsed) && Array.isArray(parsed.collections)) {
       stub = parsed as StoredLoki;
     } else if (parts.length === 2 && parts[1] === 'metadata') {
       metadata.set(parts[0], isObject(parsed) && parsed.name === parts[0] ? (parsed as StoredCollection) : null);
-    } else if (parts.length === 3 && parts[1] === 'chunk' && /^\d+$/.test(parts[2])) {
-      if (!chunks.has(parts[0])) chunks.set(parts[0], new Map());
-      chunks.get(parts[0])!.set(Number(parts[2]), Array.isArray(parsed) ? parsed : null);
-    } else {
+    } else if (!chunks.add(key, value)) {
       damaged.push(String(key));
     }
   }
@@ -162,7 +209,7 @@ export function assembleStoredDatabase(dbName: string, records: StoredRecord[], 
   }
 
   const listed = stub.collections.filter(isObject).map((collection) => String(collection.name));
-  const names = [...new Set([...listed, ...metadata.keys(), ...chunks.keys(), ...Object.keys(schema.tables), LOCAL_STORAGE])];
+  const names = [...new Set([...listed, ...metadata.keys(), ...chunks.tables(), ...Object.keys(schema.tables), LOCAL_STORAGE])];
   const collections = names.map((name) => {
     let damagedHere = false;
     let collection = metadata.get(name);
@@ -172,7 +219,7 @@ export function assembleStoredDatabase(dbName: string, records: StoredRecord[], 
       collection = emptyLoki(dbName, [[name, collectionOptions(name, schema)]]).collections[0];
     }
     const storedMaxId = typeof collection.maxId === 'number' ? collection.maxId : 0;
-    const rows = assembleRows(name, chunks.get(name) ?? new Map());
+    const rows = assembleRows(name, chunks.of(name, damaged));
     const data = rows.data;
     if (rows.damaged.length > 0) {
       damaged.push(...rows.damaged);
