@@ -55,6 +55,12 @@ function open(records: StoredRecord[]) {
   };
 }
 
+/** Stores the name of row `index` of a book chunk out of line, in `pieces` (a missing one left out). */
+const nameOutOfLine = (chunk: number, index: number, pieces: (string | undefined)[]) => (records: Records) => [
+  ...changing(`t_book.chunk.${chunk}`, editRows((rows) => void (rows[index]!.name = { pieces: pieces.length } as unknown as string)))(records),
+  ...pieces.flatMap((value, i) => (value === undefined ? [] : [{ key: `t_book.chunk.${chunk}.${i}`, value }])),
+];
+
 const ids = (from: number, to: number) => Array.from({ length: to - from }, (_, i) => `b${from + i}`);
 
 describe('assembleStoredDatabase', () => {
@@ -80,6 +86,9 @@ describe('assembleStoredDatabase', () => {
     ['the database record lost', without('loki'), ['loki'], ids(0, 150), 75],
     ['a table record lost', without('t_book.metadata'), ['t_book.metadata'], ids(0, 150), 75],
     ['the schema version lost', without('local_storage.chunk.0'), ['local_storage._loki_schema_version'], ids(0, 150), 75],
+    ['a name stored out of line', nameOutOfLine(1, 20, ['书', '12', '0']), [], ids(0, 150), 75],
+    ['a piece of a name lost', nameOutOfLine(0, 5, ['书', undefined]), ['t_book.chunk.0'], ids(0, 150).filter((id) => id !== 'b5'), 75],
+    ['a piece that no row claims', (records) => [...records, { key: 't_book.chunk.1.0', value: '书' }], ['t_book.chunk.1.0'], ids(0, 150), 75],
     ['a record of no known kind', (records) => [...records, { key: 'stray', value: 'x' }, { key: 't_book.chunk.7', value: '{}' }], ['stray', 't_book.chunk.7'], ids(0, 150), 75],
   ])('%s', (_, damage, damaged, bookIds, created) => {
     const read = open(damage(storedRecords()));
