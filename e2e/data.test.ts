@@ -343,6 +343,165 @@ describe('the local database in Chromium', () => {
     expect(after[0].content).toBe(before[0].content);
   });
 
+  it('stores a chapter of 16 MiB a piece at a time, and reads it back whole with its backup', async () => {
+    const profile = await makeUserDataDir();
+    let page = await open(profile);
+    const saved = await page.evaluate(async () => {
+      const { DBManager, saveBookWithFirstChapter, saveChapterContent } = window.data;
+      DBManager.init('u1');
+      const { chapterId } = await saveBookWithFirstChapter('巨章');
+      await DBManager.flush();
+      // 16 MiB of Chinese in UTF-8, in lines of 60 characters.
+      const line = Array.from({ length: 60 }, (_, i) => String.fromCharCode(0x4e00 + ((i * 37) % 20000))).join('') + '\n';
+      const text = line.repeat(Math.ceil((16 * 1024 * 1024) / 3 / 61)).slice(0, Math.floor((16 * 1024 * 1024) / 3));
+      // The characters handed to IndexedDB in each step: a step ends where the page gets its turn.
+      const steps: number[] = [];
+      let inStep = false;
+      const put = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function (value: { value?: unknown }, key?: IDBValidKey) {
+        if (!inStep) {
+          inStep = true;
+          steps.push(0);
+          queueMicrotask(() => (inStep = false));
+        }
+        steps[steps.length - 1] += String(value?.value ?? '').length;
+        return put.call(this, value, key);
+      };
+      try {
+        await saveChapterContent({ id: chapterId, content: text });
+        await DBManager.flush();
+      } finally {
+        IDBObjectStore.prototype.put = put;
+      }
+      return { chapterId, length: text.length, steps };
+    });
+    const piece = 256 * 1024;
+    // The text and its backup, a piece per step, and no step taking more than a piece and the
+    // records around it.
+    expect(saved.steps.filter((characters) => characters >= piece / 2).length).toBeGreaterThanOrEqual(2 * Math.floor(saved.length / piece));
+    expect(Math.max(...saved.steps)).toBeLessThan(piece + 10_000);
+
+    await closeAll();
+    page = await open(profile);
+    const read = await page.evaluate(async ({ chapterId, length }) => {
+      const { DBManager, ContentRepository, BackupRepository } = window.data;
+      DBManager.init('u1');
+      const line = Array.from({ length: 60 }, (_, i) => String.fromCharCode(0x4e00 + ((i * 37) % 20000))).join('') + '\n';
+      const text = line.repeat(Math.ceil(length / 61)).slice(0, length);
+      const content = (await ContentRepository.findContentById(chapterId))?.content;
+      const backups = await BackupRepository.findBackupsByRecordId(chapterId);
+      return { content: content === text, backups: backups.map((backup) => backup.content === text || backup.content) };
+    }, saved);
+    expect(read).toEqual({ content: true, backups: [true] });
+  });
+
+  it('answers a chapter’s text and backups before the rest of the backups are read, once the chapters’ chunks are stored', async () => {
+    const profile = await makeUserDataDir();
+    let page = await open(profile);
+    // Six chapters with 10 backups of 5,000 characters each: the backups fill several stored chunks.
+    const ids = await page.evaluate(async () => {
+      const { DBManager, saveBookWithFirstChapter, ChapterRepository, ContentRepository, BackupRepository } = window.data;
+      DBManager.init('u1');
+      const { volumeId, chapterId } = await saveBookWithFirstChapter('书');
+      const ids = [chapterId];
+      for (let n = 1; n < 6; n++) ids.push(await ChapterRepository.saveChapter({ name: `第${n}章`, parentId: volumeId }));
+      for (const [c, id] of ids.entries()) {
+        for (let n = 0; n < 10; n++) {
+          await BackupRepository.saveBackupAndCleanup({ recordId: id, content: `${c}-${n}`.padEnd(5_000, '字') });
+        }
+        await ContentRepository.saveContent({ id, content: `第${c}章的正文` });
+      }
+      await DBManager.flush();
+      return ids;
+    });
+    const chunks = await records(page, 'quarn_db_u1').then((all) => all.filter(({ key }) => key.startsWith('t_backup.chunk.')).length);
+    expect(chunks).toBeGreaterThan(2);
+    // As an earlier version stored them: without the list of each chapter's chunks.
+    const textSettings = (all: StoredRecord[]) => all.filter(({ key }) => key === 't_content.metadata' || key === 't_backup.metadata');
+    const lists = (all: StoredRecord[]) => textSettings(all).filter(({ value }) => 'chapterChunks' in JSON.parse(value)).length;
+    const metadata = textSettings(await records(page, 'quarn_db_u1'));
+    expect(lists(metadata)).toBe(2);
+    await damage(
+      page,
+      'quarn_db_u1',
+      metadata.map(({ key, value }) => {
+        const { chapterChunks: _, ...settings } = JSON.parse(value);
+        return [key, JSON.stringify(settings)];
+      }),
+    );
+
+    /**
+     * Opens the database with the reading of the whole backup table held back, and asks for the
+     * last chapter's text and backups; the reading is let go once they are answered, or (when
+     * `untilAnswered` is false) once the texts are read.
+     */
+    const openHeld = (untilAnswered: boolean) =>
+      page.evaluate(async ({ ids, untilAnswered }) => {
+        const { DBManager, BackupRepository, ContentRepository } = window.data;
+        let release!: () => void;
+        const released = new Promise<void>((resolve) => (release = resolve));
+        const openCursor = IDBObjectStore.prototype.openCursor;
+        IDBObjectStore.prototype.openCursor = function (range?: IDBValidKey | IDBKeyRange | null, direction?: IDBCursorDirection) {
+          if (!(range instanceof IDBKeyRange) || range.lower !== 't_backup.chunk.') return openCursor.call(this, range, direction);
+          // The reading starts in a transaction of its own once released.
+          const { db } = this.transaction;
+          const name = this.name;
+          const handlers: { onsuccess?: IDBRequest['onsuccess']; onerror?: IDBRequest['onerror'] } = {};
+          let real: IDBRequest<IDBCursorWithValue | null> | null = null;
+          void released.then(() => {
+            real = openCursor.call(db.transaction(name).objectStore(name), range, direction);
+            real.onsuccess = (event) => handlers.onsuccess?.call(real!, event);
+            real.onerror = (event) => handlers.onerror?.call(real!, event);
+          });
+          return {
+            set onsuccess(handler: IDBRequest['onsuccess']) {
+              handlers.onsuccess = handler;
+            },
+            set onerror(handler: IDBRequest['onerror']) {
+              handlers.onerror = handler;
+            },
+            get result() {
+              return real!.result;
+            },
+            get error() {
+              return real!.error;
+            },
+          } as unknown as IDBRequest<IDBCursorWithValue | null>;
+        };
+        DBManager.init('u1');
+        const inMemory = () =>
+          (DBManager.database.adapter as unknown as { underlyingAdapter: { _driver: { loki: Loki } } }).underlyingAdapter._driver.loki
+            .getCollection('t_backup')!.data.length;
+        const id = ids.at(-1)!;
+        const answered: { text?: string | null; newest?: string | null; backups: number; inMemory: number }[] = [];
+        const asked = Promise.all([ContentRepository.findContentById(id), BackupRepository.findLastBackupByRecordId(id), BackupRepository.findBackupsByRecordId(id)]).then(
+          ([text, [newest], backups]) => answered.push({ text: text?.content, newest: newest?.content, backups: backups.length, inMemory: inMemory() }),
+        );
+        await (untilAnswered ? asked : ContentRepository.findContentsByIds(ids));
+        release();
+        await asked;
+        IDBObjectStore.prototype.openCursor = openCursor;
+        const all = (await BackupRepository.findBackupsByRecordIds(ids)).length;
+        await DBManager.flush();
+        return { ...answered[0], all };
+      }, { ids, untilAnswered });
+
+    await page.reload();
+    await page.waitForFunction(() => 'data' in window);
+    // Stored without the lists, the backups are answered once they are all read.
+    // Each chapter's text was saved after its backups, and became its newest backup.
+    const expected = { text: '第5章的正文', newest: '第5章的正文', backups: 11, all: 66 };
+    expect(await openHeld(false)).toEqual({ ...expected, inMemory: 66 });
+    // Reading them whole stored the lists again.
+    await expect.poll(async () => lists(await records(page, 'quarn_db_u1'))).toBe(2);
+
+    await closeAll();
+    page = await open(profile);
+    const early = await openHeld(true);
+    expect(early).toEqual({ ...expected, inMemory: early.inMemory });
+    expect(early.inMemory).toBeLessThan(66);
+  });
+
   describe('a damaged stored database', () => {
     const textChunk = (stored: StoredRecord[], text: string) =>
       stored.find((record) => record.key.startsWith('t_content.') && record.value.includes(text))!;

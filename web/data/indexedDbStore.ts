@@ -151,7 +151,7 @@ export class IndexedDbStore extends OutOfLineTextAdapter {
   private readBeforeTexts: StoredRecord[] | null = null;
   /** The text tables being read after opening. */
   private readonly reading = new Map<string, TextTableReading>();
-  /** The opened database, once the text tables are being read into it. */
+  /** The opened database, once the text tables are being read into it (never, when they were read with the rest). */
   private readonly opened: Promise<LoadedLoki>;
   private open: (loki: LoadedLoki) => void = () => undefined;
 
@@ -215,9 +215,10 @@ export class IndexedDbStore extends OutOfLineTextAdapter {
    * without its chapters' chunks, or one of them is damaged: then they come with the whole table).
    */
   async readChapters(table: string, chapters: readonly string[]): Promise<boolean> {
+    // Asked for as soon as the database is asked for anything; the tables' lists are known once it has opened.
+    const loki = await this.opened;
     const reading = this.reading.get(table);
     if (!reading?.chapters) return false;
-    const loki = await this.opened;
     const chunks = new Set(chapters.flatMap((chapter) => reading.chapters![chapter] ?? []));
     const read = await Promise.all([...chunks].map((chunk) => this.readChunkEarly(loki, table, chunk, reading)));
     return reading.done || read.every(Boolean);
