@@ -4,6 +4,9 @@
 //   cold open   a fresh page opens a database of CHAPTERS chapters with BACKUPS backups each
 //               (TEXT characters apiece) and answers its first query; the floor reads the same
 //               stored bytes straight from IndexedDB. Goal: within 2× of the floor.
+//               Then the last chapter's text and newest backup, and every text and backup in
+//               memory, with the longest main-thread task from the first query's answer until then.
+//               Goal: no task over 100 ms.
 //   save        saving a 200,000-character chapter after a one-character edit, after re-indenting
 //               every line, and after replacing everything; then once the chapter holds 30 backups
 //               of its length; then a one-character edit of a 10,000-character chapter among 100 such
@@ -120,11 +123,9 @@ try {
     context = await launch();
     page = await openPage(context);
     const opened = await page.evaluate(async (volumeId) => {
-      const { DBManager, ChapterRepository, ContentRepository, BackupRepository } = window.data;
-      let longest = 0;
-      const observer = new PerformanceObserver((list) => {
-        for (const entry of list.getEntries()) longest = Math.max(longest, entry.duration);
-      });
+      const { DBManager, ChapterRepository, ContentRepository, BackupRepository, Tables } = window.data;
+      const tasks = [];
+      const observer = new PerformanceObserver((list) => tasks.push(...list.getEntries()));
       observer.observe({ type: 'longtask' });
       const started = performance.now();
       DBManager.init('bench');
@@ -136,9 +137,13 @@ try {
       const text = performance.now() - started;
       await BackupRepository.findLastBackupByRecordId(id);
       const backup = performance.now() - started;
+      // Answered once every backup is in memory.
+      await DBManager.database.get(Tables.backup).query().fetchCount();
+      const all = performance.now() - started;
       await new Promise((resolve) => setTimeout(resolve, 100));
       observer.disconnect();
-      return { open, text, backup, longest };
+      const longest = (from, to) => Math.max(0, ...tasks.filter((task) => task.startTime - started >= from && task.startTime - started < to).map((task) => task.duration));
+      return { open, text, backup, all, longest: longest(0, backup + 100), background: longest(open, all + 100) };
     }, filled.volumeId);
     opens.push(opened.open);
     texts.push(opened);
@@ -150,6 +155,10 @@ try {
   console.log(
     `then a chapter's text:   ${ms(median(texts.map((t) => t.text)))}, its newest backup ${ms(median(texts.map((t) => t.backup)))} ` +
       `from the open; longest main-thread task meanwhile ${ms(Math.max(...texts.map((t) => t.longest)))}`,
+  );
+  console.log(
+    `every text and backup in: ${ms(median(texts.map((t) => t.all)))} from the open; longest main-thread task from the first query's answer ` +
+      `until then ${ms(Math.max(...texts.map((t) => t.background)))} (goal: none over 100 ms)`,
   );
   console.log(`floor, IndexedDB read:   ${ms(floor)} (runs ${floors.map(ms).join(', ')})`);
   console.log(`ratio ${(open / floor).toFixed(2)} (goal ≤ 2)`);
