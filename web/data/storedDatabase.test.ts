@@ -88,6 +88,7 @@ describe('assembleStoredDatabase', () => {
     ['the schema version lost', without('local_storage.chunk.0'), ['local_storage._loki_schema_version'], ids(0, 150), 75],
     ['a name stored out of line', nameOutOfLine(1, 20, ['书', '12', '0']), [], ids(0, 150), 75],
     ['a piece of a name lost', nameOutOfLine(0, 5, ['书', undefined]), ['t_book.chunk.0'], ids(0, 150).filter((id) => id !== 'b5'), 75],
+    ['every piece of a name lost', nameOutOfLine(0, 5, [undefined, undefined]), ['t_book.chunk.0'], ids(0, 150).filter((id) => id !== 'b5'), 75],
     ['a piece that no row claims', (records) => [...records, { key: 't_book.chunk.1.0', value: '书' }], ['t_book.chunk.1.0'], ids(0, 150), 75],
     ['a record of no known kind', (records) => [...records, { key: 'stray', value: 'x' }, { key: 't_book.chunk.7', value: '{}' }], ['stray', 't_book.chunk.7'], ids(0, 150), 75],
   ])('%s', (_, damage, damaged, bookIds, created) => {

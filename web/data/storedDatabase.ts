@@ -9,7 +9,7 @@
 // which records were damaged so that the caller can keep the original aside before repairing it.
 import type { AppSchema } from '@nozbe/watermelondb';
 import Loki from 'lokijs';
-import { chunkKeyParts, withTextsInLine } from './textPieces';
+import { chunkKeyParts, mayHoldTextsOutOfLine, withTextsInLine } from './textPieces';
 
 export interface StoredRecord {
   key: IDBValidKey;
@@ -142,6 +142,8 @@ function chunkRows(value: unknown): unknown[] | null {
 export class StoredChunks {
   private readonly rows = new Map<string, Map<number, unknown[] | null>>();
   private readonly pieces = new Map<string, Map<number, Map<number, unknown>>>();
+  /** "<table>.<chunk>" of the chunks whose rows may keep texts out of line. */
+  private readonly outOfLine = new Set<string>();
 
   /** Takes the record when it is a data chunk or a piece of one; says whether it was. */
   add(key: IDBValidKey, value: unknown): boolean {
@@ -151,6 +153,7 @@ export class StoredChunks {
     if (piece === null) {
       if (!this.rows.has(table)) this.rows.set(table, new Map());
       this.rows.get(table)!.set(chunk, chunkRows(value));
+      if (typeof value === 'string' && mayHoldTextsOutOfLine(value)) this.outOfLine.add(`${table}.${chunk}`);
     } else {
       if (!this.pieces.has(table)) this.pieces.set(table, new Map());
       const ofTable = this.pieces.get(table)!;
@@ -172,6 +175,11 @@ export class StoredChunks {
     const pieces = this.pieces.get(table) ?? new Map<number, Map<number, unknown>>();
     const chunks = new Map<number, unknown[] | null>();
     for (const [chunk, rows] of this.rows.get(table) ?? []) {
+      // Most chunks keep every text in line, and a table may have tens of thousands of rows.
+      if (!pieces.has(chunk) && !this.outOfLine.has(`${table}.${chunk}`)) {
+        chunks.set(chunk, rows);
+        continue;
+      }
       const inLine = withTextsInLine(rows ?? [], pieces.get(chunk) ?? new Map());
       chunks.set(chunk, rows && inLine.rows);
       const unused = rows ? inLine.unused : [...(pieces.get(chunk)?.keys() ?? [])];

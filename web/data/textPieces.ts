@@ -28,6 +28,12 @@ const isOutOfLine = (value: unknown): value is OutOfLine =>
   (value as OutOfLine).pieces > 0;
 
 /**
+ * Whether the JSON of a stored chunk may hold a text kept out of line: a text within it has its
+ * quotes escaped, so only the place of one reads like this.
+ */
+export const mayHoldTextsOutOfLine = (json: string) => json.includes('{"pieces":');
+
+/**
  * `rows` as they are stored: each text longer than a piece replaced by its count of pieces (the
  * rows themselves are not changed), and the pieces in the order they are numbered.
  */
