@@ -1,6 +1,6 @@
 // The bundle's entry: set up the page, start error reporting where the deployment asks for it, and
 // mount the root component into #root.
-import { AppRoot } from './app/App';
+import { AppRoot, openDatabaseBeforeFirstRender } from './app/App';
 import { startErrorReporting } from './app/errorReporting';
 import { APP_KEY } from './shell/appConfig';
 import { AppLauncher } from './shell/appLauncher';
@@ -9,6 +9,7 @@ import { preparePage } from './shell/preparePage';
 import './styles/base.css';
 
 preparePage();
+openDatabaseBeforeFirstRender();
 // Not a top-level await: the bundler would split the page's shared code into chunks to keep the
 // evaluation order, and the page would no longer start from its one script.
 void startErrorReporting(deployment.errorReportingDsn).then((wrapRoot) => AppLauncher.runApplication(APP_KEY, wrapRoot(AppRoot)));

@@ -4,10 +4,11 @@
 import { useCallback, useEffect, useRef, useState, type Ref } from 'react';
 import { ApiProvider } from '../account/api/ApiProvider';
 import type { CheckUpdateResult } from '../account/api/apiTypes';
-import { isLogin, useCurrentUserInfo } from '../account/loginState';
+import { isLogin, storedUserId, useCurrentUserInfo } from '../account/loginState';
 import { DataProvider } from '../account/sync/DataProvider';
 import type { SyncHandle } from '../account/sync/SyncController';
 import { syncPull, syncPush } from '../account/sync/syncTransport';
+import { DBManager } from '../data';
 import { UiKit } from '../design';
 import { queryStore } from '../foundation/keyValueStore';
 import { DatabaseStatusToasts } from '../shell/databaseStatusToasts';
@@ -31,6 +32,15 @@ function useDeviceInfoRecord(): DeviceInfoRecord {
 
 function openNewVersion(result: CheckUpdateResult): void {
   if (result) Router.openNewVersion({ ...result });
+}
+
+/**
+ * Starts opening the database that the first render will provide, for the user stored now, so that
+ * its stored data is read while the page renders rather than after. The data provider then finds it
+ * open; a user who changes later gets their own database as before.
+ */
+export function openDatabaseBeforeFirstRender(): void {
+  DBManager.init(storedUserId(queryStore));
 }
 
 export function AppRoot() {

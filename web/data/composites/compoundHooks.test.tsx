@@ -49,6 +49,32 @@ describe('compound hooks', () => {
     );
   });
 
+  it('useLatestEditedChapter answers in one step, with no render of a half-known answer in between', async () => {
+    await saveBookWithFirstChapter('甲');
+    const seen: boolean[] = [];
+    const result = await renderHook(() => {
+      const latest = useLatestEditedChapter();
+      seen.push(latest.queryCompleted);
+      return latest;
+    });
+    await waitFor(() => expect(result.current).toMatchObject({ book: { name: '甲' }, queryCompleted: true }));
+    expect(seen).toEqual([false, true]);
+  });
+
+  it('useLatestEditedChapter follows renames of its volume and book, and leaves a trashed book', async () => {
+    const first = await saveBookWithFirstChapter('甲');
+    const second = await saveBookWithFirstChapter('乙');
+    const result = await renderHook(useLatestEditedChapter);
+    await waitFor(() => expect(result.current).toMatchObject({ book: { id: second.bookId }, queryCompleted: true }));
+    await VolumeRepository.updateVolume({ id: second.volumeId, name: '新卷' });
+    await BookRepository.updateBook({ id: second.bookId, name: '新书' });
+    await waitFor(() => expect(result.current).toMatchObject({ volume: { name: '新卷' }, book: { name: '新书' } }));
+    await BookRepository.trashBookById(second.bookId);
+    await waitFor(() =>
+      expect(result.current).toMatchObject({ chapter: { id: first.chapterId }, volume: { id: first.volumeId }, book: { name: '甲' } }),
+    );
+  });
+
   it('useTrashVolumesWithChapters lists trashed chapters with their volumes of any status', async () => {
     const { bookId, volumeId, chapterId } = await saveBookWithFirstChapter('书');
     const trashedVolume = await VolumeRepository.saveVolume({ name: '第二卷', parentId: bookId });

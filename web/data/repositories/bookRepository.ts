@@ -18,7 +18,7 @@ import {
   withIds,
   write,
 } from './conventions';
-import { copyRecords, firstCopy, isAbsent, useObserved } from './observe';
+import { copyRecords, firstCopy, isAbsent, observeQuery, useObserved } from './observe';
 
 const booksQuery = () => DBManager.book.query(live, Q.where('type', BookType.Book), ...inOrder());
 const trashBooksQuery = () =>
@@ -78,6 +78,8 @@ export const BookRepository = {
   trashBookById: (id: string) => setStatusById(DBManager.book, id, RecordStatus.Trash),
   recoverBookById: (id: string) => setStatusById(DBManager.book, id, RecordStatus.Normal),
   deleteBookById: (id: string) => setStatusById(DBManager.book, id, RecordStatus.Delete),
+
+  observeBooks: () => observeQuery(Tables.book, booksQuery()),
 
   useBookById: (id: string | undefined | null) =>
     useObserved(Tables.book, isAbsent(id) ? null : () => DBManager.book.query(withIds([id]), Q.take(1)), [id], firstCopy),

@@ -1,6 +1,7 @@
 // The repositories' hooks: observe one query with its table's observed columns and hand out
 // detached copies, so that screens can never change a stored record by accident.
 import type { Model, Query } from '@nozbe/watermelondb';
+import type { Observable } from 'rxjs';
 import { useDatabase } from '@nozbe/watermelondb/react';
 import { useEffect, useState } from 'react';
 import { observedColumns, type TableName } from '../schema';
@@ -27,6 +28,11 @@ export function isAbsent(value: unknown): value is undefined | null | '' {
   return value === undefined || value === null || value === '';
 }
 
+/** The query's records, again whenever a row joins or leaves it or one of the table's observed columns changes. */
+export function observeQuery<M extends Model>(table: TableName, query: Query<M>): Observable<M[]> {
+  return query.observeWithColumns(observedColumns(table));
+}
+
 /**
  * Observes `query()` (nothing while it is null) and keeps `map` of each emission. Subscribes
  * again when one of `deps` or the provided database changes.
@@ -44,9 +50,7 @@ export function useObserved<M extends Model, V>(
       setValue(undefined);
       return undefined;
     }
-    const subscription = query()
-      .observeWithColumns(observedColumns(table))
-      .subscribe((records) => setValue(() => map(records)));
+    const subscription = observeQuery(table, query()).subscribe((records) => setValue(() => map(records)));
     return () => subscription.unsubscribe();
   }, [database, ...deps]);
   return value;
