@@ -94,7 +94,8 @@ async function mountSubscriber() {
       <Subscriber syncData={syncData} />
     </QueryClientProvider>,
   );
-  expect(opened.length).toBe(before + 1);
+  // The client library is loaded after the first render.
+  await waitFor(() => expect(opened.length).toBe(before + 1));
   const client = opened[before];
   const wire = watchSubscriptions(client);
   // Every connect asks for a sync; the first one means the client is connected.
@@ -242,6 +243,19 @@ describe('subscriptions', () => {
     } finally {
       await restarted.stop();
     }
+  });
+
+  it('makes no connection when unmounted before its client library has loaded', async () => {
+    const before = opened.length;
+    const view = render(
+      <QueryClientProvider client={new QueryClient()}>
+        <Subscriber syncData={() => {}} />
+      </QueryClientProvider>,
+    );
+    view.unmount();
+    // The hook asked for the library first, so its answer has been handled once ours arrives.
+    await import('./brokerClient');
+    expect(opened.length).toBe(before);
   });
 
   it('makes no connection while no broker address is set', () => {
