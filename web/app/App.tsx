@@ -1,7 +1,7 @@
 // The root component and the providers every screen lives in, outermost first: the API provider
 // (service client, query cache, broker connection, update check), the data provider (the user's
 // database and its synchronisation), the design system's provider, the navigation structure.
-import { useCallback, useEffect, useRef, useState, type Ref } from 'react';
+import { memo, useCallback, useEffect, useRef, useState, type Ref } from 'react';
 import { ApiProvider } from '../account/api/ApiProvider';
 import type { CheckUpdateResult } from '../account/api/apiTypes';
 import { isLogin, storedUserId, useCurrentUserInfo } from '../account/loginState';
@@ -60,8 +60,11 @@ export function AppRoot() {
   );
 }
 
-/** Everything below the API provider; `ref` reaches the data provider's synchronisation. */
-export function AppContent({ ref }: { ref: Ref<SyncHandle> }) {
+/**
+ * Everything below the API provider; `ref` reaches the data provider's synchronisation. It does not
+ * render again when only the root's device record changes: nothing below reads it.
+ */
+export const AppContent = memo(function AppContent({ ref }: { ref: Ref<SyncHandle> }) {
   const userInfo = useCurrentUserInfo();
   return (
     <DataProvider
@@ -78,4 +81,4 @@ export function AppContent({ ref }: { ref: Ref<SyncHandle> }) {
       </UiKit.Provider>
     </DataProvider>
   );
-}
+});
