@@ -5,6 +5,7 @@ import { useQueryClient, type QueryClient } from '@tanstack/react-query';
 import { useLatest } from 'ahooks';
 import type { MqttClient } from 'mqtt';
 import { useEffect, useRef } from 'react';
+import { databaseOpened } from '../data';
 import { deployment } from '../shell/deployment';
 import { apiClient } from './api/apiClient';
 import { ApiPaths } from './api/apiPaths';
@@ -97,42 +98,45 @@ export function useBrokerSubscription({ clientId, syncData, userId, token }: Bro
     if (!url) return;
     let unmounted = false;
     let current: Connection | undefined;
-    // The client library is large and the first screen does without it, so it is fetched after the
-    // first render. Values that change meanwhile are subscribed on "connect", as after any reconnect.
-    void import('./brokerClient').then(
-      ({ connect }) => {
-        if (unmounted) return;
-        const client = connect(url, {
-          clientId: `app-client-${clientId()}`,
-          username: deployment.broker.username,
-          password: deployment.broker.password,
-          clean: true,
-          connectTimeout: 10_000,
-          keepalive: 20,
-          reconnectPeriod: 1_000,
-          // The "connect" handler below subscribes the current values; the library's own copy of the
-          // old topics would bring back a topic of a user or token that changed while disconnected.
-          resubscribe: false,
-        });
-        const opened: Connection = { client, user: {}, token: {} };
-        current = opened;
-        connection.current = opened;
-        client.on('connect', () => {
-          updateSlot(client, opened.user, latest.current.userId);
-          updateSlot(client, opened.token, latest.current.token);
-          // Changes written elsewhere while this client was away were announced to no one.
-          latest.current.syncData();
-        });
-        client.on('message', (_topic, payload) => {
-          const message = parseBrokerMessage(payload.toString());
-          if (message) handleMessage(message, latest.current);
-        });
-        // Failures and drops are not reported; the library reconnects every second.
-        client.on('error', () => {});
-      },
-      // Nor is a client library that could not be loaded: the page goes on without the broker.
-      () => {},
-    );
+    // The client library is large and the first screen does without it, so it is fetched once the
+    // local database has been read, which every connection's first sync needs anyway. Values that
+    // change meanwhile are subscribed on "connect", as after any reconnect.
+    void databaseOpened()
+      .then(() => import('./brokerClient'))
+      .then(
+        ({ connect }) => {
+          if (unmounted) return;
+          const client = connect(url, {
+            clientId: `app-client-${clientId()}`,
+            username: deployment.broker.username,
+            password: deployment.broker.password,
+            clean: true,
+            connectTimeout: 10_000,
+            keepalive: 20,
+            reconnectPeriod: 1_000,
+            // The "connect" handler below subscribes the current values; the library's own copy of the
+            // old topics would bring back a topic of a user or token that changed while disconnected.
+            resubscribe: false,
+          });
+          const opened: Connection = { client, user: {}, token: {} };
+          current = opened;
+          connection.current = opened;
+          client.on('connect', () => {
+            updateSlot(client, opened.user, latest.current.userId);
+            updateSlot(client, opened.token, latest.current.token);
+            // Changes written elsewhere while this client was away were announced to no one.
+            latest.current.syncData();
+          });
+          client.on('message', (_topic, payload) => {
+            const message = parseBrokerMessage(payload.toString());
+            if (message) handleMessage(message, latest.current);
+          });
+          // Failures and drops are not reported; the library reconnects every second.
+          client.on('error', () => {});
+        },
+        // Nor is a client library that could not be loaded: the page goes on without the broker.
+        () => {},
+      );
     return () => {
       unmounted = true;
       connection.current = undefined;
