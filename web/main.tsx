@@ -9,7 +9,8 @@ import { preparePage } from './shell/preparePage';
 import './styles/base.css';
 
 preparePage();
-openDatabaseBeforeFirstRender();
 // Not a top-level await: the bundler would split the page's shared code into chunks to keep the
 // evaluation order, and the page would no longer start from its one script.
-void startErrorReporting(deployment.errorReportingDsn).then((wrapRoot) => AppLauncher.runApplication(APP_KEY, wrapRoot(AppRoot)));
+void Promise.all([startErrorReporting(deployment.errorReportingDsn), openDatabaseBeforeFirstRender()]).then(([wrapRoot]) =>
+  AppLauncher.runApplication(APP_KEY, wrapRoot(AppRoot)),
+);

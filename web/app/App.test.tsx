@@ -7,7 +7,7 @@ import { act, render, waitFor } from '../foundation/testing/render';
 import type { ReactNode } from 'react';
 import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import { startScriptedServer } from '../account/api/testing/scriptedServer';
-import { DBManager } from '../data';
+import { DatabaseHealth, DBManager } from '../data';
 import { AppRoot, openDatabaseBeforeFirstRender } from './App';
 import { DeviceInfo } from '../shell/deviceInfo';
 import { Router } from '../shell/router';
@@ -119,9 +119,12 @@ describe('the database opened before the first render', () => {
     { stored: 'nothing', items: {}, dbName: 'quarn_db' },
   ])('is the one the root provides with $stored stored', async ({ items, dbName }) => {
     for (const [key, value] of Object.entries(items)) localStorage.setItem(key, value);
-    openDatabaseBeforeFirstRender();
+    const read = openDatabaseBeforeFirstRender();
     const opened = DBManager.database;
     expect(DBManager.dbName(DBManager._userId)).toBe(dbName);
+    // It settles once the database has read what it stores (here in memory).
+    await read;
+    expect(DatabaseHealth.status).toMatchObject({ state: 'memoryOnly', dbName });
     const init = vi.spyOn(DBManager, 'init');
     await renderApp();
     // The provider asked for the same user's database and got the one already opening.
