@@ -8,7 +8,8 @@ import { isLogin, storedUserId, useCurrentUserInfo } from '../account/loginState
 import { DataProvider } from '../account/sync/DataProvider';
 import type { SyncHandle } from '../account/sync/SyncController';
 import { syncPull, syncPush } from '../account/sync/syncTransport';
-import { databaseOpened, DBManager } from '../data';
+import { prefetchBookShelf } from '../books/shelf/BookShelfScreen';
+import { databaseOpened, DatabaseHealth, DBManager, refusesWrites } from '../data';
 import { UiKit } from '../design';
 import { queryStore } from '../foundation/keyValueStore';
 import { DatabaseStatusToasts } from '../shell/databaseStatusToasts';
@@ -21,7 +22,7 @@ import { NavigationRoot } from './RootNavigator';
 /** The host's device queries have usually not finished at mount; they are read once more after this. */
 const DEVICE_INFO_REREAD_DELAY_MS = 1000;
 
-/** The longest the first render waits for the database to read its stored data. */
+/** The longest the first render waits for the database to read its stored data and the shelf's. */
 const FIRST_RENDER_WAIT_MS = 1000;
 
 function useDeviceInfoRecord(): DeviceInfoRecord {
@@ -40,14 +41,18 @@ function openNewVersion(result: CheckUpdateResult): void {
 /**
  * Starts opening the database that the first render will provide, for the user stored now; the data
  * provider then finds it open, and a user who changes later gets their own database as before.
- * Settles once the database has read its stored data (the chapter texts and backups come later), or
- * could not, or after FIRST_RENDER_WAIT_MS: the first render holds the page's one thread for a long
- * while, and reads begun under it wait for all of it, where alone they take a fraction of that time.
- * So the first screen renders once the data it shows is there.
+ * Settles once the database has read its stored data (the chapter texts and backups come later) and
+ * the first screen's, or could not, or after FIRST_RENDER_WAIT_MS: the first render holds the page's
+ * one thread for a long while, and reads begun under it wait for all of it, where alone they take a
+ * fraction of that time. So the first screen renders once, with the data it shows.
  */
 export function openDatabaseBeforeFirstRender(): Promise<void> {
   DBManager.init(storedUserId(queryStore));
-  return Promise.race([databaseOpened(), new Promise<void>((resolve) => setTimeout(resolve, FIRST_RENDER_WAIT_MS))]);
+  const firstScreenRead = databaseOpened()
+    .then(() => (refusesWrites(DatabaseHealth.status) ? undefined : prefetchBookShelf()))
+    // The shelf reads its own when it mounts.
+    .catch(() => {});
+  return Promise.race([firstScreenRead, new Promise<void>((resolve) => setTimeout(resolve, FIRST_RENDER_WAIT_MS))]);
 }
 
 export function AppRoot() {

@@ -9,7 +9,7 @@ import { ChapterRepository } from '../repositories/chapterRepository';
 import { VolumeRepository } from '../repositories/volumeRepository';
 import { openTestDatabase } from '../testing';
 import { saveBookWithFirstChapter } from './bookQueries';
-import { useLatestEditedChapter, useTrashVolumesWithChapters } from './compoundHooks';
+import { prefetchLatestEditedChapter, useLatestEditedChapter, useTrashVolumesWithChapters } from './compoundHooks';
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 
@@ -59,6 +59,18 @@ describe('compound hooks', () => {
     });
     await waitFor(() => expect(result.current).toMatchObject({ book: { name: '甲' }, queryCompleted: true }));
     expect(seen).toEqual([false, true]);
+  });
+
+  it('useLatestEditedChapter renders first with the answer read before it', async () => {
+    const { chapterId } = await saveBookWithFirstChapter('甲');
+    await prefetchLatestEditedChapter();
+    const seen: (string | undefined)[] = [];
+    await renderHook(() => {
+      const latest = useLatestEditedChapter();
+      seen.push(latest.queryCompleted ? latest.chapter?.id : 'unknown');
+      return latest;
+    });
+    expect(seen[0]).toBe(chapterId);
   });
 
   it('useLatestEditedChapter follows renames of its volume and book, and leaves a trashed book', async () => {

@@ -2,13 +2,14 @@
 import type { Model } from '@nozbe/watermelondb';
 import { useDatabase } from '@nozbe/watermelondb/react';
 import { useEffect, useMemo, useState } from 'react';
-import { map, switchMap, type Observable } from 'rxjs';
+import { firstValueFrom, map, switchMap, type Observable } from 'rxjs';
 import { DBManager } from '../dbManager';
 import { BookRepository } from '../repositories/bookRepository';
 import { ChapterRepository } from '../repositories/chapterRepository';
 import { ContentRepository } from '../repositories/contentRepository';
 import type { BookModel, ChapterModel, VolumeModel } from '../models';
 import { ids, inOrder, live, total, trashed, withParent, withParents } from '../repositories/conventions';
+import { keepFirstAnswer, takeFirstAnswer } from '../repositories/firstAnswers';
 import { copyRecord, copyRecords, isAbsent, useObserved, type RecordCopy } from '../repositories/observe';
 import { SetupRepository } from '../repositories/setupRepository';
 import { VolumeRepository } from '../repositories/volumeRepository';
@@ -64,10 +65,17 @@ function observeLatestEditedChapter(): Observable<LatestEditedChapter> {
 }
 
 const NOT_YET_KNOWN: LatestEditedChapter = { queryCompleted: false };
+const PREFETCHED_LATEST = 'latestEditedChapter';
+
+/** Reads the last edited chapter for the first `useLatestEditedChapter` to render with. */
+export async function prefetchLatestEditedChapter(): Promise<void> {
+  const database = DBManager.database;
+  keepFirstAnswer(database, PREFETCHED_LATEST, await firstValueFrom(observeLatestEditedChapter()));
+}
 
 export function useLatestEditedChapter(): LatestEditedChapter {
   const database = useDatabase();
-  const [latest, setLatest] = useState(NOT_YET_KNOWN);
+  const [latest, setLatest] = useState(() => takeFirstAnswer<LatestEditedChapter>(database, PREFETCHED_LATEST) ?? NOT_YET_KNOWN);
   useEffect(() => {
     const subscription = observeLatestEditedChapter().subscribe(setLatest);
     return () => subscription.unsubscribe();

@@ -5,6 +5,7 @@ import type { Observable } from 'rxjs';
 import { useDatabase } from '@nozbe/watermelondb/react';
 import { useEffect, useState } from 'react';
 import { observedColumns, type TableName } from '../schema';
+import { keepFirstAnswer, takeFirstAnswer } from './firstAnswers';
 
 /** A record's fields (id, columns, dates) as a plain object. */
 export type RecordCopy<M extends Model> = Omit<M, keyof Model> & Pick<Model, 'id'>;
@@ -33,18 +34,28 @@ export function observeQuery<M extends Model>(table: TableName, query: Query<M>)
   return query.observeWithColumns(observedColumns(table));
 }
 
+/** Reads `map` of the query's records now, for the first hook that observes it under `key` (see useObserved). */
+export async function prefetchObserved<M extends Model, V>(key: string, query: Query<M>, map: (records: M[]) => V): Promise<void> {
+  const database = query.collection.database;
+  keepFirstAnswer(database, key, map(await query.fetch()));
+}
+
 /**
  * Observes `query()` (nothing while it is null) and keeps `map` of each emission. Subscribes
- * again when one of `deps` or the provided database changes.
+ * again when one of `deps` or the provided database changes. With `prefetched`, it starts from the
+ * answer `prefetchObserved` read under that key, if that came before this hook's first render.
  */
 export function useObserved<M extends Model, V>(
   table: TableName,
   query: (() => Query<M>) | null,
   deps: readonly unknown[],
   map: (records: M[]) => V,
+  prefetched?: string,
 ): V | undefined {
   const database = useDatabase();
-  const [value, setValue] = useState<V | undefined>(undefined);
+  const [value, setValue] = useState<V | undefined>(() =>
+    prefetched === undefined ? undefined : takeFirstAnswer<V>(database, prefetched),
+  );
   useEffect(() => {
     if (!query) {
       setValue(undefined);
