@@ -260,7 +260,9 @@ describe('subscriptions', () => {
       );
     mountOne().unmount();
     mountOne();
-    // The client library is in memory by now, and every promise settled: still no connection.
+    // A frame has been painted, the client library is in memory, every promise has settled: still no
+    // connection.
+    await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
     await import('./brokerClient');
     await new Promise((resolve) => setTimeout(resolve, 0));
     expect(opened.length).toBe(before);

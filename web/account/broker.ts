@@ -88,6 +88,11 @@ function handleMessage(message: BrokerMessage, { token, syncData, queryClient }:
   }
 }
 
+/** Settles once the frame being drawn has been handed over, so what the page shows now is on screen. */
+function afterNextPaint(): Promise<void> {
+  return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+}
+
 export function useBrokerSubscription({ clientId, syncData, userId, token }: BrokerSubscriptionOptions): void {
   const queryClient = useQueryClient();
   const latest = useLatest({ syncData, userId, token, queryClient });
@@ -99,9 +104,11 @@ export function useBrokerSubscription({ clientId, syncData, userId, token }: Bro
     let unmounted = false;
     let current: Connection | undefined;
     // The client library is large and the first screen does without it, so it is fetched once the
-    // local database has been read, which every connection's first sync needs anyway. Values that
-    // change meanwhile are subscribed on "connect", as after any reconnect.
+    // local database has been read, which every connection's first sync needs anyway, and the screen
+    // has been painted. Values that change meanwhile are subscribed on "connect", as after any
+    // reconnect.
     void databaseOpened()
+      .then(afterNextPaint)
       .then(() => import('./brokerClient'))
       .then(
         ({ connect }) => {
