@@ -1,5 +1,6 @@
-// The bundle's entry: set up the page, start error reporting where the deployment asks for it, and
-// mount the root component into #root.
+// The bundle's entry: set up the page, start opening the local database, start error reporting where
+// the deployment asks for it, and mount the root component into #root once the first screen's data
+// has been read (or could not be, or took too long).
 import { AppRoot, openDatabaseBeforeFirstRender } from './app/App';
 import { startErrorReporting } from './app/errorReporting';
 import { APP_KEY } from './shell/appConfig';
