@@ -69,7 +69,7 @@ describe('page start-up in a browser', () => {
     expect(prevented).toEqual([true, true]);
   });
 
-  it('starts with only the script and style sheet the page names; lazily loaded pieces wait for a screen', async () => {
+  it('starts with only the script and style sheet the page names; lazily loaded pieces wait for a screen or the first render', async () => {
     await built.page.getByTestId('screen-BookShelf').waitFor({ state: 'visible' });
     const html = await (await fetch(built.server.url('/index.html'))).text();
     const named = [...html.matchAll(/(?:src|href)=["'](\/assets\/[^"']+)["']/g)].map((match) => match[1]);
@@ -78,9 +78,10 @@ describe('page start-up in a browser', () => {
       .filter((address) => address.origin === built.server.origin && /\.(js|css|wasm)$/.test(address.pathname))
       .map((address) => address.pathname);
     expect(named).toHaveLength(2);
-    // A new profile's first screen is the empty shelf, whose animation needs the player.
-    const emptyShelfAnimation = /^\/assets\/(lottiePlayer|dotlottie-player)-[\w-]+\.(js|wasm)$/;
-    expect(loaded.filter((path) => !emptyShelfAnimation.test(path)).sort()).toEqual(named.sort());
+    // A new profile's first screen is the empty shelf, whose animation needs the player; the broker's
+    // client is fetched once the first render has connected it.
+    const afterFirstRender = /^\/assets\/(lottiePlayer|dotlottie-player|brokerClient)-[\w-]+\.(js|wasm)$/;
+    expect(loaded.filter((path) => !afterFirstRender.test(path)).sort()).toEqual(named.sort());
   });
 
   it('loads nothing from anywhere but its own origin and the service, without built.errors', () => {

@@ -7,6 +7,7 @@ import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } 
 import { startBroker } from '../../devservice/mosquitto.mjs';
 import { startService } from '../../devservice/server.mjs';
 import { codeLogin } from '../../devservice/testSupport';
+import { DatabaseHealth, reportDatabaseStatus } from '../data/databaseStatus';
 import { queryStore } from '../foundation/keyValueStore';
 import { act, render, waitFor } from '../foundation/testing/render';
 import { Utils } from '../shell/utils';
@@ -19,8 +20,10 @@ globalThis.WebSocket = NodeWebSocket as unknown as typeof WebSocket;
 // jsdom has no Worker, which the library's browser keep-alive timer runs in: plain timers here.
 const timerVariant = 'native';
 
-// Every connection the hook opens, so the test can watch what it says to the broker.
+// Every connection the hook opens, so the test can watch what it says to the broker, and the local
+// database's state when it was opened.
 const opened = vi.hoisted(() => [] as MqttClient[]);
+const databaseAtConnect = vi.hoisted(() => [] as string[]);
 vi.mock('mqtt', async (importOriginal) => {
   const mqtt = await importOriginal<typeof import('mqtt')>();
   return {
@@ -28,6 +31,7 @@ vi.mock('mqtt', async (importOriginal) => {
     connect: (url: string, options: IClientOptions) => {
       const client = mqtt.connect(url, { ...options, timerVariant });
       opened.push(client);
+      databaseAtConnect.push(DatabaseHealth.status.state);
       return client;
     },
   };
@@ -94,7 +98,8 @@ async function mountSubscriber() {
       <Subscriber syncData={syncData} />
     </QueryClientProvider>,
   );
-  expect(opened.length).toBe(before + 1);
+  // The client library is loaded after the first render.
+  await waitFor(() => expect(opened.length).toBe(before + 1));
   const client = opened[before];
   const wire = watchSubscriptions(client);
   // Every connect asks for a sync; the first one means the client is connected.
@@ -242,6 +247,29 @@ describe('subscriptions', () => {
     } finally {
       await restarted.stop();
     }
+  });
+
+  it('connects once the local database being opened has been read, and not when unmounted before', async () => {
+    reportDatabaseStatus({ state: 'opening', dbName: 'quarn_db' });
+    const before = opened.length;
+    const mountOne = () =>
+      render(
+        <QueryClientProvider client={new QueryClient()}>
+          <Subscriber syncData={() => {}} />
+        </QueryClientProvider>,
+      );
+    mountOne().unmount();
+    mountOne();
+    // A frame has been painted, the client library is in memory, every promise has settled: still no
+    // connection.
+    await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+    await import('./brokerClient');
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    expect(opened.length).toBe(before);
+    reportDatabaseStatus({ state: 'stored', dbName: 'quarn_db' });
+    // The unmounted one started first and would have connected first.
+    await waitFor(() => expect(opened.length).toBe(before + 1));
+    expect(databaseAtConnect.at(-1)).toBe('stored');
   });
 
   it('makes no connection while no broker address is set', () => {

@@ -3,8 +3,9 @@
 // client subscribes two topics, one for the user and one for its login token, and never publishes.
 import { useQueryClient, type QueryClient } from '@tanstack/react-query';
 import { useLatest } from 'ahooks';
-import { connect, type MqttClient } from 'mqtt';
+import type { MqttClient } from 'mqtt';
 import { useEffect, useRef } from 'react';
+import { databaseOpened } from '../data';
 import { deployment } from '../shell/deployment';
 import { apiClient } from './api/apiClient';
 import { ApiPaths } from './api/apiPaths';
@@ -87,43 +88,67 @@ function handleMessage(message: BrokerMessage, { token, syncData, queryClient }:
   }
 }
 
+/** Settles once the frame being drawn has been handed over, so what the page shows now is on screen. */
+function afterNextPaint(): Promise<void> {
+  return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+}
+
 export function useBrokerSubscription({ clientId, syncData, userId, token }: BrokerSubscriptionOptions): void {
   const queryClient = useQueryClient();
   const latest = useLatest({ syncData, userId, token, queryClient });
   const connection = useRef<Connection | undefined>(undefined);
 
   useEffect(() => {
-    if (!brokerUrl) return;
-    const client = connect(brokerUrl, {
-      clientId: `app-client-${clientId()}`,
-      username: deployment.broker.username,
-      password: deployment.broker.password,
-      clean: true,
-      connectTimeout: 10_000,
-      keepalive: 20,
-      reconnectPeriod: 1_000,
-      // The "connect" handler below subscribes the current values; the library's own copy of the
-      // old topics would bring back a topic of a user or token that changed while disconnected.
-      resubscribe: false,
-    });
-    const current: Connection = { client, user: {}, token: {} };
-    connection.current = current;
-    client.on('connect', () => {
-      updateSlot(client, current.user, latest.current.userId);
-      updateSlot(client, current.token, latest.current.token);
-      // Changes written elsewhere while this client was away were announced to no one.
-      latest.current.syncData();
-    });
-    client.on('message', (_topic, payload) => {
-      const message = parseBrokerMessage(payload.toString());
-      if (message) handleMessage(message, latest.current);
-    });
-    // Failures and drops are not reported; the library reconnects every second.
-    client.on('error', () => {});
+    const url = brokerUrl;
+    if (!url) return;
+    let unmounted = false;
+    let current: Connection | undefined;
+    // The client library is large and the first screen does without it, so it is fetched once the
+    // local database has been read, which every connection's first sync needs anyway, and the screen
+    // has been painted. Values that change meanwhile are subscribed on "connect", as after any
+    // reconnect.
+    void databaseOpened()
+      .then(afterNextPaint)
+      .then(() => import('./brokerClient'))
+      .then(
+        ({ connect }) => {
+          if (unmounted) return;
+          const client = connect(url, {
+            clientId: `app-client-${clientId()}`,
+            username: deployment.broker.username,
+            password: deployment.broker.password,
+            clean: true,
+            connectTimeout: 10_000,
+            keepalive: 20,
+            reconnectPeriod: 1_000,
+            // The "connect" handler below subscribes the current values; the library's own copy of the
+            // old topics would bring back a topic of a user or token that changed while disconnected.
+            resubscribe: false,
+          });
+          const opened: Connection = { client, user: {}, token: {} };
+          current = opened;
+          connection.current = opened;
+          client.on('connect', () => {
+            updateSlot(client, opened.user, latest.current.userId);
+            updateSlot(client, opened.token, latest.current.token);
+            // Changes written elsewhere while this client was away were announced to no one.
+            latest.current.syncData();
+          });
+          client.on('message', (_topic, payload) => {
+            const message = parseBrokerMessage(payload.toString());
+            if (message) handleMessage(message, latest.current);
+          });
+          // Failures and drops are not reported; the library reconnects every second.
+          client.on('error', () => {});
+        },
+        // Nor is a client library that could not be loaded: the page goes on without the broker.
+        () => {},
+      );
     return () => {
+      unmounted = true;
       connection.current = undefined;
       // A client that is still trying to connect is ended too, or it would retry forever.
-      client.end(true);
+      current?.client.end(true);
     };
   }, [clientId, latest]);
 

@@ -116,6 +116,15 @@ export function useUserInfo(): [UserInfo | undefined, (info?: UserInfo | null) =
   return [info, setInfo];
 }
 
+/**
+ * The id of the user whose database the page opens, read straight from `storage` outside any render:
+ * the stored record's while logged in, nothing otherwise (as `useCurrentUserInfo` gives it).
+ */
+export function storedUserId(storage: Pick<StorageAdapter, 'getValue'>): string | undefined {
+  if (tokenIn(storage.getValue(TOKEN_KEY)) === undefined) return undefined;
+  return recordIn(storage.getValue(USER_INFO_KEY))?.uuid;
+}
+
 /** The stored record while logged in; a record left behind after logout does not count. */
 export function useCurrentUserInfo(): UserInfo | undefined {
   const isLoggedIn = useIsLogin();

@@ -5,9 +5,10 @@
 // First: it fills in what jsdom lacks before the page's libraries load.
 import { act, render, waitFor } from '../foundation/testing/render';
 import type { ReactNode } from 'react';
-import { afterAll, afterEach, beforeAll, expect, it, vi } from 'vitest';
+import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import { startScriptedServer } from '../account/api/testing/scriptedServer';
-import { AppRoot } from './App';
+import { DatabaseHealth, DBManager } from '../data';
+import { AppRoot, openDatabaseBeforeFirstRender } from './App';
 import { DeviceInfo } from '../shell/deviceInfo';
 import { Router } from '../shell/router';
 
@@ -106,4 +107,29 @@ it('opens the new-version dialog with the check result the service reports', asy
   vi.spyOn(DeviceInfo, 'getDeviceInfo').mockReturnValue({ name: 'WRITER-PC' });
   await renderApp();
   await waitFor(() => expect(open).toHaveBeenCalledWith(result));
+});
+
+describe('the database opened before the first render', () => {
+  const token = 'ambit\\storage-token-key';
+  const record = 'ambit\\storage-user-info';
+  it.each([
+    { stored: 'a login with its record', items: { [token]: 't-1', [record]: '{"uuid":"u-early"}' }, dbName: 'quarn_db_u-early' },
+    { stored: 'a record left after logout', items: { [token]: '', [record]: '{"uuid":"u-early"}' }, dbName: 'quarn_db' },
+    { stored: 'a token without a record', items: { [token]: 't-1' }, dbName: 'quarn_db' },
+    { stored: 'nothing', items: {}, dbName: 'quarn_db' },
+  ])('is the one the root provides with $stored stored', async ({ items, dbName }) => {
+    for (const [key, value] of Object.entries(items)) localStorage.setItem(key, value);
+    const read = openDatabaseBeforeFirstRender();
+    const opened = DBManager.database;
+    expect(DBManager.dbName(DBManager._userId)).toBe(dbName);
+    // It settles once the database has read what it stores (here in memory).
+    await read;
+    expect(DatabaseHealth.status).toMatchObject({ state: 'memoryOnly', dbName });
+    const init = vi.spyOn(DBManager, 'init');
+    await renderApp();
+    // The provider asked for the same user's database and got the one already opening.
+    expect(init).toHaveBeenCalled();
+    for (const { value } of init.mock.results) expect(value).toBe(opened);
+    expect(DBManager.database).toBe(opened);
+  });
 });

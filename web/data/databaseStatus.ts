@@ -54,6 +54,21 @@ export const DatabaseHealth = {
   },
 };
 
+/**
+ * Settles once the database being opened has read its stored data, or could not; at once when none
+ * is being opened.
+ */
+export function databaseOpened(): Promise<void> {
+  return new Promise((resolve) => {
+    if (current.state !== 'opening' || current.dbName === '') return resolve();
+    const stop = DatabaseHealth.subscribe((status) => {
+      if (status.state === 'opening') return;
+      stop();
+      resolve();
+    });
+  });
+}
+
 export function useDatabaseStatus(): DatabaseStatus {
   return useSyncExternalStore(DatabaseHealth.subscribe, () => current);
 }

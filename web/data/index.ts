@@ -3,7 +3,7 @@ export * from './enums';
 export * from './models';
 export { Tables, schema, migrations } from './schema';
 export { DBManager, useInitDatabase } from './dbManager';
-export { DatabaseHealth, refusesWrites, useDatabaseStatus, type DatabaseStatus } from './databaseStatus';
+export { DatabaseHealth, databaseOpened, refusesWrites, useDatabaseStatus, type DatabaseStatus } from './databaseStatus';
 export { BookRepository } from './repositories/bookRepository';
 export { VolumeRepository } from './repositories/volumeRepository';
 export { ChapterRepository } from './repositories/chapterRepository';

@@ -3,7 +3,7 @@
 // first book while the shelf is empty. It only reads; every change goes through a dialog or menu.
 import { StyleSheet, Text, View } from 'react-native';
 import { useSafeAreaInsets } from 'react-native-safe-area-context';
-import { findLatestEditedChapterIdByBookId, useLatestEditedChapter } from '../../data';
+import { BookRepository, findLatestEditedChapterIdByBookId, prefetchLatestEditedChapter, useLatestEditedChapter } from '../../data';
 import { Assets, type HeaderInfo, UiKit } from '../../design';
 import { Router } from '../../shell/router';
 import { Utils } from '../../shell/utils';
@@ -71,6 +71,11 @@ function ContinueWritingBar({ latest }: { latest: LatestEdited }) {
       <UiKit.Button size="small" text="继续码字" containerColor={colors.semantic.brandSecondary} onPress={() => continueWriting(latest)} />
     </View>
   );
+}
+
+/** Reads what the shelf shows before it first renders, so that it renders once, with its books. */
+export async function prefetchBookShelf(): Promise<void> {
+  await Promise.all([BookRepository.prefetchBooks(), prefetchLatestEditedChapter()]);
 }
 
 export function BookShelfScreen() {

@@ -9,7 +9,7 @@ import { ChapterRepository } from '../repositories/chapterRepository';
 import { VolumeRepository } from '../repositories/volumeRepository';
 import { openTestDatabase } from '../testing';
 import { saveBookWithFirstChapter } from './bookQueries';
-import { useLatestEditedChapter, useTrashVolumesWithChapters } from './compoundHooks';
+import { prefetchLatestEditedChapter, useLatestEditedChapter, useTrashVolumesWithChapters } from './compoundHooks';
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 
@@ -44,6 +44,44 @@ describe('compound hooks', () => {
     const result = await renderHook(useLatestEditedChapter);
     await waitFor(() => expect(result.current).toMatchObject({ chapter: { id: second.chapterId }, book: { name: '乙' }, queryCompleted: true }));
     await ChapterRepository.updateChapterCount({ id: first.chapterId, count: 3 });
+    await waitFor(() =>
+      expect(result.current).toMatchObject({ chapter: { id: first.chapterId }, volume: { id: first.volumeId }, book: { name: '甲' } }),
+    );
+  });
+
+  it('useLatestEditedChapter answers in one step, with no render of a half-known answer in between', async () => {
+    await saveBookWithFirstChapter('甲');
+    const seen: boolean[] = [];
+    const result = await renderHook(() => {
+      const latest = useLatestEditedChapter();
+      seen.push(latest.queryCompleted);
+      return latest;
+    });
+    await waitFor(() => expect(result.current).toMatchObject({ book: { name: '甲' }, queryCompleted: true }));
+    expect(seen).toEqual([false, true]);
+  });
+
+  it('useLatestEditedChapter renders first with the answer read before it', async () => {
+    const { chapterId } = await saveBookWithFirstChapter('甲');
+    await prefetchLatestEditedChapter();
+    const seen: (string | undefined)[] = [];
+    await renderHook(() => {
+      const latest = useLatestEditedChapter();
+      seen.push(latest.queryCompleted ? latest.chapter?.id : 'unknown');
+      return latest;
+    });
+    expect(seen[0]).toBe(chapterId);
+  });
+
+  it('useLatestEditedChapter follows renames of its volume and book, and leaves a trashed book', async () => {
+    const first = await saveBookWithFirstChapter('甲');
+    const second = await saveBookWithFirstChapter('乙');
+    const result = await renderHook(useLatestEditedChapter);
+    await waitFor(() => expect(result.current).toMatchObject({ book: { id: second.bookId }, queryCompleted: true }));
+    await VolumeRepository.updateVolume({ id: second.volumeId, name: '新卷' });
+    await BookRepository.updateBook({ id: second.bookId, name: '新书' });
+    await waitFor(() => expect(result.current).toMatchObject({ volume: { name: '新卷' }, book: { name: '新书' } }));
+    await BookRepository.trashBookById(second.bookId);
     await waitFor(() =>
       expect(result.current).toMatchObject({ chapter: { id: first.chapterId }, volume: { id: first.volumeId }, book: { name: '甲' } }),
     );

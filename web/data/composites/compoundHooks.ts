@@ -1,12 +1,16 @@
-// Hooks that combine two repository hooks. Their parts load independently.
+// Hooks that combine repository queries.
 import type { Model } from '@nozbe/watermelondb';
-import { useMemo } from 'react';
+import { useDatabase } from '@nozbe/watermelondb/react';
+import { useEffect, useMemo, useState } from 'react';
+import { firstValueFrom, map, switchMap, type Observable } from 'rxjs';
 import { DBManager } from '../dbManager';
 import { BookRepository } from '../repositories/bookRepository';
 import { ChapterRepository } from '../repositories/chapterRepository';
 import { ContentRepository } from '../repositories/contentRepository';
-import { inOrder, live, total, trashed, withParent, withParents } from '../repositories/conventions';
-import { copyRecords, isAbsent, useObserved, type RecordCopy } from '../repositories/observe';
+import type { BookModel, ChapterModel, VolumeModel } from '../models';
+import { ids, inOrder, live, total, trashed, withParent, withParents } from '../repositories/conventions';
+import { keepFirstAnswer, takeFirstAnswer } from '../repositories/firstAnswers';
+import { copyRecord, copyRecords, isAbsent, useObserved, type RecordCopy } from '../repositories/observe';
 import { SetupRepository } from '../repositories/setupRepository';
 import { VolumeRepository } from '../repositories/volumeRepository';
 import { Tables } from '../schema';
@@ -24,19 +28,59 @@ function useParentsOf<M extends Model>(rows: { parentId: string }[] | undefined,
   return find(parentIds) ?? [];
 }
 
-export function useLatestEditedChapter() {
-  const bookIds = BookRepository.useBookIds();
-  const volumeIds = VolumeRepository.useVolumeIdsByParentIds(bookIds);
-  const stableVolumeIds = useMemo(() => volumeIds, [volumeIds?.join(',')]);
-  const chapter = ChapterRepository.useLatestEditedChapterByParentIds(stableVolumeIds);
-  const volume = VolumeRepository.useVolumeById(chapter?.parentId);
-  const book = BookRepository.useBookById(volume?.parentId);
-  const queryCompleted =
-    bookIds !== undefined &&
-    volumeIds !== undefined &&
-    chapter !== null &&
-    (chapter === undefined || (volume !== undefined && book !== undefined));
-  return { chapter: chapter ?? undefined, volume, book, queryCompleted };
+export interface LatestEditedChapter {
+  chapter?: RecordCopy<ChapterModel>;
+  volume?: RecordCopy<VolumeModel>;
+  book?: RecordCopy<BookModel>;
+  /** True once the books, their volumes and the chapter lookup have answered. */
+  queryCompleted: boolean;
+}
+
+/**
+ * The live chapter edited last among the live volumes of the live books, with its volume and book.
+ * Each query starts as soon as the one before it has answered rather than a render later, the
+ * volume and book are taken from the lists already read, and the whole answers at once.
+ */
+function observeLatestEditedChapter(): Observable<LatestEditedChapter> {
+  return BookRepository.observeBooks().pipe(
+    switchMap((books) =>
+      VolumeRepository.observeVolumesByParentIds(ids(books)).pipe(
+        switchMap((volumes) =>
+          ChapterRepository.observeLatestEditedChapterByParentIds(ids(volumes)).pipe(
+            map(([chapter]) => {
+              const volume = chapter && volumes.find((row) => row.id === chapter.parentId);
+              const book = volume && books.find((row) => row.id === volume.parentId);
+              return {
+                chapter: chapter && copyRecord(chapter),
+                volume: volume && copyRecord(volume),
+                book: book && copyRecord(book),
+                queryCompleted: true,
+              };
+            }),
+          ),
+        ),
+      ),
+    ),
+  );
+}
+
+const NOT_YET_KNOWN: LatestEditedChapter = { queryCompleted: false };
+const PREFETCHED_LATEST = 'latestEditedChapter';
+
+/** Reads the last edited chapter for the first `useLatestEditedChapter` to render with. */
+export async function prefetchLatestEditedChapter(): Promise<void> {
+  const database = DBManager.database;
+  keepFirstAnswer(database, PREFETCHED_LATEST, await firstValueFrom(observeLatestEditedChapter()));
+}
+
+export function useLatestEditedChapter(): LatestEditedChapter {
+  const database = useDatabase();
+  const [latest, setLatest] = useState(() => takeFirstAnswer<LatestEditedChapter>(database, PREFETCHED_LATEST) ?? NOT_YET_KNOWN);
+  useEffect(() => {
+    const subscription = observeLatestEditedChapter().subscribe(setLatest);
+    return () => subscription.unsubscribe();
+  }, [database]);
+  return latest;
 }
 
 export function useChapterWithContent(chapterId: string | undefined | null) {

@@ -18,9 +18,11 @@ import {
   withIds,
   write,
 } from './conventions';
-import { copyRecords, firstCopy, isAbsent, useObserved } from './observe';
+import { copyRecords, firstCopy, isAbsent, observeQuery, prefetchObserved, useObserved } from './observe';
 
 const booksQuery = () => DBManager.book.query(live, Q.where('type', BookType.Book), ...inOrder());
+/** The key of the shelf's books read before its first render. */
+const PREFETCHED_BOOKS = 'books';
 const trashBooksQuery = () =>
   DBManager.book.query(trashed, Q.where('type', BookType.Book), Q.sortBy('updated_at', Q.desc));
 
@@ -79,9 +81,13 @@ export const BookRepository = {
   recoverBookById: (id: string) => setStatusById(DBManager.book, id, RecordStatus.Normal),
   deleteBookById: (id: string) => setStatusById(DBManager.book, id, RecordStatus.Delete),
 
+  observeBooks: () => observeQuery(Tables.book, booksQuery()),
+  /** Reads the books for the first `useBooks` to render with. */
+  prefetchBooks: () => prefetchObserved(PREFETCHED_BOOKS, booksQuery(), copyRecords),
+
   useBookById: (id: string | undefined | null) =>
     useObserved(Tables.book, isAbsent(id) ? null : () => DBManager.book.query(withIds([id]), Q.take(1)), [id], firstCopy),
-  useBooks: () => useObserved(Tables.book, booksQuery, [], copyRecords),
+  useBooks: () => useObserved(Tables.book, booksQuery, [], copyRecords, PREFETCHED_BOOKS),
   useBookIds: () => useObserved(Tables.book, booksQuery, [], ids),
   useTrashBooks: () => useObserved(Tables.book, trashBooksQuery, [], copyRecords),
 };

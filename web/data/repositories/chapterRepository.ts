@@ -25,7 +25,7 @@ import {
   withParents,
   write,
 } from './conventions';
-import { copyRecords, firstCopy, isAbsent, useObserved, type RecordCopy } from './observe';
+import { copyRecords, firstCopy, isAbsent, observeQuery, useObserved, type RecordCopy } from './observe';
 
 const chaptersQuery = (volumeIds: readonly string[], desc = false) =>
   DBManager.chapter.query(live, withParents(volumeIds), ...inOrder(desc));
@@ -115,6 +115,9 @@ export const ChapterRepository = {
     setStatusByQuery(() => DBManager.chapter.query(trashed, withParent(volumeId)), RecordStatus.Normal),
   deleteChapterById: (id: string) => setStatusById(DBManager.chapter, id, RecordStatus.Delete),
   deleteChaptersByIds: (chapterIds: readonly string[]) => setStatusByIds(DBManager.chapter, chapterIds, RecordStatus.Delete),
+
+  observeLatestEditedChapterByParentIds: (volumeIds: readonly string[]) =>
+    observeQuery(Tables.chapter, latestEditedQuery(volumeIds)),
 
   useChapterById: (id: string | undefined | null) =>
     useObserved(Tables.chapter, isAbsent(id) ? null : () => DBManager.chapter.query(withIds([id]), Q.take(1)), [id], firstCopy),

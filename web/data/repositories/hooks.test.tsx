@@ -1,11 +1,12 @@
 import { DatabaseProvider } from '@nozbe/watermelondb/react';
-import { act, type ReactNode } from 'react';
+import { act, useRef, type ReactNode } from 'react';
 import { createRoot } from 'react-dom/client';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { waitFor } from '../../foundation/testing/waiting';
 import { DBManager } from '../dbManager';
 import { openTestDatabase } from '../testing';
 import { BackupRepository } from './backupRepository';
+import { BookRepository } from './bookRepository';
 import { ChapterRepository } from './chapterRepository';
 import { ContentRepository } from './contentRepository';
 import { VolumeRepository } from './volumeRepository';
@@ -35,6 +36,26 @@ async function renderHook<T>(useValue: () => T) {
 }
 
 describe('repository hooks', () => {
+  it('useBooks renders first with the books read before it, once; a read that comes later is not handed on', async () => {
+    await BookRepository.saveBook({ name: '甲' });
+    const firstRenders: (string[] | undefined)[] = [];
+    function Reader() {
+      const names = BookRepository.useBooks()?.map((book) => book.name);
+      const rendered = useRef(false);
+      if (!rendered.current) firstRenders.push(names);
+      rendered.current = true;
+      return null;
+    }
+    const mount = (key: number) =>
+      act(async () => root.render(<DatabaseProvider database={DBManager.database}><Reader key={key} /></DatabaseProvider>));
+    await BookRepository.prefetchBooks();
+    await mount(1);
+    // Read after a reader has mounted, it may be out of date by the time another one mounts.
+    await BookRepository.prefetchBooks();
+    await mount(2);
+    expect(firstRenders).toEqual([['甲'], undefined]);
+  });
+
   it('useChaptersByParentIds is undefined for absent ids and empty for an empty list', async () => {
     const none: string[] = [];
     const { result } = await renderHook(() => [ChapterRepository.useChaptersByParentIds(undefined), ChapterRepository.useChaptersByParentIds(none)]);

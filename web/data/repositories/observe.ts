@@ -1,9 +1,11 @@
 // The repositories' hooks: observe one query with its table's observed columns and hand out
 // detached copies, so that screens can never change a stored record by accident.
 import type { Model, Query } from '@nozbe/watermelondb';
+import type { Observable } from 'rxjs';
 import { useDatabase } from '@nozbe/watermelondb/react';
 import { useEffect, useState } from 'react';
 import { observedColumns, type TableName } from '../schema';
+import { keepFirstAnswer, takeFirstAnswer } from './firstAnswers';
 
 /** A record's fields (id, columns, dates) as a plain object. */
 export type RecordCopy<M extends Model> = Omit<M, keyof Model> & Pick<Model, 'id'>;
@@ -27,26 +29,39 @@ export function isAbsent(value: unknown): value is undefined | null | '' {
   return value === undefined || value === null || value === '';
 }
 
+/** The query's records, again whenever a row joins or leaves it or one of the table's observed columns changes. */
+export function observeQuery<M extends Model>(table: TableName, query: Query<M>): Observable<M[]> {
+  return query.observeWithColumns(observedColumns(table));
+}
+
+/** Reads `map` of the query's records now, for the first hook that observes it under `key` (see useObserved). */
+export async function prefetchObserved<M extends Model, V>(key: string, query: Query<M>, map: (records: M[]) => V): Promise<void> {
+  const database = query.collection.database;
+  keepFirstAnswer(database, key, map(await query.fetch()));
+}
+
 /**
  * Observes `query()` (nothing while it is null) and keeps `map` of each emission. Subscribes
- * again when one of `deps` or the provided database changes.
+ * again when one of `deps` or the provided database changes. With `prefetched`, it starts from the
+ * answer `prefetchObserved` read under that key, if that came before this hook's first render.
  */
 export function useObserved<M extends Model, V>(
   table: TableName,
   query: (() => Query<M>) | null,
   deps: readonly unknown[],
   map: (records: M[]) => V,
+  prefetched?: string,
 ): V | undefined {
   const database = useDatabase();
-  const [value, setValue] = useState<V | undefined>(undefined);
+  const [value, setValue] = useState<V | undefined>(() =>
+    prefetched === undefined ? undefined : takeFirstAnswer<V>(database, prefetched),
+  );
   useEffect(() => {
     if (!query) {
       setValue(undefined);
       return undefined;
     }
-    const subscription = query()
-      .observeWithColumns(observedColumns(table))
-      .subscribe((records) => setValue(() => map(records)));
+    const subscription = observeQuery(table, query()).subscribe((records) => setValue(() => map(records)));
     return () => subscription.unsubscribe();
   }, [database, ...deps]);
   return value;

@@ -24,7 +24,7 @@ import {
   withParents,
   write,
 } from './conventions';
-import { copyRecords, firstCopy, isAbsent, useObserved } from './observe';
+import { copyRecords, firstCopy, isAbsent, observeQuery, useObserved } from './observe';
 
 const volumesQuery = (bookId: string, desc = false) =>
   DBManager.volume.query(live, withParent(bookId), ...inOrder(desc));
@@ -84,6 +84,8 @@ export const VolumeRepository = {
   recoverVolumeById: (id: string) => setStatusById(DBManager.volume, id, RecordStatus.Normal),
   deleteVolumeById: (id: string) => setStatusById(DBManager.volume, id, RecordStatus.Delete),
   deleteVolumesByIds: (volumeIds: readonly string[]) => setStatusByIds(DBManager.volume, volumeIds, RecordStatus.Delete),
+
+  observeVolumesByParentIds: (bookIds: readonly string[]) => observeQuery(Tables.volume, volumesOfBooksQuery(bookIds)),
 
   useVolumeById: (id: string | undefined | null) =>
     useObserved(Tables.volume, isAbsent(id) ? null : () => DBManager.volume.query(withIds([id]), Q.take(1)), [id], firstCopy),

@@ -3,7 +3,7 @@
 // own copy of `data`, reorders that copy on a drop and tells the caller, whose next `data` replaces it.
 // Without dragging, only the rows near the view are drawn, so a long shelf opens as fast as a short one.
 import { rectSortingStrategy } from '@dnd-kit/sortable';
-import { useCallback, useEffect, useState, type CSSProperties } from 'react';
+import { useCallback, useLayoutEffect, useState, type CSSProperties } from 'react';
 import { restrictToFirstScrollableAncestor, centreOnPointer } from '../drag/modifiers';
 import { pointerCentredIntersection } from '../drag/pointerCentredIntersection';
 import { SortableArea } from '../drag/SortableArea';
@@ -35,10 +35,10 @@ export interface CoverGridProps {
   style?: CSSProperties;
 }
 
-/** The content width of an element, followed as it resizes. */
+/** The content width of an element, followed as it resizes; read before the element's first paint. */
 function useContentWidth(element: HTMLElement | null): number {
   const [width, setWidth] = useState(0);
-  useEffect(() => {
+  useLayoutEffect(() => {
     if (!element) return;
     setWidth(element.clientWidth);
     const observer = new ResizeObserver(() => setWidth(element.clientWidth));
@@ -61,7 +61,7 @@ function useVisibleArea(scroller: HTMLElement | null, grid: HTMLElement | null, 
     const box = scroller.getBoundingClientRect();
     setArea({ top: box.top - grid.getBoundingClientRect().top, height: box.height });
   }, [follow, scroller, grid]);
-  useEffect(() => {
+  useLayoutEffect(() => {
     if (!follow || !scroller) return;
     measure();
     const observer = new ResizeObserver(measure);

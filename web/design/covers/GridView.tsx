@@ -1,6 +1,6 @@
 // The book shelf's cover grid: sizes and spacing follow its own width, colours the palette. The
 // caller's sizes, spacings and inset win over the computed ones.
-import { useState } from 'react';
+import { useLayoutEffect, useRef, useState } from 'react';
 import { View } from 'react-native';
 import { useThemeColors } from '../theme/theme';
 import type { ThemePalette } from '../theme/palettes';
@@ -31,10 +31,15 @@ export function gridViewColors(palette: ThemePalette): CoverGridColors {
 
 export function GridView({ itemSize, minimumLineSpacing, minimumInteritemSpacing, contentInset, bottomInset, ...props }: GridViewProps) {
   const palette = useThemeColors();
+  // On the page a view's instance is its DOM element.
+  const box = useRef<HTMLElement>(null);
   const [width, setWidth] = useState(0);
+  // Measured before the first paint, so the covers come in the frame that lays the grid out; the
+  // layout events, which arrive a task after a frame, follow later changes of size.
+  useLayoutEffect(() => setWidth(box.current?.offsetWidth ?? 0), []);
   const metrics = gridViewMetrics(width, bottomInset);
   return (
-    <View style={{ flex: 1 }} onLayout={(event) => setWidth(event.nativeEvent.layout.width)}>
+    <View ref={box} style={{ flex: 1 }} onLayout={(event) => setWidth(event.nativeEvent.layout.width)}>
       {width > 0 && (
         <CoverGrid
           {...props}
