@@ -37,7 +37,8 @@ export function reportDatabaseStatus(status: DatabaseStatus): void {
   // Every timed write to storage reports "stored"; listeners hear only changes.
   if (status.state === current.state && status.dbName === current.dbName && !('error' in status)) return;
   current = status;
-  // A database opens during a render (useInitDatabase); listeners hear of it after that render.
+  // A database opened for a new user opens during a render (useInitDatabase); listeners hear of it
+  // after that render.
   queueMicrotask(() => {
     for (const listener of [...listeners]) listener(status);
   });
