@@ -186,8 +186,15 @@ export function TextEditor(props: TextEditorProps) {
     cancelJump.current = jumpToBottomHidingThumb();
   }, [textsApplied]);
 
+  /** The document of the last report; Slate gives every changed document a new list of paragraphs. */
+  const reportedChildren = useRef<unknown>(undefined);
+  useLayoutEffect(() => {
+    reportedChildren.current = editor.children;
+  }, [editor]);
+
   const report = useCallback(() => {
     const { onChangeText, onChangeUndoStatus } = latest.current;
+    reportedChildren.current = editor.children;
     reportedLength.current = compositionLength.current;
     onChangeText?.(plainTextOf(editor.children), compositionLength.current);
     onChangeUndoStatus?.(...undoStatusOf(editor));
@@ -325,7 +332,9 @@ export function TextEditor(props: TextEditorProps) {
           <span style={textCss(titleTextStyle, textColor)}>{title}</span>
         </div>
         <div style={{ flex: 1, display: 'flex', flexDirection: 'column', ...ruledLines(bodyText.fontSize * bodyText.lineHeight, dividerColor) }}>
-          <Slate editor={editor} initialValue={initialValue} onValueChange={report}>
+          {/* Large edits change the document without one of the library's value operations, so a
+              change is told by the document's identity rather than by the operations applied. */}
+          <Slate editor={editor} initialValue={initialValue} onChange={() => editor.children !== reportedChildren.current && report()}>
             <Editable
               readOnly={readOnly}
               placeholder={placeholder}

@@ -3,6 +3,7 @@
 import { createEditor, Editor, Node, Range, Transforms, type Descendant, type Point } from 'slate';
 import { withHistory } from 'slate-history';
 import { ReactEditor, withReact } from 'slate-react';
+import { replaceRangeByLines, spliceParagraphs, withParagraphSplices } from './paragraphSplice';
 import { linesOf, paragraphsOf, paragraphsOfLines, type CaretRange } from './textDocument';
 
 /** The document of a new editor: one empty paragraph. */
@@ -21,27 +22,25 @@ const paragraphsPerChunk = 20;
  * becomes paragraphs, CRLF and CR included.
  */
 export function createTextEditor(): Editor {
-  const editor = withHistory(withReact(createEditor()));
+  const editor = withParagraphSplices(withHistory(withReact(createEditor())));
   // Paragraphs render in memoised groups, so a keystroke re-renders one group, not the chapter.
   editor.getChunkSize = (node) => (Editor.isEditor(node) ? paragraphsPerChunk : null);
   // Pasted or dropped content always arrives as its plain text. The library would otherwise take
   // a fragment copied from any editor built on it (another web page included) with that editor's
   // blocks and inlines, which this document cannot hold.
   editor.insertFragmentData = () => false;
+  editor.insertTextData = (data) => {
+    const text = data.getData('text/plain');
+    if (text === '') return false;
+    insertPastedText(editor, text);
+    return true;
+  };
   const { insertText } = editor;
   editor.insertText = (text, options) => {
     const lines = linesOf(text);
-    if (lines.length === 1) {
-      insertText(text, options);
-      return;
-    }
-    Editor.withoutNormalizing(editor, () => {
-      lines.forEach((line, index) => {
-        // Splitting deletes a selected range first, as inserting text does.
-        if (index > 0) Transforms.splitNodes(editor, { always: true });
-        if (line !== '') insertText(line);
-      });
-    });
+    if (lines.length === 1) insertText(text, options);
+    // Many lines become their paragraphs in one step, a selected range replaced by them.
+    else if (editor.selection) replaceRangeByLines(editor, editor.selection, lines);
   };
   return editor;
 }
@@ -51,13 +50,9 @@ export function createTextEditor(): Editor {
  * ordinary edit: one undo step, reported like typing.
  */
 export function replaceText(editor: Editor, text: string) {
-  Editor.withoutNormalizing(editor, () => {
-    for (let index = editor.children.length - 1; index >= 0; index--) {
-      Transforms.removeNodes(editor, { at: [index] });
-    }
-    Transforms.insertNodes(editor, paragraphsOf(text), { at: [0] });
-  });
-  Transforms.select(editor, Editor.end(editor, []));
+  const paragraphs = paragraphsOf(text);
+  const end = { path: [paragraphs.length - 1, 0], offset: paragraphs[paragraphs.length - 1].children[0].text.length };
+  spliceParagraphs(editor, 0, editor.children.length, paragraphs, { anchor: end, focus: end });
 }
 
 /**
@@ -71,13 +66,9 @@ export function updateText(editor: Editor, text: string) {
   const after = text.split('\n');
   const [head, tail] = sharedEnds(before, after);
   if (head === before.length && head === after.length) return;
-  const caret = editor.selection && offsetOf(editor, before, editor.selection.focus);
-  Editor.withoutNormalizing(editor, () => {
-    for (let index = before.length - tail - 1; index >= head; index--) Transforms.removeNodes(editor, { at: [index] });
-    const inserted = after.slice(head, after.length - tail);
-    if (inserted.length > 0) Transforms.insertNodes(editor, paragraphsOfLines(inserted), { at: [head] });
-  });
-  if (caret !== null) Transforms.select(editor, pointAt(editor, after, movedOffset(caret, before.join('\n'), text)));
+  const caret = editor.selection && pointAt(after, movedOffset(offsetOf(editor, before, editor.selection.focus), before.join('\n'), text));
+  const inserted = paragraphsOfLines(after.slice(head, after.length - tail));
+  spliceParagraphs(editor, head, before.length - tail - head, inserted, caret && { anchor: caret, focus: caret });
 }
 
 /** How many items `a` and `b` share at their starts, and then at their ends. */
@@ -106,13 +97,12 @@ function offsetOf(editor: Editor, lines: readonly string[], point: Point): numbe
   return offset;
 }
 
-/** The point at a place in the document's text, `lines` being its paragraphs' texts. */
-function pointAt(editor: Editor, lines: readonly string[], offset: number): Point {
+/** The point at a place in the text of a document whose paragraphs, each one leaf, hold `lines`. */
+function pointAt(lines: readonly string[], offset: number): Point {
   let paragraph = 0;
   let rest = offset;
   while (paragraph < lines.length - 1 && rest > lines[paragraph].length) rest -= lines[paragraph++].length + 1;
-  const start = Editor.start(editor, [paragraph]);
-  return rest === 0 ? start : (Editor.after(editor, start, { distance: rest, unit: 'offset' }) ?? start);
+  return { path: [paragraph, 0], offset: Math.min(rest, lines[paragraph].length) };
 }
 
 /**
@@ -146,9 +136,8 @@ export function insertAtSelection(editor: Editor, text: string, moveCaretBack = 
  */
 export function insertPastedText(editor: Editor, text: string) {
   if (text === '') return;
-  const lines = linesOf(text);
-  if (lines.length === 1) editor.insertText(text);
-  else editor.insertFragment(paragraphsOfLines(lines));
+  if (!editor.selection) Transforms.select(editor, Editor.end(editor, []));
+  editor.insertText(text);
 }
 
 /** `count` paragraph breaks at the caret (a selected range is deleted first), then `spaces` spaces. */
