@@ -287,6 +287,10 @@ export function TextEditor(props: TextEditorProps) {
     insertPastedText(editor, event.clipboardData.getData('text/plain'));
   };
 
+  // The library follows the page's selection a little later, so a copy or cut right after Ctrl+A
+  // would take the previous caret: it would copy nothing, and still keep the browser from copying.
+  const onCopyOrCut = () => takeSelectionFromPage(editor);
+
   const onFocus = () => {
     const { insertSpaceCount = 0, onFocus } = latest.current;
     // The indent goes in before the owner hears of the focus. The owner updates its own state on
@@ -336,6 +340,8 @@ export function TextEditor(props: TextEditorProps) {
               onDOMBeforeInput={onDOMBeforeInput}
               onKeyDown={onKeyDown}
               onPaste={onPaste}
+              onCopy={onCopyOrCut}
+              onCut={onCopyOrCut}
               onFocus={onFocus}
               onBlur={() => latest.current.onBlur?.()}
               style={{

@@ -12,10 +12,10 @@ import { flushSync } from 'react-dom';
 import type { Descendant, Editor } from 'slate';
 import type { RenderChunkProps } from 'slate-react';
 
-/** New blocks one render may draw at once: 1,000 paragraphs. */
-const blocksDrawnAtOnce = 50;
+/** New blocks one render may draw at once: 200 paragraphs, more than a window shows. */
+const blocksDrawnAtOnce = 10;
 /** Blocks within this many paragraphs of an end of the selection are drawn at once. */
-const paragraphsDrawnAroundSelection = 200;
+const paragraphsDrawnAroundSelection = 40;
 /** The time a later task should spend drawing waiting blocks. */
 const sliceMs = 40;
 

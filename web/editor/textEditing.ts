@@ -35,7 +35,13 @@ export function createTextEditor(): Editor {
     insertPastedText(editor, text);
     return true;
   };
-  const { insertText } = editor;
+  const { insertText, setFragmentData } = editor;
+  // The library takes a copy's plain text from the page, where every block of paragraphs adds a
+  // line break of its own: a copied passage would gain an empty line every 20 paragraphs.
+  editor.setFragmentData = (data, origin) => {
+    setFragmentData(data, origin);
+    if (editor.selection && Range.isExpanded(editor.selection)) data.setData('text/plain', plainTextOfRange(editor, editor.selection));
+  };
   editor.insertText = (text, options) => {
     const lines = linesOf(text);
     if (lines.length === 1) insertText(text, options);
@@ -43,6 +49,18 @@ export function createTextEditor(): Editor {
     else if (editor.selection) replaceRangeByLines(editor, editor.selection, lines);
   };
   return editor;
+}
+
+/** The text of `range`: the part of each paragraph it covers, joined by "\n". */
+export function plainTextOfRange(editor: Editor, range: Range): string {
+  const [start, end] = Range.edges(range);
+  const lines: string[] = [];
+  for (let index = start.path[0]; index <= end.path[0]; index++) {
+    const from = index === start.path[0] ? start : Editor.start(editor, [index]);
+    const to = index === end.path[0] ? end : Editor.end(editor, [index]);
+    lines.push(Editor.string(editor, { anchor: from, focus: to }));
+  }
+  return lines.join('\n');
 }
 
 /**
