@@ -6,7 +6,7 @@
 // 50,000 lines held the page for a minute and a half). A splice replaces a run of paragraphs in
 // one step instead: one copy of the list, one undo step (undone and redone as a splice too), and
 // the view told once.
-import { Editor, Range, type BaseEditor, type Descendant, type Path, type Point, type SetSelectionOperation } from 'slate';
+import { Editor, Operation, Range, type BaseEditor, type Descendant, type Path, type Point, type SetSelectionOperation } from 'slate';
 import { HistoryEditor, type History } from 'slate-history';
 import { NODE_TO_KEY } from 'slate-dom';
 import { paragraphsOfLines } from './textDocument';
@@ -33,7 +33,7 @@ const undoLimit = 100;
 export function spliceParagraphs(editor: Editor, index: number, removeCount: number, inserted: Descendant[], selectionAfter: Range | null) {
   const removed = editor.children.slice(index, index + removeCount);
   const batch: Batch = { operations: [], selectionBefore: editor.selection };
-  apply(editor, index, removed, inserted, selectionAfter);
+  apply(editor, index, removeCount, inserted, selectionAfter);
   if (HistoryEditor.isSaving(editor) === false) return;
   splices.set(batch, { index, removed, inserted, selectionAfter });
   editor.writeHistory('undos', batch);
@@ -59,9 +59,13 @@ export function replaceRangeByLines(editor: Editor, range: Range, lines: readonl
   spliceParagraphs(editor, first, last - first + 1, paragraphsOfLines(texts), { anchor: caret, focus: caret });
 }
 
+/** Whether `range` reaches over more than one paragraph. */
+export const spansParagraphs = (range: Range) => range.anchor.path[0] !== range.focus.path[0];
+
 /**
- * Lets the editor's undo and redo take back and make again the steps of `spliceParagraphs`, and
- * leaves every other step to the history plugin.
+ * Lets the editor's undo and redo take back and make again the steps of `spliceParagraphs`, with
+ * the operations merged into such a step after its splice, and leaves every other step to the
+ * history plugin.
  */
 export function withParagraphSplices<T extends Editor>(editor: T): T {
   const { undo, redo } = editor;
@@ -73,7 +77,12 @@ export function withParagraphSplices<T extends Editor>(editor: T): T {
       return;
     }
     const { index, removed, inserted } = splice;
-    HistoryEditor.withoutSaving(editor, () => apply(editor, index, inserted, removed, batch.selectionBefore ?? caretAtStartOf(index)));
+    HistoryEditor.withoutSaving(editor, () => {
+      Editor.withoutNormalizing(editor, () => {
+        for (const op of batch.operations.map(Operation.inverse).reverse()) editor.apply(op);
+      });
+      apply(editor, index, inserted.length, removed, batch.selectionBefore ?? caretAtStartOf(index));
+    });
     editor.writeHistory('redos', batch);
     editor.history.undos.pop();
   };
@@ -85,7 +94,12 @@ export function withParagraphSplices<T extends Editor>(editor: T): T {
       return;
     }
     const { index, removed, inserted, selectionAfter } = splice;
-    HistoryEditor.withoutSaving(editor, () => apply(editor, index, removed, inserted, selectionAfter));
+    HistoryEditor.withoutSaving(editor, () => {
+      apply(editor, index, removed.length, inserted, selectionAfter);
+      Editor.withoutNormalizing(editor, () => {
+        for (const op of batch.operations) editor.apply(op);
+      });
+    });
     editor.writeHistory('undos', batch);
     editor.history.redos.pop();
   };
@@ -94,11 +108,11 @@ export function withParagraphSplices<T extends Editor>(editor: T): T {
 
 const caretAtStartOf = (index: number): Range => ({ anchor: { path: [index, 0], offset: 0 }, focus: { path: [index, 0], offset: 0 } });
 
-function apply(editor: Editor, index: number, removed: readonly Descendant[], inserted: Descendant[], selection: Range | null) {
-  keepViewKeys(removed, inserted);
+function apply(editor: Editor, index: number, removeCount: number, inserted: Descendant[], selection: Range | null) {
   const { children } = editor;
-  editor.children = children.slice(0, index).concat(inserted, children.slice(index + removed.length));
-  moveRefs(editor, index, removed.length, inserted.length);
+  keepViewKeys(children.slice(index, index + removeCount), inserted);
+  editor.children = children.slice(0, index).concat(inserted, children.slice(index + removeCount));
+  moveRefs(editor, index, removeCount, inserted.length);
   select(editor, selection);
 }
 

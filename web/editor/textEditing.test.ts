@@ -1,6 +1,6 @@
 import { Editor, Node, Transforms } from 'slate';
 import { describe, expect, it } from 'vitest';
-import { clearHistory, createTextEditor, insertPastedText, replaceText, updateText } from './textEditing';
+import { clearHistory, createTextEditor, insertBreaks, insertPastedText, replaceText, updateText } from './textEditing';
 import { plainTextOf } from './textDocument';
 
 /** An editor holding `text` with the caret at the place marked "|" (removed from the text). */
@@ -78,6 +78,24 @@ describe('a paste of very many lines', () => {
     expect(changesDuring(editor, () => insertPastedText(editor, crlf))).toBeLessThanOrEqual(1);
     expect(markedText(editor)).toBe(expected);
     expect(editor.children.every((paragraph) => !Node.string(paragraph).includes('\n') && !Node.string(paragraph).includes('\r'))).toBe(true);
+    editor.undo();
+    expect(plainTextOf(editor.children)).toBe(before);
+    expect(editor.history.undos).toHaveLength(0);
+    editor.redo();
+    expect(markedText(editor)).toBe(expected);
+  });
+
+  // Before and after, with "[" and "|" the ends of the selection; the text of `lines` stands for "…".
+  it.each([
+    ['a deletion', (editor: Editor) => editor.deleteFragment(), '开头|结尾'],
+    ['a letter typed over it', (editor: Editor) => editor.insertText('字'), '开头字|结尾'],
+    ['Enter with a blank line and an indent', (editor: Editor) => insertBreaks(editor, 2, 2), '开头\n\n  |结尾'],
+  ])('replaces a selection across all of them by %s in one step, which one undo takes back', (_name, edit, expected) => {
+    const editor = editorWithCaret(`开头${lines.join('\n')}|结尾`);
+    Transforms.select(editor, { anchor: { path: [0, 0], offset: 2 }, focus: editor.selection!.focus });
+    const before = plainTextOf(editor.children);
+    expect(changesDuring(editor, () => edit(editor))).toBeLessThanOrEqual(10);
+    expect(markedText(editor)).toBe(expected);
     editor.undo();
     expect(plainTextOf(editor.children)).toBe(before);
     expect(editor.history.undos).toHaveLength(0);

@@ -1,9 +1,9 @@
 // The editing operations of the chapter editor on a Slate editor instance: creation, replacing
 // the whole text, inserting at the caret, paragraph breaks, and clearing the history.
 import { createEditor, Editor, Node, Range, Transforms, type Descendant, type Point } from 'slate';
-import { withHistory } from 'slate-history';
+import { HistoryEditor, withHistory } from 'slate-history';
 import { ReactEditor, withReact } from 'slate-react';
-import { replaceRangeByLines, spliceParagraphs, withParagraphSplices } from './paragraphSplice';
+import { replaceRangeByLines, spansParagraphs, spliceParagraphs, withParagraphSplices } from './paragraphSplice';
 import { linesOf, paragraphsOf, paragraphsOfLines, type CaretRange } from './textDocument';
 
 /** The document of a new editor: one empty paragraph. */
@@ -35,7 +35,7 @@ export function createTextEditor(): Editor {
     insertPastedText(editor, text);
     return true;
   };
-  const { insertText, setFragmentData } = editor;
+  const { deleteFragment, insertText, setFragmentData } = editor;
   // The library takes a copy's plain text from the page, where every block of paragraphs adds a
   // line break of its own: a copied passage would gain an empty line every 20 paragraphs.
   editor.setFragmentData = (data, origin) => {
@@ -44,9 +44,16 @@ export function createTextEditor(): Editor {
   };
   editor.insertText = (text, options) => {
     const lines = linesOf(text);
-    if (lines.length === 1) insertText(text, options);
-    // Many lines become their paragraphs in one step, a selected range replaced by them.
-    else if (editor.selection) replaceRangeByLines(editor, editor.selection, lines);
+    const { selection } = editor;
+    if (lines.length === 1 && !(selection && spansParagraphs(selection))) insertText(text, options);
+    // Many lines become their paragraphs, and a selection over many paragraphs is replaced, in
+    // one step.
+    else if (selection) replaceRangeByLines(editor, selection, lines);
+  };
+  editor.deleteFragment = (options) => {
+    const { selection } = editor;
+    if (selection && spansParagraphs(selection)) replaceRangeByLines(editor, selection, ['']);
+    else deleteFragment(options);
   };
   return editor;
 }
@@ -161,8 +168,15 @@ export function insertPastedText(editor: Editor, text: string) {
 /** `count` paragraph breaks at the caret (a selected range is deleted first), then `spaces` spaces. */
 export function insertBreaks(editor: Editor, count: number, spaces: number) {
   Editor.withoutNormalizing(editor, () => {
-    for (let index = 0; index < count; index++) Editor.insertBreak(editor);
-    if (spaces > 0) insertAtSelection(editor, ' '.repeat(spaces));
+    const replacesParagraphs = editor.selection !== null && spansParagraphs(editor.selection);
+    if (replacesParagraphs) editor.deleteFragment();
+    const breaks = () => {
+      for (let index = 0; index < count; index++) Editor.insertBreak(editor);
+      if (spaces > 0) insertAtSelection(editor, ' '.repeat(spaces));
+    };
+    // The breaks join the step that removed the selected paragraphs: one undo takes back both.
+    if (replacesParagraphs) HistoryEditor.withMerging(editor, breaks);
+    else breaks();
   });
 }
 
