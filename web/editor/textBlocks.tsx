@@ -16,8 +16,9 @@ import type { RenderChunkProps } from 'slate-react';
 const blocksDrawnAtOnce = 10;
 /** Blocks within this many paragraphs of an end of the selection are drawn at once. */
 const paragraphsDrawnAroundSelection = 40;
-/** The time a later task should spend drawing waiting blocks. */
+/** The time a later task should spend drawing waiting blocks, and the most blocks it draws. */
 const sliceMs = 40;
+const maxBlocksPerSlice = 50;
 
 /** The drawing of an editor's blocks: the allowance of the current render and the blocks that wait. */
 export class BlockDrawing {
@@ -25,7 +26,6 @@ export class BlockDrawing {
   private readonly waiting = new Set<() => void>();
   private timer: ReturnType<typeof setTimeout> | undefined;
   private perSlice = 5;
-  private sliceStarted = 0;
 
   constructor(private readonly editor: Editor) {
     const { setFragmentData } = editor;
@@ -79,20 +79,23 @@ export class BlockDrawing {
   }
 
   private schedule() {
-    if (this.timer !== undefined) return;
-    this.sliceStarted = 0;
-    this.timer = setTimeout(this.slice);
+    if (this.timer === undefined) this.timer = setTimeout(this.slice);
   }
 
-  /** One later task: draws as many blocks as fit the slice's time, judged by the previous slice. */
+  /**
+   * One later task: draws as many waiting blocks as fit the slice's time, judged by the previous
+   * slice, and renders them within the task, so that drawing never piles up into one long render.
+   * While a change of the document is still to be announced, the blocks wait for its render.
+   */
   private readonly slice = () => {
-    const now = performance.now();
-    if (this.sliceStarted > 0) this.perSlice = Math.max(1, Math.min(200, Math.round((this.perSlice * sliceMs) / Math.max(1, now - this.sliceStarted))));
     this.timer = undefined;
-    this.drawNext(this.perSlice);
-    if (this.waiting.size === 0) return;
-    this.sliceStarted = now;
-    this.timer = setTimeout(this.slice);
+    if (this.editor.operations.length === 0) {
+      const started = performance.now();
+      flushSync(() => this.drawNext(this.perSlice));
+      const spent = performance.now() - started;
+      this.perSlice = Math.max(1, Math.min(maxBlocksPerSlice, Math.round((this.perSlice * sliceMs) / Math.max(1, spent))));
+    }
+    if (this.waiting.size > 0) this.schedule();
   };
 
   private drawNext(count: number) {
