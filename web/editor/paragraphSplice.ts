@@ -8,7 +8,7 @@
 // the view told once.
 import { Editor, Operation, Range, type BaseEditor, type Descendant, type Path, type Point, type SetSelectionOperation } from 'slate';
 import { HistoryEditor, type History } from 'slate-history';
-import { NODE_TO_KEY } from 'slate-dom';
+import { Key, NODE_TO_KEY } from 'slate-dom';
 import { paragraphsOfLines } from './textDocument';
 
 type Batch = History['undos'][number];
@@ -22,6 +22,9 @@ interface Splice {
 
 /** The splice that each undo step made by `spliceParagraphs` stands for. */
 const splices = new WeakMap<Batch, Splice>();
+
+/** Paragraphs the view may compare while matching its blocks to a changed document. */
+const viewSearchBound = 10_000_000;
 
 /** The undo history keeps this many steps, as the history plugin does. */
 const undoLimit = 100;
@@ -111,6 +114,10 @@ const caretAtStartOf = (index: number): Range => ({ anchor: { path: [index, 0], 
 function apply(editor: Editor, index: number, removeCount: number, inserted: Descendant[], selection: Range | null) {
   const { children } = editor;
   keepViewKeys(children.slice(index, index + removeCount), inserted);
+  // A removed paragraph without a new one in its place is searched for among all that follow it:
+  // past a bound, the view builds its blocks afresh instead (and draws them in slices).
+  const unmatched = removeCount - Math.min(removeCount, inserted.length);
+  if (unmatched * (children.length - index - removeCount) > viewSearchBound) NODE_TO_KEY.set(editor, new Key());
   editor.children = children.slice(0, index).concat(inserted, children.slice(index + removeCount));
   moveRefs(editor, index, removeCount, inserted.length);
   select(editor, selection);
