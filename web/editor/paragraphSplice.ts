@@ -23,8 +23,8 @@ interface Splice {
 /** The splice that each undo step made by `spliceParagraphs` stands for. */
 const splices = new WeakMap<Batch, Splice>();
 
-/** Paragraphs the view may compare while matching its blocks to a changed document. */
-const viewSearchBound = 10_000_000;
+/** A splice that removes more paragraphs than this has the view build its blocks afresh. */
+const viewRebuildCount = 2_000;
 
 /** The undo history keeps this many steps, as the history plugin does. */
 const undoLimit = 100;
@@ -113,11 +113,10 @@ const caretAtStartOf = (index: number): Range => ({ anchor: { path: [index, 0], 
 
 function apply(editor: Editor, index: number, removeCount: number, inserted: Descendant[], selection: Range | null) {
   const { children } = editor;
-  keepViewKeys(children.slice(index, index + removeCount), inserted);
-  // A removed paragraph without a new one in its place is searched for among all that follow it:
-  // past a bound, the view builds its blocks afresh instead (and draws them in slices).
-  const unmatched = removeCount - Math.min(removeCount, inserted.length);
-  if (unmatched * (children.length - index - removeCount) > viewSearchBound) NODE_TO_KEY.set(editor, new Key());
+  // Past a few thousand removed paragraphs the view builds its blocks afresh, drawing them in
+  // slices, rather than match each old paragraph to its successor and redraw them all at once.
+  if (removeCount > viewRebuildCount) NODE_TO_KEY.set(editor, new Key());
+  else keepViewKeys(children.slice(index, index + removeCount), inserted);
   editor.children = children.slice(0, index).concat(inserted, children.slice(index + removeCount));
   moveRefs(editor, index, removeCount, inserted.length);
   select(editor, selection);
