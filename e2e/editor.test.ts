@@ -382,6 +382,44 @@ describe('pasting', () => {
   });
 });
 
+describe('a paste of 50,000 lines', () => {
+  const lines = Array.from({ length: 50_000 }, (_, index) => `第${index + 1}行，天地玄黄，宇宙洪荒。`);
+  const pasted = lines.join('\n');
+  /** Generous: the paste takes seconds on a busy machine, and drawing every paragraph longer. */
+  const bound = { timeout: 120_000, interval: 200 };
+
+  /** What a copy of the whole text puts on the clipboard as plain text. */
+  const copyAll = async () => {
+    await page.evaluate(() => {
+      window.addEventListener('copy', (event) => ((window as unknown as { copied: string }).copied = event.clipboardData!.getData('text/plain')), { once: true });
+    });
+    await page.keyboard.press('Control+a');
+    await page.keyboard.press('Control+c');
+    return page.evaluate(() => (window as unknown as { copied: string }).copied);
+  };
+
+  it('arrives whole, takes the letter typed after it at its end, copies whole, and one undo takes it back', async () => {
+    await open();
+    await setText('abcd');
+    await page.evaluate(() => window.editorHarness.editor.focus());
+    await copyAndPaste({ 'text/plain': lines.join('\r\n') });
+    await expect.poll(lastText, bound).toBe(`abcd${pasted}`);
+    await page.keyboard.type('Q');
+    await expect.poll(lastText, bound).toBe(`abcd${pasted}Q`);
+    await expect.poll(async () => (await shownParagraphs()).at(-1), bound).toBe(`${lines.at(-1)}Q`);
+
+    expect((await copyAll()).split('\n')).toEqual(`abcd${pasted}Q`.split('\n'));
+    await expect.poll(async () => (await shownParagraphs()).join('\n'), bound).toBe(`abcd${pasted}Q`);
+
+    await page.keyboard.press('Control+z');
+    await expect.poll(lastText, bound).toBe(`abcd${pasted}`);
+    await page.keyboard.press('Control+z');
+    await expect.poll(lastText, bound).toBe('abcd');
+    await expect.poll(shownParagraphs, bound).toEqual(['abcd']);
+    expect(await undoStatus()).toEqual([true, true]);
+  }, 600_000);
+});
+
 describe('Ctrl+S', () => {
   it('calls onKeyCommand("s") once and cancels the browser default', async () => {
     await open();

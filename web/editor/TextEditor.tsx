@@ -15,10 +15,11 @@
 //   right after the composition ends; a `clearUndoHistory` called while a text is held back runs
 //   after that text is applied, so undo never reaches back across a load.
 // - A composition that ends without committing text still reports, with composition length 0.
-import { useCallback, useEffect, useImperativeHandle, useLayoutEffect, useRef, useState, type ClipboardEvent, type CompositionEvent, type CSSProperties, type KeyboardEvent, type Ref } from 'react';
+import { useCallback, useEffect, useImperativeHandle, useLayoutEffect, useMemo, useRef, useState, type ClipboardEvent, type CompositionEvent, type CSSProperties, type KeyboardEvent, type Ref } from 'react';
 import type { NodeEntry } from 'slate';
 import { ScrollView, View, type StyleProp, type ViewStyle } from 'react-native';
-import { Editable, ReactEditor, Slate, type RenderChunkProps, type RenderLeafProps, type RenderPlaceholderProps } from 'slate-react';
+import { Editable, ReactEditor, Slate, type RenderLeafProps, type RenderPlaceholderProps } from 'slate-react';
+import { BlockDrawing, blockRenderer } from './textBlocks';
 import { caretDecorations, clearHistory, createTextEditor, initialDocument, insertAtSelection, insertBreaks, insertPastedText, replaceText, takeSelectionFromPage, undoStatusOf, updateText } from './textEditing';
 import { isEmptyText, plainTextOf } from './textDocument';
 import { jumpToBottomHidingThumb, scrollToBottom, scrollToTop, scrollViewId } from './textEditorScroll';
@@ -137,23 +138,6 @@ interface HeldText {
   clearHistory: boolean;
 }
 
-/**
- * Blocks of paragraphs render as "text-editor-chunk" elements, which the style sheet lets skip
- * layout and paint while out of view, so a keystroke in a long chapter costs the browser only the
- * block it lands in. The block holding an end of the selection is never skipped: WebKit places a
- * selection set inside a skipped block at the nearest laid-out position instead (the start of
- * that block), and typing would land there. The paragraphs at the selection's ends carry
- * `data-caret`, decided while rendering, so the block is laid out before the library sets the
- * page's selection into it.
- */
-function renderChunk({ attributes, children, lowest }: RenderChunkProps) {
-  return (
-    <div {...attributes} className={lowest ? 'text-editor-chunk' : undefined}>
-      {children}
-    </div>
-  );
-}
-
 function renderLeaf({ attributes, children, leaf }: RenderLeafProps) {
   return (
     <span {...attributes} data-caret={leaf.caret ? '' : undefined}>
@@ -164,6 +148,8 @@ function renderLeaf({ attributes, children, leaf }: RenderLeafProps) {
 export function TextEditor(props: TextEditorProps) {
   const { ref, style, title, titleTextStyle, titleContentInset, textStyle, textColor, placeholder, placeholderTextColor, cursorColor, dividerColor, contentInset, readOnly = false } = props;
   const [editor] = useState(createTextEditor);
+  const [drawing] = useState(() => new BlockDrawing(editor));
+  useEffect(() => () => drawing.stop(), [drawing]);
   const [initialValue] = useState(initialDocument);
   const latest = useRef(props);
   useLayoutEffect(() => {
@@ -186,8 +172,15 @@ export function TextEditor(props: TextEditorProps) {
     cancelJump.current = jumpToBottomHidingThumb();
   }, [textsApplied]);
 
+  /** The document of the last report; Slate gives every changed document a new list of paragraphs. */
+  const reportedChildren = useRef<unknown>(undefined);
+  useLayoutEffect(() => {
+    reportedChildren.current = editor.children;
+  }, [editor]);
+
   const report = useCallback(() => {
     const { onChangeText, onChangeUndoStatus } = latest.current;
+    reportedChildren.current = editor.children;
     reportedLength.current = compositionLength.current;
     onChangeText?.(plainTextOf(editor.children), compositionLength.current);
     onChangeUndoStatus?.(...undoStatusOf(editor));
@@ -294,6 +287,10 @@ export function TextEditor(props: TextEditorProps) {
     insertPastedText(editor, event.clipboardData.getData('text/plain'));
   };
 
+  // The library follows the page's selection a little later, so a copy or cut right after Ctrl+A
+  // would take the previous caret: it would copy nothing, and still keep the browser from copying.
+  const onCopyOrCut = () => takeSelectionFromPage(editor);
+
   const onFocus = () => {
     const { insertSpaceCount = 0, onFocus } = latest.current;
     // The indent goes in before the owner hears of the focus. The owner updates its own state on
@@ -317,6 +314,8 @@ export function TextEditor(props: TextEditorProps) {
   const decorate = useCallback(([, path]: NodeEntry) => (path.length === 0 ? caretDecorations(editor) : []), [editor]);
 
   const bodyText = { ...textStyle, fontSize: textStyle?.fontSize ?? defaultFontSize, lineHeight: textStyle?.lineHeight ?? defaultLineHeight };
+  const linePx = bodyText.fontSize * bodyText.lineHeight;
+  const renderChunk = useMemo(() => blockRenderer(drawing, linePx), [drawing, linePx]);
 
   return (
     <ScrollView id={scrollViewId} contentContainerStyle={{ flexGrow: 1 }}>
@@ -324,8 +323,10 @@ export function TextEditor(props: TextEditorProps) {
         <div style={insetPadding(titleContentInset)}>
           <span style={textCss(titleTextStyle, textColor)}>{title}</span>
         </div>
-        <div style={{ flex: 1, display: 'flex', flexDirection: 'column', ...ruledLines(bodyText.fontSize * bodyText.lineHeight, dividerColor) }}>
-          <Slate editor={editor} initialValue={initialValue} onValueChange={report}>
+        <div style={{ flex: 1, display: 'flex', flexDirection: 'column', ...ruledLines(linePx, dividerColor) }}>
+          {/* Large edits change the document without one of the library's value operations, so a
+              change is told by the document's identity rather than by the operations applied. */}
+          <Slate editor={editor} initialValue={initialValue} onChange={() => editor.children !== reportedChildren.current && report()}>
             <Editable
               readOnly={readOnly}
               placeholder={placeholder}
@@ -339,6 +340,8 @@ export function TextEditor(props: TextEditorProps) {
               onDOMBeforeInput={onDOMBeforeInput}
               onKeyDown={onKeyDown}
               onPaste={onPaste}
+              onCopy={onCopyOrCut}
+              onCut={onCopyOrCut}
               onFocus={onFocus}
               onBlur={() => latest.current.onBlur?.()}
               style={{

@@ -1,8 +1,9 @@
 // The editing operations of the chapter editor on a Slate editor instance: creation, replacing
 // the whole text, inserting at the caret, paragraph breaks, and clearing the history.
 import { createEditor, Editor, Node, Range, Transforms, type Descendant, type Point } from 'slate';
-import { withHistory } from 'slate-history';
+import { HistoryEditor, withHistory } from 'slate-history';
 import { ReactEditor, withReact } from 'slate-react';
+import { replaceRangeByLines, spansParagraphs, spliceParagraphs, withParagraphSplices } from './paragraphSplice';
 import { linesOf, paragraphsOf, paragraphsOfLines, type CaretRange } from './textDocument';
 
 /** The document of a new editor: one empty paragraph. */
@@ -21,29 +22,52 @@ const paragraphsPerChunk = 20;
  * becomes paragraphs, CRLF and CR included.
  */
 export function createTextEditor(): Editor {
-  const editor = withHistory(withReact(createEditor()));
+  const editor = withParagraphSplices(withHistory(withReact(createEditor())));
   // Paragraphs render in memoised groups, so a keystroke re-renders one group, not the chapter.
   editor.getChunkSize = (node) => (Editor.isEditor(node) ? paragraphsPerChunk : null);
   // Pasted or dropped content always arrives as its plain text. The library would otherwise take
   // a fragment copied from any editor built on it (another web page included) with that editor's
   // blocks and inlines, which this document cannot hold.
   editor.insertFragmentData = () => false;
-  const { insertText } = editor;
+  editor.insertTextData = (data) => {
+    const text = data.getData('text/plain');
+    if (text === '') return false;
+    insertPastedText(editor, text);
+    return true;
+  };
+  const { deleteFragment, insertText, setFragmentData } = editor;
+  // The library takes a copy's plain text from the page, where every block of paragraphs adds a
+  // line break of its own: a copied passage would gain an empty line every 20 paragraphs.
+  editor.setFragmentData = (data, origin) => {
+    setFragmentData(data, origin);
+    if (editor.selection && Range.isExpanded(editor.selection)) data.setData('text/plain', plainTextOfRange(editor, editor.selection));
+  };
   editor.insertText = (text, options) => {
     const lines = linesOf(text);
-    if (lines.length === 1) {
-      insertText(text, options);
-      return;
-    }
-    Editor.withoutNormalizing(editor, () => {
-      lines.forEach((line, index) => {
-        // Splitting deletes a selected range first, as inserting text does.
-        if (index > 0) Transforms.splitNodes(editor, { always: true });
-        if (line !== '') insertText(line);
-      });
-    });
+    const { selection } = editor;
+    if (lines.length === 1 && !(selection && spansParagraphs(selection))) insertText(text, options);
+    // Many lines become their paragraphs, and a selection over many paragraphs is replaced, in
+    // one step.
+    else if (selection) replaceRangeByLines(editor, selection, lines);
+  };
+  editor.deleteFragment = (options) => {
+    const { selection } = editor;
+    if (selection && spansParagraphs(selection)) replaceRangeByLines(editor, selection, ['']);
+    else deleteFragment(options);
   };
   return editor;
+}
+
+/** The text of `range`: the part of each paragraph it covers, joined by "\n". */
+export function plainTextOfRange(editor: Editor, range: Range): string {
+  const [start, end] = Range.edges(range);
+  const lines: string[] = [];
+  for (let index = start.path[0]; index <= end.path[0]; index++) {
+    const from = index === start.path[0] ? start : Editor.start(editor, [index]);
+    const to = index === end.path[0] ? end : Editor.end(editor, [index]);
+    lines.push(Editor.string(editor, { anchor: from, focus: to }));
+  }
+  return lines.join('\n');
 }
 
 /**
@@ -51,13 +75,9 @@ export function createTextEditor(): Editor {
  * ordinary edit: one undo step, reported like typing.
  */
 export function replaceText(editor: Editor, text: string) {
-  Editor.withoutNormalizing(editor, () => {
-    for (let index = editor.children.length - 1; index >= 0; index--) {
-      Transforms.removeNodes(editor, { at: [index] });
-    }
-    Transforms.insertNodes(editor, paragraphsOf(text), { at: [0] });
-  });
-  Transforms.select(editor, Editor.end(editor, []));
+  const paragraphs = paragraphsOf(text);
+  const end = { path: [paragraphs.length - 1, 0], offset: paragraphs[paragraphs.length - 1].children[0].text.length };
+  spliceParagraphs(editor, 0, editor.children.length, paragraphs, { anchor: end, focus: end });
 }
 
 /**
@@ -71,13 +91,9 @@ export function updateText(editor: Editor, text: string) {
   const after = text.split('\n');
   const [head, tail] = sharedEnds(before, after);
   if (head === before.length && head === after.length) return;
-  const caret = editor.selection && offsetOf(editor, before, editor.selection.focus);
-  Editor.withoutNormalizing(editor, () => {
-    for (let index = before.length - tail - 1; index >= head; index--) Transforms.removeNodes(editor, { at: [index] });
-    const inserted = after.slice(head, after.length - tail);
-    if (inserted.length > 0) Transforms.insertNodes(editor, paragraphsOfLines(inserted), { at: [head] });
-  });
-  if (caret !== null) Transforms.select(editor, pointAt(editor, after, movedOffset(caret, before.join('\n'), text)));
+  const caret = editor.selection && pointAt(after, movedOffset(offsetOf(editor, before, editor.selection.focus), before.join('\n'), text));
+  const inserted = paragraphsOfLines(after.slice(head, after.length - tail));
+  spliceParagraphs(editor, head, before.length - tail - head, inserted, caret && { anchor: caret, focus: caret });
 }
 
 /** How many items `a` and `b` share at their starts, and then at their ends. */
@@ -106,13 +122,12 @@ function offsetOf(editor: Editor, lines: readonly string[], point: Point): numbe
   return offset;
 }
 
-/** The point at a place in the document's text, `lines` being its paragraphs' texts. */
-function pointAt(editor: Editor, lines: readonly string[], offset: number): Point {
+/** The point at a place in the text of a document whose paragraphs, each one leaf, hold `lines`. */
+function pointAt(lines: readonly string[], offset: number): Point {
   let paragraph = 0;
   let rest = offset;
   while (paragraph < lines.length - 1 && rest > lines[paragraph].length) rest -= lines[paragraph++].length + 1;
-  const start = Editor.start(editor, [paragraph]);
-  return rest === 0 ? start : (Editor.after(editor, start, { distance: rest, unit: 'offset' }) ?? start);
+  return { path: [paragraph, 0], offset: Math.min(rest, lines[paragraph].length) };
 }
 
 /**
@@ -146,16 +161,22 @@ export function insertAtSelection(editor: Editor, text: string, moveCaretBack = 
  */
 export function insertPastedText(editor: Editor, text: string) {
   if (text === '') return;
-  const lines = linesOf(text);
-  if (lines.length === 1) editor.insertText(text);
-  else editor.insertFragment(paragraphsOfLines(lines));
+  if (!editor.selection) Transforms.select(editor, Editor.end(editor, []));
+  editor.insertText(text);
 }
 
 /** `count` paragraph breaks at the caret (a selected range is deleted first), then `spaces` spaces. */
 export function insertBreaks(editor: Editor, count: number, spaces: number) {
   Editor.withoutNormalizing(editor, () => {
-    for (let index = 0; index < count; index++) Editor.insertBreak(editor);
-    if (spaces > 0) insertAtSelection(editor, ' '.repeat(spaces));
+    const replacesParagraphs = editor.selection !== null && spansParagraphs(editor.selection);
+    if (replacesParagraphs) editor.deleteFragment();
+    const breaks = () => {
+      for (let index = 0; index < count; index++) Editor.insertBreak(editor);
+      if (spaces > 0) insertAtSelection(editor, ' '.repeat(spaces));
+    };
+    // The breaks join the step that removed the selected paragraphs: one undo takes back both.
+    if (replacesParagraphs) HistoryEditor.withMerging(editor, breaks);
+    else breaks();
   });
 }
 

@@ -61,6 +61,9 @@ describe('a 2,000,000-character paste in the host', () => {
       await clickUntil(again, xidAgain, cover('Long'), `return !!document.querySelector('[data-slate-editor]');`);
       await until(again, editorReady, 1_200_000);
       await until(again, `return ${textInEditor}.endsWith('QRS');`, 1_200_000);
+      // The editor draws a long chapter in slices, the end first: every paragraph is there once drawn.
+      const paragraphs = expected.split('\n').length;
+      await until(again, `return document.querySelectorAll('[data-slate-node="element"]').length === ${paragraphs};`, 1_200_000);
       expect(await again.eval(shownFingerprint)).toEqual({ length: expected.length, hash: fingerprint(expected) });
       expect(await closeByButton(again, xidAgain)).toBe(0);
     } finally {
