@@ -84,6 +84,11 @@ describe('the shelf', () => {
     await inPage(`await data.ChapterRepository.trashChapterById(${JSON.stringify(trashed.chapterId)});`);
     await cover(page, '空书').waitFor();
     await cover(page, '废章之书').waitFor();
+    // Until its chapter went to the trash, that book was rightly the one written in last; once it
+    // is there, no book is. From here on the bar may name only the book written in next.
+    await bar().waitFor({ state: 'hidden' });
+    const beforeTrash = await page.evaluate(() => (window as unknown as { barNamed: string[] }).barNamed.splice(0));
+    expect(beforeTrash.filter((text) => !text.includes('废章之书'))).toEqual([]);
     // A book written in later comes to the bar after the books above would have.
     await booksWithChapters('后写之书');
     await bar().getByText('后写之书').waitFor(patience);
