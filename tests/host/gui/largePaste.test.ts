@@ -2,11 +2,15 @@
 // window's own close button, pressed with the real pointer, ends the program, and the next start
 // shows the chapter whole. Nothing here is timed: each step waits for what it needs, however long
 // a busy machine takes.
+import { mkdirSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
 import { describe, expect, it } from 'vitest';
 import { copyAsAnotherProgram, Host, isolatedHome, xdotool } from './support/host.ts';
 import { clickUntil, createAndOpenBook, editorReady, showing, until } from './support/shelf.ts';
 
 /** 2,000 lines of about 1,000 characters, each starting with its number. */
+const screenshotDir = fileURLToPath(new URL('../../../.build/screenshots/', import.meta.url));
+
 const pasted = Array.from({ length: 2_000 }, (_, index) => `第${index + 1}行` + '天地玄黄宇宙洪荒'.repeat(125))
   .map((line) => line.slice(0, 999))
   .join('\n');
@@ -53,6 +57,8 @@ describe('a 2,000,000-character paste in the host', () => {
       await until(host, `return ${textInEditor}.endsWith(${JSON.stringify(pasted.slice(-20) + 'QRS')});`, 1_200_000);
       await xdotool('key', 'ctrl+s');
       await until(host, `return !!${showing('保存成功')};`, 1_200_000);
+      mkdirSync(screenshotDir, { recursive: true });
+      await host.screenshot(`${screenshotDir}large-paste.png`);
       expect(await closeByButton(host, xid)).toBe(0);
 
       const again = await Host.start({ env: home.env });
