@@ -38,6 +38,23 @@ const launch = () => launchChromium(profile);
 async function openPage(context) {
   const page = context.pages()[0] ?? (await context.newPage());
   page.on('pageerror', (error) => console.error('page error:', error.message));
+  await page.addInitScript(() => {
+    // How long `work` takes, and the longest main-thread task meanwhile.
+    window.longestTaskOf = async (work) => {
+      let longest = 0;
+      const observer = new PerformanceObserver((list) => {
+        for (const entry of list.getEntries()) longest = Math.max(longest, entry.duration);
+      });
+      observer.observe({ type: 'longtask' });
+      const started = performance.now();
+      await work();
+      const took = performance.now() - started;
+      // Long tasks are reported after they end.
+      await new Promise((resolve) => setTimeout(resolve, 100));
+      observer.disconnect();
+      return { took, longest };
+    };
+  });
   await page.goto(url);
   await page.waitForFunction(() => 'data' in window);
   return page;
@@ -181,20 +198,7 @@ try {
       'full replacement': Array.from(base, (_, i) => String.fromCharCode(0x4e00 + ((i * 13) % 20000))).join(''),
     };
     const results = {};
-    const longestTaskOf = async (work) => {
-      let longest = 0;
-      const observer = new PerformanceObserver((list) => {
-        for (const entry of list.getEntries()) longest = Math.max(longest, entry.duration);
-      });
-      observer.observe({ type: 'longtask' });
-      const started = performance.now();
-      await work();
-      const took = performance.now() - started;
-      // Long tasks are reported after they end.
-      await new Promise((resolve) => setTimeout(resolve, 100));
-      observer.disconnect();
-      return { took, longest };
-    };
+    const { longestTaskOf } = window;
     for (const [name, text] of Object.entries(edits)) {
       await DBManager.flush();
       const save = await longestTaskOf(() => saveChapterContent({ id: chapterId, content: text }));
@@ -253,20 +257,7 @@ try {
     // Made whole now (a repeated text is built lazily), and in a task before the measured ones.
     text.indexOf('\0');
     await new Promise((resolve) => setTimeout(resolve, 0));
-    const longestTaskOf = async (work) => {
-      let longest = 0;
-      const observer = new PerformanceObserver((list) => {
-        for (const entry of list.getEntries()) longest = Math.max(longest, entry.duration);
-      });
-      observer.observe({ type: 'longtask' });
-      const started = performance.now();
-      await work();
-      const took = performance.now() - started;
-      // Long tasks are reported after they end.
-      await new Promise((resolve) => setTimeout(resolve, 100));
-      observer.disconnect();
-      return { took, longest };
-    };
+    const { longestTaskOf } = window;
     const stored = await longestTaskOf(async () => {
       await saveChapterContent({ id: chapterId, content: text });
       await DBManager.flush();
