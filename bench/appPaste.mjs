@@ -2,7 +2,7 @@
 // opening of that chapter after a restart, beside a textarea in the same host doing the same. It
 // prints figures and never fails on time.
 //
-//   xvfb-run -a -s "-screen 0 1600x1200x24" node bench/appPaste.mjs [--lines 2000] [--chars 2000000]
+//   xvfb-run -a -s "-screen 0 1600x1200x24" node bench/appPaste.mjs [--lines 50000] [--chars 2000000]
 //
 // Needs `make build`. See bench/README.md for what each figure is.
 import { execFileSync } from 'node:child_process';
@@ -15,7 +15,8 @@ import { startHost } from './hostDriver.mjs';
 import { fail, option } from './support.mjs';
 
 const program = fileURLToPath(new URL('../.build/host/yanzhou', import.meta.url));
-const LINES = option('lines', 2_000);
+// Lines of a few dozen characters, as a pasted manuscript has.
+const LINES = option('lines', 50_000);
 const CHARS = option('chars', 2_000_000);
 const watchMs = 10_000;
 const closeWaitMs = 60_000;
