@@ -438,36 +438,7 @@ describe('the local database in Chromium', () => {
     const openHeld = (untilAnswered: boolean) =>
       page.evaluate(async ({ ids, untilAnswered }) => {
         const { DBManager, BackupRepository, ContentRepository } = window.data;
-        let release!: () => void;
-        const released = new Promise<void>((resolve) => (release = resolve));
-        const openCursor = IDBObjectStore.prototype.openCursor;
-        IDBObjectStore.prototype.openCursor = function (range?: IDBValidKey | IDBKeyRange | null, direction?: IDBCursorDirection) {
-          if (!(range instanceof IDBKeyRange) || range.lower !== 't_backup.chunk.') return openCursor.call(this, range, direction);
-          // The reading starts in a transaction of its own once released.
-          const { db } = this.transaction;
-          const name = this.name;
-          const handlers: { onsuccess?: IDBRequest['onsuccess']; onerror?: IDBRequest['onerror'] } = {};
-          let real: IDBRequest<IDBCursorWithValue | null> | null = null;
-          void released.then(() => {
-            real = openCursor.call(db.transaction(name).objectStore(name), range, direction);
-            real.onsuccess = (event) => handlers.onsuccess?.call(real!, event);
-            real.onerror = (event) => handlers.onerror?.call(real!, event);
-          });
-          return {
-            set onsuccess(handler: IDBRequest['onsuccess']) {
-              handlers.onsuccess = handler;
-            },
-            set onerror(handler: IDBRequest['onerror']) {
-              handlers.onerror = handler;
-            },
-            get result() {
-              return real!.result;
-            },
-            get error() {
-              return real!.error;
-            },
-          } as unknown as IDBRequest<IDBCursorWithValue | null>;
-        };
+        const release = window.holdTableReading('t_backup');
         DBManager.init('u1');
         const inMemory = () =>
           (DBManager.database.adapter as unknown as { underlyingAdapter: { _driver: { loki: Loki } } }).underlyingAdapter._driver.loki
@@ -480,7 +451,6 @@ describe('the local database in Chromium', () => {
         await (untilAnswered ? asked : ContentRepository.findContentsByIds(ids));
         release();
         await asked;
-        IDBObjectStore.prototype.openCursor = openCursor;
         const all = (await BackupRepository.findBackupsByRecordIds(ids)).length;
         await DBManager.flush();
         return { ...answered[0], all };
@@ -500,6 +470,35 @@ describe('the local database in Chromium', () => {
     const early = await openHeld(true);
     expect(early).toEqual({ ...expected, inMemory: early.inMemory });
     expect(early.inMemory).toBeLessThan(66);
+  });
+
+  it('answers a read of a text that was written while the texts were being read', async () => {
+    const page = await open(await makeUserDataDir());
+    await writeChapter(page, 'u1', '旧的正文');
+    await page.evaluate(() => window.data.DBManager.flush());
+    await page.reload();
+    await page.waitForFunction(() => 'data' in window);
+    const read = await page.evaluate(async () => {
+      const { DBManager, ContentRepository } = window.data;
+      const release = window.holdTableReading('t_content');
+      DBManager.init('u1');
+      type Call = (type: string, ...rest: unknown[]) => void;
+      const dispatcher = (DBManager.database.adapter as unknown as { underlyingAdapter: { _dispatcher: { call: Call } } }).underlyingAdapter._dispatcher;
+      const call = dispatcher.call;
+      // Once the write waits for the table, another part of the page asks for the text; the
+      // table's reading is let go once both wait for it.
+      let reading: Promise<string | null | undefined> | undefined;
+      dispatcher.call = (type, ...rest) => {
+        call(type, ...rest);
+        if (type !== 'batch') return;
+        dispatcher.call = call;
+        reading = ContentRepository.findContentSafelyById('新章').then(([row]) => row?.content);
+        release();
+      };
+      await ContentRepository.saveContent({ id: '新章', content: '新的正文' });
+      return reading;
+    });
+    expect(read).toBe('新的正文');
   });
 
   describe('a damaged stored database', () => {

@@ -1,17 +1,6 @@
 // Long work on the page's one thread in pieces, so that typing, scrolling and painting keep their
 // turn: the work calls `pause()` between steps, and it gives way once the piece has run long enough.
-
-/** Resolves in a fresh task. A message is not throttled the way a timer is in a hidden window. */
-function nextTask(): Promise<void> {
-  return new Promise((resolve) => {
-    const channel = new MessageChannel();
-    channel.port1.onmessage = () => {
-      channel.port1.close();
-      resolve();
-    };
-    channel.port2.postMessage(null);
-  });
-}
+import { nextTask } from '../foundation/nextTask';
 
 export type Pause = () => Promise<void>;
 

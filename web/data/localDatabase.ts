@@ -6,6 +6,7 @@
 import { Database } from '@nozbe/watermelondb';
 import LokiJSAdapterExport from '@nozbe/watermelondb/adapters/lokijs';
 import Loki from 'lokijs';
+import { nextTask } from '../foundation/nextTask';
 import { chaptersAsked } from './chapterChunks';
 import { asError, DatabaseHealth, reportDatabaseStatus, statusAfterWrite } from './databaseStatus';
 import { IndexedDbStore } from './indexedDbStore';
@@ -167,16 +168,43 @@ export class LocalDatabase {
    * table without them. Other calls go on, so the first screen does not wait for the texts; so
    * does a read of some chapters' rows once those are in (the store reads them first), unless a
    * write to that table came before it.
+   *
+   * Held calls are let go in the order they came, each after every earlier held call that touches
+   * one of its tables, and a later call waits behind them. A write is given a task of its own before
+   * the next call: the database caches the records a write created only some promise steps after
+   * the write has answered, and a read answered before that would name records it does not know.
    */
   private holdTextTables(): (table: string) => void {
     const dispatcher = (this.adapter as unknown as { _dispatcher: Dispatcher })._dispatcher;
     const call = dispatcher.call.bind(dispatcher);
     const unread = new Set(TEXT_TABLES);
     type Held = { tables: readonly string[]; reads: boolean; run: () => void };
-    let held: Held[] = [];
-    const waits = (tables: readonly string[]) => tables.some((table) => unread.has(table));
+    const held: Held[] = [];
+    let releasing = false;
+    const touches = (tables: readonly string[], among: ReadonlySet<string>) => tables.some((table) => among.has(table));
+    const waits = (tables: readonly string[]) => touches(tables, unread) || held.some((earlier) => touches(tables, new Set(earlier.tables)));
+    /** The first held call whose tables are read and that no earlier held call touching them is ahead of. */
+    const nextFree = () => {
+      const blocked = new Set(unread);
+      for (const [at, entry] of held.entries()) {
+        if (!touches(entry.tables, blocked)) return at;
+        for (const table of entry.tables) blocked.add(table);
+        if (blocked.size === TEXT_TABLES.length) break;
+      }
+      return -1;
+    };
+    const release = async () => {
+      if (releasing) return;
+      releasing = true;
+      for (let at = nextFree(); at >= 0; at = nextFree()) {
+        const [entry] = held.splice(at, 1);
+        entry.run();
+        if (!entry.reads) await nextTask();
+      }
+      releasing = false;
+    };
     dispatcher.call = (type, payload = [], ...rest) => {
-      const tables = unread.size > 0 ? textTablesOf(type, payload) : [];
+      const tables = unread.size > 0 || held.length > 0 ? textTablesOf(type, payload) : [];
       if (!waits(tables)) return call(type, payload, ...rest);
       const asked = chaptersAsked(type, payload);
       const afterWrite = held.some((earlier) => !earlier.reads && earlier.tables.some((table) => tables.includes(table)));
@@ -196,9 +224,7 @@ export class LocalDatabase {
     };
     return (table) => {
       unread.delete(table);
-      const ready = held.filter(({ tables }) => !waits(tables));
-      held = held.filter(({ tables }) => waits(tables));
-      for (const { run } of ready) run();
+      void release();
     };
   }
 
