@@ -4,16 +4,28 @@
 // transaction.
 //
 // Opening reads every table but the chapter texts and backups; those are read afterwards
-// (`loadTextTables`), a chunk per task, while the first screen is already up. Until then the
+// (`loadTextTables`), a chunk per task, while the first screen is already up; their rows are then
+// checked and indexed in steps, the page taking its turn between them. Until then the
 // database must not write them: a save that rewrote everything from memory would delete them.
 // A read of some chapters' rows need not wait for all of them: `readChapters` reads the chunks
 // that hold those chapters first.
 import type { AppSchema } from '@nozbe/watermelondb';
-import Loki from 'lokijs';
+import Loki, { type UniqueIndex } from 'lokijs';
 import type { IdbChunkStore, PutInChunksResult } from 'lokijs/src/incremental-indexeddb-adapter';
+import { pageTurns, type Pause } from '../foundation/pageTurns';
 import { asError } from './databaseStatus';
 import { CHAPTER_CHUNKS, CHAPTER_COLUMN, chapterChunksOf, storedChapterChunks, type ChapterChunks } from './chapterChunks';
-import { assembleRows, assembleStoredDatabase, StoredChunks, type StoredLoki, type StoredRecord, type StoredRow } from './storedDatabase';
+import {
+  ArrivingChunks,
+  assembleRows,
+  assembleStoredDatabase,
+  RowAssembly,
+  StoredChunks,
+  type AssembledRows,
+  type StoredLoki,
+  type StoredRecord,
+  type StoredRow,
+} from './storedDatabase';
 import { TEXT_TABLES } from './textChunks';
 import { OutOfLineTextAdapter } from './textPieces';
 
@@ -90,6 +102,7 @@ interface LoadedCollection {
   data: StoredRow[];
   maxId: number;
   idIndex: number[] | null;
+  constraints: { unique: Record<string, UniqueIndex> };
   dirty: boolean;
   dirtyIds: number[];
   ensureId(): void;
@@ -102,17 +115,60 @@ export interface LoadedLoki {
   saveDatabase(callback: (error?: unknown) => void): void;
 }
 
-/** Puts `rows` into a table that was opened without them, in place of those of the chunks `replaced`. */
-function putRows(collection: LoadedCollection, rows: StoredRow[], replaced: ReadonlySet<number> = new Set(), chunkSize = 0): void {
+/** What LokiJS finds a table's rows by: their internal ids in row order, and the rows by id. */
+interface RowIndexes {
+  idIndex: number[];
+  unique: UniqueIndex;
+}
+
+/**
+ * Puts `rows` into a table that was opened without them, in place of those of the chunks
+ * `replaced`, with `indexes` built for them beforehand or, without, built here.
+ */
+function putRows(
+  collection: LoadedCollection,
+  rows: StoredRow[],
+  replaced: ReadonlySet<number> = new Set(),
+  chunkSize = 0,
+  indexes: RowIndexes | null = null,
+): void {
   // Writes to the table wait for its rows, so it holds nothing else yet; should it, keep both in order.
   const kept = replaced.size ? collection.data.filter((row) => !replaced.has(Math.floor(row.$loki / chunkSize))) : collection.data;
   collection.data = kept.length ? [...rows, ...kept].sort((a, b) => a.$loki - b.$loki) : rows;
   collection.maxId = Math.max(collection.maxId, rows.at(-1)?.$loki ?? 0);
-  collection.idIndex = null;
-  collection.ensureId();
-  collection.ensureUniqueIndex('id');
+  if (indexes && kept.length === 0) {
+    collection.idIndex = indexes.idIndex;
+    collection.constraints.unique.id = indexes.unique;
+  } else {
+    collection.idIndex = null;
+    collection.ensureId();
+    collection.ensureUniqueIndex('id');
+  }
   // Rebuilt when a query first needs them.
   collection.flagBinaryIndexesDirty();
+}
+
+/**
+ * A text table's rows from its chunks, checked a chunk at a time, and the indexes LokiJS finds
+ * them by, built a few thousand rows at a time: done at once, tens of thousands of backups held
+ * the page for well over 100 ms.
+ */
+async function assembleInSteps(table: string, chunks: ReadonlyMap<number, unknown[] | null>, pause: Pause): Promise<{ rows: AssembledRows; indexes: RowIndexes }> {
+  const assembly = new RowAssembly(table);
+  for (const chunk of [...chunks.keys()].sort((a, b) => a - b)) {
+    assembly.add(chunk, chunks.get(chunk)!);
+    await pause();
+  }
+  const rows = assembly.result;
+  const idIndex: number[] = [];
+  // Empty, of the kind LokiJS keeps: filled here a row at a time.
+  const unique = new Loki.Collection(table).ensureUniqueIndex('id');
+  for (const row of rows.data) {
+    idIndex.push(row.$loki);
+    unique.set(row);
+    if (idIndex.length % 500 === 0) await pause();
+  }
+  return { rows, indexes: { idIndex, unique } };
 }
 
 function valueAt(cursor: IDBCursorWithValue): StoredRecord {
@@ -283,20 +339,21 @@ export class IndexedDbStore extends OutOfLineTextAdapter {
     this.open(loki);
     let keptAs: string | null = null;
     const damaged: string[] = [];
+    const pause = pageTurns();
     for (const table of TEXT_TABLES) {
-      const stored = new StoredChunks();
+      const arriving = new ArrivingChunks(table);
       // Parsed as they arrive, a chunk per task; only the parsed rows are kept.
-      await eachRecord(idb, chunkKeys(table), ({ key, value }) => stored.add(key, value));
-      const damagedHere: string[] = [];
-      const rows = assembleRows(table, stored.of(table, damagedHere));
-      damagedHere.push(...rows.damaged);
+      await eachRecord(idb, chunkKeys(table), ({ key, value }) => arriving.add(key, value));
+      arriving.end();
+      const { rows, indexes } = await assembleInSteps(table, arriving.chunks, pause);
+      const damagedHere = [...arriving.damaged, ...rows.damaged];
       // No text table has been written yet when the first damage is found, so reading the
       // texts again gives what was stored.
       if (damagedHere.length > 0) keptAs ??= await keepAside(dbName, [...before, ...(await this.textRecords(idb))]);
       const collection = loki.getCollection(table) as LoadedCollection;
       const reading = this.reading.get(table)!;
       reading.done = true;
-      putRows(collection, rows.data, new Set(reading.early.keys()), this.chunkSize);
+      putRows(collection, rows.data, new Set(reading.early.keys()), this.chunkSize, indexes);
       if (damagedHere.length > 0) {
         for (const key of damagedHere) collection.dirtyIds.push(chunkNumber(key) * this.chunkSize);
         collection.dirty = true;

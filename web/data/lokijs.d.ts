@@ -15,8 +15,20 @@ declare module 'lokijs' {
     /** Rebuilds the binary indexes; `force` rebuilds those not marked out of date too. */
     ensureAllIndexes(force?: boolean): void;
   }
+  /** A table's rows by the value of one column that no two rows share. */
+  export interface UniqueIndex {
+    get(key: unknown): LokiRow | undefined;
+    /** Throws when another row holds the row's value already. */
+    set(row: LokiRow): void;
+  }
+  export class Collection {
+    constructor(name: string, options?: object);
+    /** Builds the index of the column `field` over the rows held, in place of any before. */
+    ensureUniqueIndex(field: string): UniqueIndex;
+  }
   export default class Loki {
     static LokiMemoryAdapter: typeof LokiMemoryAdapter;
+    static Collection: typeof Collection;
     constructor(filename: string, options?: { env?: string });
     addCollection(name: string, options?: object): LokiCollection;
     /** Fills this database from a serialised one. */

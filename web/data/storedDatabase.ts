@@ -104,15 +104,23 @@ export interface AssembledRows {
 }
 
 /**
- * The rows of one table from its chunks (rows by chunk number; null for a chunk that is not a list
- * of rows): a broken chunk costs its own rows, an invalid row costs itself.
+ * The rows of one table from its chunks, taken one chunk at a time in ascending chunk number (so
+ * that a long table can be checked in steps): a broken chunk costs its own rows, an invalid row
+ * costs itself, and of two rows with the same id the one in the lower chunk is kept.
  */
-export function assembleRows(name: string, chunks: Map<number, unknown[] | null>): AssembledRows {
-  const unique = uniqueColumn(name);
-  const seen = new Set<unknown>();
-  const data: StoredRow[] = [];
-  const damaged: string[] = [];
-  for (const [chunk, rows] of [...chunks].sort(([a], [b]) => a - b)) {
+export class RowAssembly {
+  private readonly unique: string;
+  private readonly seen = new Set<unknown>();
+  private readonly data: StoredRow[] = [];
+  private readonly damaged: string[] = [];
+
+  constructor(private readonly name: string) {
+    this.unique = uniqueColumn(name);
+  }
+
+  /** Takes chunk `chunk`'s rows (null when the chunk is not a list of rows); chunks must come in ascending number. */
+  add(chunk: number, rows: unknown[] | null): void {
+    const { unique, seen, data } = this;
     let dropped = rows ? 0 : 1;
     // LokiJS stores rows in ascending internal id; one out of order is as invalid as a broken one.
     for (const row of rows ?? []) {
@@ -124,9 +132,22 @@ export function assembleRows(name: string, chunks: Map<number, unknown[] | null>
       seen.add(row[unique]);
       data.push(row);
     }
-    if (dropped > 0) damaged.push(`${name}.chunk.${chunk}`);
+    if (dropped > 0) this.damaged.push(`${this.name}.chunk.${chunk}`);
   }
-  return { data, damaged };
+
+  get result(): AssembledRows {
+    return { data: this.data, damaged: this.damaged };
+  }
+}
+
+/**
+ * The rows of one table from its chunks (rows by chunk number; null for a chunk that is not a list
+ * of rows): a broken chunk costs its own rows, an invalid row costs itself.
+ */
+export function assembleRows(name: string, chunks: Map<number, unknown[] | null>): AssembledRows {
+  const assembly = new RowAssembly(name);
+  for (const [chunk, rows] of [...chunks].sort(([a], [b]) => a - b)) assembly.add(chunk, rows);
+  return assembly.result;
 }
 
 /** Rows of a stored chunk, or null when it is not a list of rows. */
@@ -189,6 +210,37 @@ export class StoredChunks {
       if (!chunks.has(chunk)) damaged.push(...[...orphans.keys()].map((piece) => `${table}.chunk.${chunk}.${piece}`));
     }
     return chunks;
+  }
+}
+
+/**
+ * The data chunks of one table as its records arrive in key order, in which a chunk's pieces
+ * follow right after the chunk: each chunk's texts go back in line as soon as its last piece is
+ * in, so that no step has more than one chunk to handle.
+ */
+export class ArrivingChunks {
+  /** Rows by chunk number, texts in line (null for a chunk that is not a list of rows). */
+  readonly chunks = new Map<number, unknown[] | null>();
+  /** Pieces that no row claims. */
+  readonly damaged: string[] = [];
+  private current: { chunk: number; records: StoredChunks } | null = null;
+
+  constructor(private readonly table: string) {}
+
+  /** Takes the next record of the table; others are ignored. */
+  add(key: IDBValidKey, value: unknown): void {
+    const parts = chunkKeyParts(key);
+    if (parts?.table !== this.table) return;
+    if (this.current?.chunk !== parts.chunk) this.end();
+    this.current ??= { chunk: parts.chunk, records: new StoredChunks() };
+    this.current.records.add(key, value);
+  }
+
+  /** Ends the chunk under way: call it once the last record is in. */
+  end(): void {
+    if (!this.current) return;
+    for (const [chunk, rows] of this.current.records.of(this.table, this.damaged)) this.chunks.set(chunk, rows);
+    this.current = null;
   }
 }
 
