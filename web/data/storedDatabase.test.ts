@@ -3,7 +3,7 @@ import Loki from 'lokijs';
 import IncrementalIndexedDBAdapter from 'lokijs/src/incremental-indexeddb-adapter';
 import { describe, expect, it } from 'vitest';
 import { schema } from './schema';
-import { assembleStoredDatabase, type StoredRecord } from './storedDatabase';
+import { ArrivingChunks, assembleStoredDatabase, StoredChunks, type StoredRecord } from './storedDatabase';
 
 type Row = { $loki?: number; id?: string; key?: string; value?: string; name?: string; _status?: string };
 type Records = { key: string; value: string }[];
@@ -100,5 +100,46 @@ describe('assembleStoredDatabase', () => {
     expect(read.maxId).toBe(150);
     expect(read.schemaVersion).toBe('1');
     expect(read.tables).toEqual([...Object.keys(schema.tables), 'local_storage'].sort());
+  });
+});
+
+describe('ArrivingChunks', () => {
+  // Records as IndexedDB hands them over, by key: chunk 10 before chunk 2, each piece right after its chunk.
+  const rows = (chunk: number, names: unknown[]) => JSON.stringify(names.map((name, i) => ({ $loki: chunk * 100 + i, id: `c${chunk}-${i}`, name })));
+  const outOfLine = { pieces: 2 };
+  it.each<[string, StoredRecord[]]>([
+    ['rows in line', [{ key: 't_content.chunk.0', value: rows(0, ['甲']) }, { key: 't_content.chunk.10', value: rows(10, ['乙']) }, { key: 't_content.chunk.2', value: rows(2, ['丙']) }]],
+    [
+      'texts out of line in several chunks',
+      [
+        { key: 't_content.chunk.1', value: rows(1, [outOfLine, '丁']) },
+        { key: 't_content.chunk.1.0', value: '戊' },
+        { key: 't_content.chunk.1.1', value: '己' },
+        { key: 't_content.chunk.10', value: rows(10, ['庚', outOfLine]) },
+        { key: 't_content.chunk.10.0', value: '辛' },
+        { key: 't_content.chunk.10.1', value: '壬' },
+      ],
+    ],
+    [
+      'a missing piece, pieces of a missing chunk, a chunk that is not a list',
+      [
+        { key: 't_content.chunk.1', value: rows(1, [outOfLine]) },
+        { key: 't_content.chunk.1.1', value: '己' },
+        { key: 't_content.chunk.3.0', value: '癸' },
+        { key: 't_content.chunk.4', value: '{' },
+        { key: 't_content.chunk.4.0', value: '子' },
+      ],
+    ],
+  ])('reads %s as all records at once would', (_, records) => {
+    const whole = new StoredChunks();
+    for (const { key, value } of records) whole.add(key, value);
+    const wholeDamaged: string[] = [];
+    const expected = whole.of('t_content', wholeDamaged);
+
+    const arriving = new ArrivingChunks('t_content');
+    for (const { key, value } of records) arriving.add(key, value);
+    arriving.end();
+    expect(arriving.chunks).toEqual(expected);
+    expect([...arriving.damaged].sort()).toEqual([...wholeDamaged].sort());
   });
 });
