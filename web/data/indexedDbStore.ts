@@ -150,8 +150,8 @@ function putRows(
 
 /**
  * A text table's rows from its chunks, checked a chunk at a time, and the indexes LokiJS finds
- * them by, built a few thousand rows at a time: done at once, tens of thousands of backups held
- * the page for well over 100 ms.
+ * them by, built a row at a time, the page taking its turn between pieces of `pause`'s length:
+ * done in one task, tens of thousands of backups held the page for 100 ms and more.
  */
 async function assembleInSteps(table: string, chunks: ReadonlyMap<number, unknown[] | null>, pause: Pause): Promise<{ rows: AssembledRows; indexes: RowIndexes }> {
   const assembly = new RowAssembly(table);
