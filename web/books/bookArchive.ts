@@ -3,7 +3,7 @@
 // and the checked reading of such an archive for an import. Both give the page its turn between
 // entries, so a book of thousands of chapters does not freeze it.
 import { Utils, type NamedId } from '../shell/utils';
-import { pageTurns, type Pause } from './pageTurns';
+import { pageTurns, type Pause } from '../foundation/pageTurns';
 import { listZipEntries, ZipError, type ZipFault } from './zipReader';
 import { maxZipEntries, writeZip } from './zipWriter';
 

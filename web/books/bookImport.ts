@@ -9,7 +9,7 @@
 // an interrupted import leaves the batches stored before it, and nothing of the failed one.
 import { BookRepository, DBManager, removeImportedRecords, saveChaptersWithContent, VolumeRepository, type ImportedRecords } from '../data';
 import type { ArchivedChapter } from './bookArchive';
-import { pageTurns } from './pageTurns';
+import { pageTurns } from '../foundation/pageTurns';
 
 /** A write failed after `written` of `total` chapters were stored; those records stay. */
 export class ImportInterrupted extends Error {

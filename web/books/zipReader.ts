@@ -5,7 +5,7 @@
 // compared with the archive's. A large entry gives the page its turn between steps.
 import { Inflate, inflateSync } from 'fflate';
 import { crc32 } from './crc32';
-import type { Pause } from './pageTurns';
+import type { Pause } from '../foundation/pageTurns';
 
 export interface ZipLimits {
   maxEntries: number;

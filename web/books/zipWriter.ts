@@ -3,7 +3,7 @@
 // deflate at its default level, no extra fields or comments, the UTF-8 flag on non-ASCII names.
 import { deflateSync } from 'fflate';
 import { crc32 } from './crc32';
-import type { Pause } from './pageTurns';
+import type { Pause } from '../foundation/pageTurns';
 
 export interface ZipInput {
   name: string;
