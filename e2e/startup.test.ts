@@ -84,6 +84,17 @@ describe('page start-up in a browser', () => {
     expect(loaded.filter((path) => !afterFirstRender.test(path)).sort()).toEqual(named.sort());
   });
 
+  it("requests the broker's client only once the first screen is on screen", async () => {
+    const { page } = built;
+    await page.waitForFunction(() => performance.getEntriesByType('resource').some((entry) => entry.name.includes('/brokerClient-')));
+    const { painted, requested } = await page.evaluate(() => ({
+      painted: performance.getEntriesByName('first-contentful-paint')[0]?.startTime,
+      requested: performance.getEntriesByType('resource').find((entry) => entry.name.includes('/brokerClient-'))!.startTime,
+    }));
+    expect(painted).toBeDefined();
+    expect(requested).toBeGreaterThan(painted!);
+  });
+
   it('loads nothing from anywhere but its own origin and the service, without built.errors', () => {
     expect(built.requested.length).toBeGreaterThan(0);
     expect(requestsElsewhere(built.requested, built.server.origin)).toEqual([]);

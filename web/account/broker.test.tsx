@@ -272,6 +272,23 @@ describe('subscriptions', () => {
     expect(databaseAtConnect.at(-1)).toBe('stored');
   });
 
+  it('fetches its client library only once the first frame is on screen, not in the task after its drawing', async () => {
+    reportDatabaseStatus({ state: 'stored', dbName: 'quarn_db' });
+    await import('./brokerClient');
+    const before = opened.length;
+    render(
+      <QueryClientProvider client={new QueryClient()}>
+        <Subscriber syncData={() => {}} />
+      </QueryClientProvider>,
+    );
+    // The frame has been drawn and handed over, but the engine may still be putting it on screen:
+    // a library evaluated now would hold the next frame back.
+    await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    expect(opened.length).toBe(before);
+    await waitFor(() => expect(opened.length).toBe(before + 1));
+  });
+
   it('makes no connection while no broker address is set', () => {
     setBrokerUrl('');
     const before = opened.length;

@@ -88,9 +88,18 @@ function handleMessage(message: BrokerMessage, { token, syncData, queryClient }:
   }
 }
 
-/** Settles once the frame being drawn has been handed over, so what the page shows now is on screen. */
-function afterNextPaint(): Promise<void> {
-  return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+const nextFrame = () => new Promise<number>((resolve) => requestAnimationFrame(resolve));
+
+/**
+ * Settles once what the page shows now is on screen. The first frame's callback runs before that
+ * frame is drawn; the engine calls the next one only once it has been shown (WebKit's compositor
+ * may take a second to draw a first screen in software), so a long task started in between would
+ * hold the screen back.
+ */
+async function afterShownFrame(): Promise<void> {
+  await nextFrame();
+  await nextFrame();
+  await new Promise((resolve) => setTimeout(resolve, 0));
 }
 
 export function useBrokerSubscription({ clientId, syncData, userId, token }: BrokerSubscriptionOptions): void {
@@ -105,10 +114,10 @@ export function useBrokerSubscription({ clientId, syncData, userId, token }: Bro
     let current: Connection | undefined;
     // The client library is large and the first screen does without it, so it is fetched once the
     // local database has been read, which every connection's first sync needs anyway, and the screen
-    // has been painted. Values that change meanwhile are subscribed on "connect", as after any
+    // is on show. Values that change meanwhile are subscribed on "connect", as after any
     // reconnect.
     void databaseOpened()
-      .then(afterNextPaint)
+      .then(afterShownFrame)
       .then(() => import('./brokerClient'))
       .then(
         ({ connect }) => {

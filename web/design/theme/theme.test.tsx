@@ -3,7 +3,7 @@ import { afterEach, describe, expect, it, vi } from 'vitest';
 import { act, renderHook } from '../../foundation/testing/render';
 import { resolveColorScheme } from './colorScheme';
 import { deviceStyleOf } from './layout';
-import { getRuntimeTheme, useAppColorScheme, useDeviceStyle, useTheme, useThemeColors } from './theme';
+import { getRuntimeTheme, useAppColorScheme, useDeviceStyle, useRootViewDimensions, useTheme, useThemeColors } from './theme';
 import { ThemeKeys, ThemeStore } from './themeStore';
 
 afterEach(() => localStorage.clear());
@@ -76,5 +76,27 @@ describe('layout class', () => {
     expect(result.current).toBe('mobile');
     act(() => ThemeStore.set(ThemeKeys.rootViewDimensions, JSON.stringify({ width: 800, height: 500 })));
     expect(result.current).toBe('desktop');
+  });
+
+  it('renders no one again for a root-view layout of the size already in effect', () => {
+    vi.spyOn(window, 'innerWidth', 'get').mockReturnValue(1024);
+    vi.spyOn(window, 'innerHeight', 'get').mockReturnValue(768);
+    let renders = 0;
+    const { result } = renderHook(() => {
+      renders++;
+      return { style: useDeviceStyle(), setLayout: useRootViewDimensions()[1] };
+    });
+    const before = renders;
+    // The root view's first report: the window's own size, at an offset.
+    act(() => result.current.setLayout({ x: 0, y: 0, left: 0, top: 0, width: 1024, height: 768 }));
+    expect(renders).toBe(before);
+    expect(ThemeStore.getObjectWithDefault(ThemeKeys.rootViewDimensions, undefined)).toBeUndefined();
+
+    act(() => result.current.setLayout({ width: 700, height: 768 }));
+    expect(result.current.style).toBe('mobile');
+    act(() => result.current.setLayout({ width: 700, height: 768 }));
+    act(() => result.current.setLayout({ width: 1024, height: 768 }));
+    expect(result.current.style).toBe('desktop');
+    expect(ThemeStore.getObjectWithDefault(ThemeKeys.rootViewDimensions, undefined)).toEqual({ width: 1024, height: 768 });
   });
 });

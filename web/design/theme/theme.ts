@@ -1,4 +1,5 @@
 // Theme hooks: the resolved palette and style set, the layout class and the root view's size.
+import { useCallback } from 'react';
 import { useWindowDimensions } from 'react-native';
 import { osColorScheme, paletteFor, resolveColorScheme, styleSetFor, toAppColorScheme } from './colorScheme';
 import { deviceStyleOf, type DeviceStyle } from './layout';
@@ -46,6 +47,12 @@ export function useThemeColors(): ThemePalette {
   return paletteFor(scheme, paletteId);
 }
 
+/**
+ * The root view's size, and the setter its layout reports go to. A report of the size already in
+ * effect is not stored: it would change no screen, yet render again every component that asks for
+ * the device style, a long task just after the first screen has been drawn (the root view's first
+ * report, the window's own size, comes in then).
+ */
 export function useRootViewDimensions() {
   const window = useWindowDimensions();
   const [stored, setStored] = ThemeStore.useObjectWithDefault<RootViewDimensions | undefined>(
@@ -53,7 +60,14 @@ export function useRootViewDimensions() {
     undefined,
   );
   const dimensions: RootViewDimensions = stored ?? { width: window.width, height: window.height };
-  return [dimensions, setStored] as const;
+  const { width, height } = dimensions;
+  const setLayout = useCallback(
+    (layout: RootViewDimensions) => {
+      if (layout.width !== width || layout.height !== height) setStored(layout);
+    },
+    [width, height, setStored],
+  );
+  return [dimensions, setLayout] as const;
 }
 
 export function useDeviceStyle(): DeviceStyle {
