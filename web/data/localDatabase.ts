@@ -182,7 +182,8 @@ export class LocalDatabase {
     const held: Held[] = [];
     let releasing = false;
     const touches = (tables: readonly string[], among: ReadonlySet<string>) => tables.some((table) => among.has(table));
-    const waits = (tables: readonly string[]) => touches(tables, unread) || held.some((earlier) => touches(tables, new Set(earlier.tables)));
+    const overlap = (tables: readonly string[], others: readonly string[]) => tables.some((table) => others.includes(table));
+    const waits = (tables: readonly string[]) => touches(tables, unread) || held.some((earlier) => overlap(tables, earlier.tables));
     /** The first held call whose tables are read and that no earlier held call touching them is ahead of. */
     const nextFree = () => {
       const blocked = new Set(unread);
@@ -207,7 +208,7 @@ export class LocalDatabase {
       const tables = unread.size > 0 || held.length > 0 ? textTablesOf(type, payload) : [];
       if (!waits(tables)) return call(type, payload, ...rest);
       const asked = chaptersAsked(type, payload);
-      const afterWrite = held.some((earlier) => !earlier.reads && earlier.tables.some((table) => tables.includes(table)));
+      const afterWrite = held.some((earlier) => !earlier.reads && overlap(tables, earlier.tables));
       const entry: Held = { tables, reads: READS.has(type), run: () => call(type, payload, ...rest) };
       held.push(entry);
       if (!asked || afterWrite || !this.indexedDb) return;
