@@ -4,11 +4,14 @@
 
 // First: it fills in what jsdom lacks before the page's libraries load.
 import { act, render, waitFor } from '../foundation/testing/render';
-import type { ReactNode } from 'react';
+import { Profiler, type ReactNode } from 'react';
 import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import { startScriptedServer } from '../account/api/testing/scriptedServer';
 import { DatabaseHealth, DBManager } from '../data';
+import { BookService } from '../books/BookService';
+import { prefetchBookShelf } from '../books/shelf/BookShelfScreen';
 import { AppRoot, openDatabaseBeforeFirstRender } from './App';
+import { ThemeKeys, ThemeStore } from '../design/theme/themeStore';
 import { DeviceInfo } from '../shell/deviceInfo';
 import { Router } from '../shell/router';
 
@@ -18,6 +21,17 @@ vi.mock('react-native-gesture-handler', async (original) => ({
   PanGestureHandler: ({ children }: { children: ReactNode }) => children,
   TouchableWithoutFeedback: ({ children }: { children: ReactNode }) => children,
 }));
+
+// How many commits of the app had been made when the side menu and the shelf rendered.
+const drawn = vi.hoisted(() => ({ commits: 0, sideMenu: [] as number[], shelf: [] as number[] }));
+vi.mock('./SideMenu', async (original) => {
+  const { SideMenu } = await original<typeof import('./SideMenu')>();
+  return { SideMenu: () => (drawn.sideMenu.push(drawn.commits), SideMenu()) };
+});
+vi.mock('../books/shelf/BookShelfScreen', async (original) => {
+  const shelf = await original<typeof import('../books/shelf/BookShelfScreen')>();
+  return { ...shelf, BookShelfScreen: () => (drawn.shelf.push(drawn.commits), shelf.BookShelfScreen()) };
+});
 
 const service = vi.hoisted(() => ({ url: '' }));
 vi.mock('../shell/deployment', async (importOriginal) => {
@@ -107,6 +121,32 @@ it('opens the new-version dialog with the check result the service reports', asy
   vi.spyOn(DeviceInfo, 'getDeviceInfo').mockReturnValue({ name: 'WRITER-PC' });
   await renderApp();
   await waitFor(() => expect(open).toHaveBeenCalledWith(result));
+});
+
+it('draws the side menu and the shelf in its first commit, and not again once the first screen has settled', async () => {
+  // A profile opened before: it has stored the OS colour scheme, which a first start stores as it mounts.
+  ThemeStore.set(ThemeKeys.systemColorScheme, false);
+  // A writer of their own, so that the database is new to this file: its answers read ahead serve
+  // only the first render that asks for them.
+  localStorage.setItem('ambit\\storage-token-key', 't-1');
+  localStorage.setItem('ambit\\storage-user-info', '{"uuid":"u-first-screen"}');
+  await openDatabaseBeforeFirstRender();
+  await BookService.createNewBook('长夜');
+  await prefetchBookShelf();
+  drawn.commits = 0;
+  drawn.sideMenu.length = drawn.shelf.length = 0;
+  const { container } = render(
+    <Profiler id="app" onRender={() => void (drawn.commits += 1)}>
+      <AppRoot />
+    </Profiler>,
+  );
+  await waitFor(() => expect(container.textContent).toContain('长夜'));
+  // The shelf's observations asked for their first answers as they mounted; a query asked after
+  // them is answered after them.
+  await act(() => DBManager.book.query().fetch());
+  // Neither the stacks' first report of their focused routes, nor the safe area's first
+  // measurement, nor the observations' first answers (the rows read ahead) render them again.
+  expect(drawn).toMatchObject({ sideMenu: [0], shelf: [0] });
 });
 
 describe('the database opened before the first render', () => {

@@ -20,7 +20,7 @@ import { MoreActionScreen } from '../shell/dialogs/MoreActionScreen';
 import { WheelPickerScreen } from '../shell/dialogs/WheelPickerScreen';
 import { registerSharePreviews } from '../shell/dialogs/shareSheet';
 import { createHeaderOptions, createSettingHeaderOptions, Navigation, ScreenLayouts, ScreenOptions } from '../shell/navigation';
-import { useCurrentSettingRoute, useCurrentSideBarRoute, useCurrentTabRoute } from '../shell/routeStates';
+import { firstSideBarRoute, firstTabRoute, useCurrentSettingRoute, useCurrentSideBarRoute, useCurrentTabRoute } from '../shell/routeStates';
 import { Router } from '../shell/router';
 import { BottomTabBar } from './BottomTabBar';
 import { SideMenu } from './SideMenu';
@@ -294,6 +294,7 @@ function TabStack() {
   const [, setCurrentTab] = useCurrentTabRoute();
   return (
     <Tab.Navigator
+      initialRouteName={firstTabRoute}
       screenOptions={ScreenOptions.None(
         createHeaderOptions(desktop, { headerStatusBarHeight: top, headerTitleStyle: { color: colors.text.primary } }),
       )}
@@ -325,6 +326,7 @@ function SideBarStack() {
   const nested = sideBarNestedPreset(desktop, overlayColor);
   return (
     <SideBar.Navigator
+      initialRouteName={firstSideBarRoute}
       screenOptions={ScreenOptions.HeaderHidden}
       screenListeners={{ state: (event) => setCurrentSideBarRoute(focusedName(event.data)) }}
     >

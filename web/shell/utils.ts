@@ -45,9 +45,9 @@ function parseZipFileName(path: string): { book: NamedId; volume: NamedId; chapt
   return { book, volume, chapter };
 }
 
-/** One in-memory value, initially undefined, and the hook that reads and replaces it. */
-function createGlobalState<T>() {
-  const useStore = create<{ value: T | undefined }>(() => ({ value: undefined }));
+/** One in-memory value, `initial` (or undefined) at first, and the hook that reads and replaces it. */
+function createGlobalState<T>(initial?: T) {
+  const useStore = create<{ value: T | undefined }>(() => ({ value: initial }));
   const setValue = (value: T | undefined) => useStore.setState({ value });
   return function useGlobalState(): [T | undefined, (value: T | undefined) => void] {
     return [useStore((state) => state.value), setValue];

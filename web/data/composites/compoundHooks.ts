@@ -9,7 +9,7 @@ import { ChapterRepository } from '../repositories/chapterRepository';
 import { ContentRepository } from '../repositories/contentRepository';
 import type { BookModel, ChapterModel, VolumeModel } from '../models';
 import { ids, inOrder, live, total, trashed, withParent, withParents } from '../repositories/conventions';
-import { keepFirstAnswer, takeFirstAnswer } from '../repositories/firstAnswers';
+import { keepFirstAnswer, keepIfEqual, takeFirstAnswer } from '../repositories/firstAnswers';
 import { copyRecord, copyRecords, isAbsent, useObserved, type RecordCopy } from '../repositories/observe';
 import { SetupRepository } from '../repositories/setupRepository';
 import { VolumeRepository } from '../repositories/volumeRepository';
@@ -77,7 +77,7 @@ export function useLatestEditedChapter(): LatestEditedChapter {
   const database = useDatabase();
   const [latest, setLatest] = useState(() => takeFirstAnswer<LatestEditedChapter>(database, PREFETCHED_LATEST) ?? NOT_YET_KNOWN);
   useEffect(() => {
-    const subscription = observeLatestEditedChapter().subscribe(setLatest);
+    const subscription = observeLatestEditedChapter().subscribe((next) => setLatest(keepIfEqual(next)));
     return () => subscription.unsubscribe();
   }, [database]);
   return latest;

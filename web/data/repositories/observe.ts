@@ -5,7 +5,7 @@ import type { Observable } from 'rxjs';
 import { useDatabase } from '@nozbe/watermelondb/react';
 import { useEffect, useState } from 'react';
 import { observedColumns, type TableName } from '../schema';
-import { keepFirstAnswer, takeFirstAnswer } from './firstAnswers';
+import { keepFirstAnswer, keepIfEqual, takeFirstAnswer } from './firstAnswers';
 
 /** A record's fields (id, columns, dates) as a plain object. */
 export type RecordCopy<M extends Model> = Omit<M, keyof Model> & Pick<Model, 'id'>;
@@ -61,7 +61,7 @@ export function useObserved<M extends Model, V>(
       setValue(undefined);
       return undefined;
     }
-    const subscription = observeQuery(table, query()).subscribe((records) => setValue(() => map(records)));
+    const subscription = observeQuery(table, query()).subscribe((records) => setValue(keepIfEqual<V | undefined>(map(records))));
     return () => subscription.unsubscribe();
   }, [database, ...deps]);
   return value;

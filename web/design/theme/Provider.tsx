@@ -6,7 +6,7 @@ import { useColorScheme, type LayoutChangeEvent } from 'react-native';
 import { GestureHandlerRootView } from 'react-native-gesture-handler';
 import { KeyboardProvider } from 'react-native-keyboard-controller';
 import { MD3LightTheme, PaperProvider } from 'react-native-paper';
-import { SafeAreaProvider } from 'react-native-safe-area-context';
+import { SafeAreaProvider, type Metrics } from 'react-native-safe-area-context';
 import { MenuController, MenuHost } from '../overlays/MenuHost';
 import { SheetController, SheetHost } from '../overlays/SheetHost';
 import { ToastHost } from '../overlays/Toast';
@@ -15,6 +15,15 @@ import { useRootViewDimensions, useThemeColors } from './theme';
 import { ThemeKeys, ThemeStore } from './themeStore';
 
 const paperSettings = { rippleEffectEnabled: false };
+
+/**
+ * The safe area the provider starts from: the whole window, with no insets (a desktop window has
+ * none). Without it the provider renders nothing until it has measured, and the app's whole first
+ * render waits for an effect; its measurement still follows, and a different area renders again.
+ */
+function windowMetrics(): Metrics {
+  return { insets: { top: 0, right: 0, bottom: 0, left: 0 }, frame: { x: 0, y: 0, width: window.innerWidth, height: window.innerHeight } };
+}
 
 export function Provider({ children }: { children: ReactNode }) {
   const colors = useThemeColors();
@@ -37,7 +46,7 @@ export function Provider({ children }: { children: ReactNode }) {
   };
 
   return (
-    <SafeAreaProvider>
+    <SafeAreaProvider initialMetrics={windowMetrics()}>
       <GestureHandlerRootView style={[container, { backgroundColor: colors.background.primary }]} onLayout={onLayout}>
         <PaperProvider
           theme={{ ...MD3LightTheme, colors: { ...MD3LightTheme.colors, background: colors.background.primary } }}
