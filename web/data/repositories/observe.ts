@@ -61,7 +61,14 @@ export function useObserved<M extends Model, V>(
       setValue(undefined);
       return undefined;
     }
-    const subscription = observeQuery(table, query()).subscribe((records) => setValue(keepIfEqual<V | undefined>(map(records))));
+    // Only a first answer after one read ahead is compared: those are copies, while other hooks may
+    // map to the live records, which change in place and are the same objects on every answer.
+    let answeringReadAhead = prefetched !== undefined;
+    const subscription = observeQuery(table, query()).subscribe((records) => {
+      const next = map(records);
+      setValue(answeringReadAhead ? keepIfEqual<V | undefined>(next) : () => next);
+      answeringReadAhead = false;
+    });
     return () => subscription.unsubscribe();
   }, [database, ...deps]);
   return value;
