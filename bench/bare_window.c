@@ -1,10 +1,14 @@
 /*
  * The floor for the start-up benchmark: the least a WebKitGTK window can do to show the
  * built front-end. It holds every file of the bundle in memory uncompressed, serves them
- * through a custom scheme and reports when the page has loaded, in the same line the host
- * prints under its test driver. Whatever the host spends beyond this is its own cost.
+ * through a custom scheme and reports when WebKit has finished loading the page, in the same
+ * line the host prints under its test driver. Whatever the host spends beyond this is its own
+ * cost. WebKit reports that before the page's module script has been fetched and run, so the
+ * optional second argument, the body of an async JavaScript function, is run in the page after
+ * it and its result printed as `@@driver {"event":"evaluated","result":…}`: the benchmark asks
+ * it when the same bundle has drawn its own first screen.
  *
- *   bench_bare_window <folder of the built front-end>
+ *   bench_bare_window <folder of the built front-end> [<function body>]
  */
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -71,19 +75,41 @@ static void serve(WebKitURISchemeRequest *request, gpointer unused) {
   g_object_unref(stream);
 }
 
+static const char *after_load; /* the function body to run once loaded, or NULL */
+
+static void on_evaluated(GObject *view, GAsyncResult *result, gpointer unused) {
+  (void)unused;
+  GError *error = NULL;
+  JSCValue *value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(view), result, &error);
+  if (!value) {
+    fprintf(stderr, "the function after load failed: %s\n", error->message);
+    fputs("@@driver {\"event\":\"evaluated\",\"error\":\"the function failed\"}\n", stdout);
+    fflush(stdout);
+    g_error_free(error);
+    return;
+  }
+  char *json = jsc_value_to_json(value, 0);
+  printf("@@driver {\"event\":\"evaluated\",\"result\":%s}\n", json ? json : "null");
+  fflush(stdout);
+  g_free(json);
+  g_object_unref(value);
+}
+
 static void on_load_changed(WebKitWebView *view, WebKitLoadEvent event, gpointer unused) {
-  (void)view;
   (void)unused;
   if (event != WEBKIT_LOAD_FINISHED) return;
   fputs("@@driver {\"event\":\"load\"}\n", stdout);
   fflush(stdout);
+  if (after_load)
+    webkit_web_view_call_async_javascript_function(view, after_load, -1, NULL, NULL, NULL, NULL, on_evaluated, NULL);
 }
 
 int main(int argc, char **argv) {
   if (argc < 2) {
-    fprintf(stderr, "usage: %s <folder of the built front-end>\n", argv[0]);
+    fprintf(stderr, "usage: %s <folder of the built front-end> [<function body>]\n", argv[0]);
     return 2;
   }
+  after_load = argc > 2 ? argv[2] : NULL;
   gtk_init(&argc, &argv);
 
   files = g_hash_table_new_full(g_str_hash, g_str_equal, g_free, (GDestroyNotify)g_bytes_unref);

@@ -1,8 +1,9 @@
 // Start-up benchmark: the host against a bare WebKitGTK window showing the same bundle.
 //
 // For each program, N runs (alternating programs, each with a fresh home and XDG folders):
-//   load    milliseconds from spawn to the page's load event, as the program reports it on
-//           standard output (`@@driver {"event":"load"}`);
+//   load    milliseconds from spawn to WebKit's report that the page has loaded, as the program
+//           prints it on standard output (`@@driver {"event":"load"}`). WebKit sends it once the
+//           document has arrived, before the page's module script has been fetched and run;
 //   memory  summed proportional set size (Pss) of the program and every process under it
 //           (WebKit's web and network processes, …), a settle delay after the load.
 // It prints the medians and ranges and the ratio host / bare. It never fails on time; it fails
@@ -14,6 +15,8 @@
 // painted frame of the book shelf showing the first book, and the summed Pss read a settle delay
 // after it. From one chapter to a writer's 2,000 chapters with 30 local backups each; the chapter
 // texts and backups are read after the first screen, so the shelf should not wait for them.
+// Their floor comes first: the bare window showing the same page until its shelf screen has
+// painted, started the same way on a kept home.
 //
 // Beside them, the page code a start loads: the JavaScript and CSS files the page requests before
 // its first screen paints (its first contentful paint), in bytes as built, against every JavaScript
@@ -163,15 +166,17 @@ function parseJson(text) {
 /**
  * One start of the program: its load time and, a settle delay later, its memory. With `home` it
  * runs on that (kept) home instead of a fresh one; with `shelfShows` it also measures the time
- * from spawn to the first frame painted with that text on the book shelf, and reads the memory
- * after it. `afterMeasuring` may check the running program and returns an error text or nothing.
+ * from spawn to the first frame painted with that text on the book shelf (an empty text: with the
+ * shelf screen, whatever it shows yet), and reads the memory after it. The host is asked through
+ * its test driver; the bare window runs the same page body after its load. `afterMeasuring` may check the running program and returns an error text or nothing.
  * `endWith` is the signal that ends it.
  */
 async function runOnce(program, { afterMeasuring, home: givenHome, shelfShows, endWith = 'SIGTERM' } = {}) {
   const home = givenHome ?? isolatedHome();
   const started = performance.now();
   const spawnedAt = performance.timeOrigin + started;
-  const child = spawn(program.file, program.args, {
+  const args = program === bare && shelfShows !== undefined ? [...program.args, firstShelfPaint(shelfShows)] : program.args;
+  const child = spawn(program.file, args, {
     cwd: root,
     env: { ...process.env, ...home.env, ...program.env },
     stdio: ['pipe', 'pipe', 'pipe'], // stdin stays open: the host's test driver reads it
@@ -186,6 +191,8 @@ async function runOnce(program, { afterMeasuring, home: givenHome, shelfShows, e
   });
 
   const replies = new Map(); // request id → resolve
+  let bareReported;
+  const bareReport = new Promise((resolve) => (bareReported = resolve));
   const loaded = new Promise((resolve) => {
     let pending = '';
     child.stdout.on('data', (chunk) => {
@@ -196,6 +203,7 @@ async function runOnce(program, { afterMeasuring, home: givenHome, shelfShows, e
         pending = pending.slice(newline + 1);
         const message = line.startsWith('@@driver ') ? parseJson(line.slice(9)) : undefined;
         if (message?.event === 'load') resolve(performance.now());
+        else if (message?.event === 'evaluated') bareReported(message);
         else if (message && replies.has(message.id)) replies.get(message.id)(message);
       }
     });
@@ -217,7 +225,10 @@ async function runOnce(program, { afterMeasuring, home: givenHome, shelfShows, e
 
   let result = outcome;
   if (!outcome.error && shelfShows !== undefined) {
-    const shelf = await evaluate(firstShelfPaint(shelfShows));
+    const shelf =
+      program === bare
+        ? await Promise.race([bareReport, sleep(SHELF_TIMEOUT_MS, { error: 'no report' }, { ref: false })])
+        : await evaluate(firstShelfPaint(shelfShows));
     if (shelf.error !== undefined) result = { error: `the shelf never showed "${shelfShows}": ${shelf.error}` };
     else result = { ...outcome, shelfMs: shelf.result - spawnedAt };
   }
@@ -262,12 +273,20 @@ async function runOnce(program, { afterMeasuring, home: givenHome, shelfShows, e
 }
 
 /**
- * A page body for the driver: waits, frame by frame, until the book shelf shows an element with
- * exactly `text`, then for that frame to be painted; returns the moment as epoch milliseconds.
+ * A page body for the host's driver or the bare window: waits, frame by frame, until the book
+ * shelf shows an element with exactly `text` (an empty text: until the shelf screen itself is on
+ * the page, whatever it shows yet), then for that frame to be painted; returns the moment as
+ * epoch milliseconds.
  */
-const firstShelfPaint = (text) => `
-  const shown = () => [...document.querySelectorAll('[data-testid="screen-BookShelf"] *')]
-    .some((node) => node.childElementCount === 0 && node.textContent === ${JSON.stringify(text)} && node.getBoundingClientRect().width > 0);
+function firstShelfPaint(text) {
+  const shelf = '[data-testid="screen-BookShelf"]';
+  const shown =
+    text === ''
+      ? `document.querySelector('${shelf}')?.getBoundingClientRect().width > 0`
+      : `[...document.querySelectorAll('${shelf} *')].some((node) => node.childElementCount === 0 && ` +
+        `node.textContent === ${JSON.stringify(text)} && node.getBoundingClientRect().width > 0)`;
+  return `
+  const shown = () => ${shown};
   const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
   const giveUp = performance.now() + ${SHELF_TIMEOUT_MS};
   while (!shown()) {
@@ -278,6 +297,7 @@ const firstShelfPaint = (text) => `
   await frame();
   await new Promise((resolve) => setTimeout(resolve, 0));
   return performance.timeOrigin + performance.now();`;
+}
 
 // The host serves the bundle compiled into it, the bare window the one on disk; a host built
 // before the latest front-end build would compare two different pages. The page's index.html
@@ -479,51 +499,75 @@ async function seedHome(home, database, script) {
   if (seeded.error) throw new Error(`seeding ${database.label}: ${seeded.error}`);
 }
 
+/**
+ * Starts a program again and again on one home until the shelf shows `shelfShows`; the first
+ * start warms what every later start finds warm (WebKit's caches, Mesa's shader cache).
+ */
+async function startsOnHome(program, home, shelfShows, label) {
+  const results = [];
+  for (let run = 0; run < warmups + seededRuns; ++run) {
+    const result = await runOnce(program, { home, shelfShows });
+    if (result.error) throw new Error(`${label}: ${result.error}`);
+    if (run >= warmups) results.push(result);
+    if (verbose) console.log(`${label}: shelf ${result.shelfMs.toFixed(0)} ms, Pss ${result.pssMiB.toFixed(1)} MiB`);
+    else process.stderr.write('.');
+  }
+  return { results, storedMiB: folderMiB(home.env.XDG_DATA_HOME) };
+}
+
+/** Starts on one kept home, which is removed afterwards. */
+async function onKeptHome(body) {
+  const home = isolatedHome();
+  try {
+    return await body(home);
+  } finally {
+    home.remove();
+  }
+}
+
 async function seededStarts(bareLoadMs) {
+  // The floor beside the host's rows: the bare window showing the same page, whose data then
+  // lives in the browser's own storage, until the shelf screen has painted, whatever it shows.
+  const bareLabel = 'bare window: the shelf screen';
+  const floor = await onKeptHome((home) => startsOnHome(bare, home, '', bareLabel));
+  const bareShelfMs = median(floor.results.map((r) => r.shelfMs));
   const script = await seedScript();
-  const rows = [];
+  const rows = [{ label: bareLabel, ...floor }];
   for (const database of seededDatabases) {
-    const home = isolatedHome();
-    try {
-      await seedHome(home, database, script);
-      const results = [];
-      // The first start on a seeded home warms what every later start finds warm (WebKit's caches).
-      for (let run = 0; run < warmups + seededRuns; ++run) {
-        const result = await runOnce(host, { home, shelfShows: '书籍1' });
-        if (result.error) throw new Error(`${database.label}: ${result.error}`);
-        if (run >= warmups) results.push(result);
-        if (verbose) console.log(`${database.label}: shelf ${result.shelfMs.toFixed(0)} ms, Pss ${result.pssMiB.toFixed(1)} MiB`);
-        else process.stderr.write('.');
-      }
-      rows.push({ database, results, storedMiB: folderMiB(home.env.XDG_DATA_HOME) });
-    } finally {
-      home.remove();
-    }
+    rows.push({
+      label: database.label,
+      goal: database.goal,
+      ...(await onKeptHome(async (home) => {
+        await seedHome(home, database, script);
+        return startsOnHome(host, home, '书籍1', database.label);
+      })),
+    });
   }
   if (!verbose) process.stderr.write('\n');
 
   console.log();
   console.log(`the host on a filled database: ${seededRuns} starts each (+${warmups} warm-up), memory read ${settleMs} ms after the shelf`);
   console.log('(chapters of 3,000 characters, spread evenly over the books; each database filled through the page\'s data layer)');
-  console.log(`${'database'.padEnd(40)}${'stored MiB'.padStart(11)}${'load ms'.padStart(9)}${'exec → shelf ms'.padStart(17)}${'min'.padStart(7)}${'max'.padStart(7)}${'Pss MiB'.padStart(10)}${'vs bare load'.padStart(14)}`);
-  for (const { database, results, storedMiB } of rows) {
+  console.log(`${'database'.padEnd(40)}${'stored MiB'.padStart(11)}${'load ms'.padStart(9)}${'exec → shelf ms'.padStart(17)}${'min'.padStart(7)}${'max'.padStart(7)}${'Pss MiB'.padStart(10)}${'vs bare load'.padStart(14)}${'vs bare shelf'.padStart(15)}`);
+  for (const { label, results, storedMiB } of rows) {
     const shelf = results.map((r) => r.shelfMs);
     console.log(
-      database.label.padEnd(40) +
+      label.padEnd(40) +
         storedMiB.toFixed(0).padStart(11) +
         median(results.map((r) => r.loadMs)).toFixed(0).padStart(9) +
         median(shelf).toFixed(0).padStart(17) +
         Math.min(...shelf).toFixed(0).padStart(7) +
         Math.max(...shelf).toFixed(0).padStart(7) +
         median(results.map((r) => r.pssMiB)).toFixed(1).padStart(10) +
-        `${(median(shelf) / bareLoadMs).toFixed(2)}×`.padStart(14),
+        `${(median(shelf) / bareLoadMs).toFixed(2)}×`.padStart(14) +
+        `${(median(shelf) / bareShelfMs).toFixed(2)}×`.padStart(15),
     );
   }
   console.log();
   console.log(`goals: exec → first shelf paint against the bare window's page load (${bareLoadMs.toFixed(0)} ms)`);
-  for (const { database, results } of rows.filter(({ database }) => database.goal)) {
+  for (const { label, goal, results } of rows.filter((row) => row.goal)) {
     const ratio = median(results.map((r) => r.shelfMs)) / bareLoadMs;
-    console.log(`      ${database.label}: ${ratio.toFixed(2)}×, goal ${database.goal}× — ${ratio <= database.goal ? 'within the goal' : 'ABOVE the goal'}`);
+    console.log(`      ${label}: ${ratio.toFixed(2)}×, goal ${goal}× — ${ratio <= goal ? 'within the goal' : 'ABOVE the goal'}`);
   }
 }
 
