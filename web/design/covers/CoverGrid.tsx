@@ -48,19 +48,27 @@ function useContentWidth(element: HTMLElement | null): number {
   return width;
 }
 
+interface Area {
+  top: number;
+  height: number;
+}
+
 /**
  * The part of the grid the scroll element shows: how far its top lies below the grid's top, and
  * its height. Measured when both are there, on every scroll, and whenever the scroll element changes
  * size, so rows that a growing window uncovers are drawn without a scroll. `follow` is off while
- * every row is drawn anyway.
+ * every row is drawn anyway. A measurement that draws the same `rows` of `rowHeight` as the one
+ * held is dropped: scrolling within the drawn rows, or a resize that uncovers none, renders nothing.
  */
-function useVisibleArea(scroller: HTMLElement | null, grid: HTMLElement | null, follow: boolean) {
-  const [area, setArea] = useState(() => ({ top: 0, height: window.innerHeight }));
+function useVisibleArea(scroller: HTMLElement | null, grid: HTMLElement | null, follow: boolean, rows: number, rowHeight: number) {
+  const [area, setArea] = useState<Area>(() => ({ top: 0, height: window.innerHeight }));
   const measure = useCallback(() => {
     if (!follow || !scroller || !grid) return;
     const box = scroller.getBoundingClientRect();
-    setArea({ top: box.top - grid.getBoundingClientRect().top, height: box.height });
-  }, [follow, scroller, grid]);
+    const next = { top: box.top - grid.getBoundingClientRect().top, height: box.height };
+    const drawn = (view: Area) => windowRows(rows, rowHeight, view.top, view.height).join();
+    setArea((held) => (drawn(held) === drawn(next) ? held : next));
+  }, [follow, scroller, grid, rows, rowHeight]);
   useLayoutEffect(() => {
     if (!follow || !scroller) return;
     measure();
@@ -78,14 +86,14 @@ export function CoverGrid(props: CoverGridProps) {
   const [grid, setGrid] = useState<HTMLDivElement | null>(null);
   const [scroller, setScroller] = useState<HTMLElement | null>(null);
   const columns = columnCount(useContentWidth(grid), itemSize.width, lineSpacing);
-  const [view, followView] = useVisibleArea(scroller, grid, !dragEnabled);
+  const rowHeight = itemSize.height + interitemSpacing;
+  const rows = Math.ceil((items?.length ?? 0) / columns);
+  const [view, followView] = useVisibleArea(scroller, grid, !dragEnabled, rows, rowHeight);
 
   if (!items) return null;
   if (items.length === 0 && props.ListEmptyComponent) return emptyContent(props.ListEmptyComponent);
 
   const face = { itemSize, colors, placeholder: props.placeholder };
-  const rowHeight = itemSize.height + interitemSpacing;
-  const rows = Math.ceil(items.length / columns);
   // Dragging moves covers across the whole grid, so a sortable grid draws every row.
   const [firstRow, endRow] = dragEnabled ? [0, rows] : windowRows(rows, rowHeight, view.top, view.height);
   const shown = items.slice(firstRow * columns, endRow * columns);

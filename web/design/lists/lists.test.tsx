@@ -1,6 +1,6 @@
-import type { ReactElement } from 'react';
+import type { ComponentProps, ReactElement } from 'react';
 import { describe, expect, it, vi } from 'vitest';
-import { render } from '../../foundation/testing/render';
+import { act, render } from '../../foundation/testing/render';
 import { CoverGrid } from '../covers/CoverGrid';
 import { gridViewMetrics } from '../covers/coverGeometry';
 import { gridViewColors, GridView } from '../covers/GridView';
@@ -9,6 +9,19 @@ import { largeListColors } from './LargeList';
 import { SheetHeaderCard } from './SheetHeaderCard';
 import { ListTypes } from './listTypes';
 import { SortableListView } from './SortableList';
+
+// Every cover the grid draws is counted, so a test sees the renders its covers cost.
+const tiles = vi.hoisted(() => ({ rendered: 0 }));
+vi.mock('../covers/CoverTile', async (actual) => {
+  const original = await actual<typeof import('../covers/CoverTile')>();
+  return {
+    ...original,
+    CoverTile: (props: ComponentProps<typeof original.CoverTile>) => {
+      tiles.rendered += 1;
+      return <original.CoverTile {...props} />;
+    },
+  };
+});
 
 const Empty = () => <p>还没有创建书籍哦～</p>;
 
@@ -51,6 +64,40 @@ describe('grid view', () => {
     } finally {
       for (const spy of [offset, client, box]) spy.mockRestore();
     }
+  });
+});
+
+describe('cover grid on a long shelf', () => {
+  // jsdom lays nothing out: the scroll element reports a window 700 high at the page's top, and
+  // the grid's top lies `gridTop` below it (negative once scrolled down).
+  function layOut(gridTop: () => number) {
+    vi.spyOn(HTMLElement.prototype, 'clientWidth', 'get').mockReturnValue(900);
+    vi.spyOn(Element.prototype, 'getBoundingClientRect').mockImplementation(function (this: Element) {
+      return this.classList.contains('ms-container') ? new DOMRect(0, 0, 900, 700) : new DOMRect(0, gridTop(), 900, 20_000);
+    });
+  }
+  const books = Array.from({ length: 300 }, (_, index) => ({ uuid: `book-${index}`, name: `第${index + 1}本` }));
+
+  it('draws no cover again while a scroll stays within the drawn rows, and draws the rows a longer scroll reaches', () => {
+    let gridTop = 0;
+    layOut(() => gridTop);
+    const { container } = render(<CoverGrid data={books} {...gridViewMetrics(900)} colors={gridViewColors(normalPalette)} />);
+    const scroller = container.querySelector<HTMLElement>('.ms-container')!;
+    const scrollTo = (top: number) => {
+      gridTop = top;
+      act(() => void scroller.dispatchEvent(new Event('scroll')));
+    };
+    expect(container.textContent).toContain('第1本');
+    expect(container.textContent).not.toContain('第300本');
+
+    const settled = tiles.rendered;
+    // Rows are 146 high (covers 128, spacing 18): the next row comes into reach 60 further down.
+    for (const top of [-10, -25, -50]) scrollTo(top);
+    expect(tiles.rendered).toBe(settled);
+
+    scrollTo(-5_000);
+    expect(tiles.rendered).toBeGreaterThan(settled);
+    expect(container.textContent).not.toContain('第1本');
   });
 });
 
