@@ -85,7 +85,8 @@ export function CoverGrid(props: CoverGridProps) {
   const [items, move] = useReorderableCopy(props.data);
   const [grid, setGrid] = useState<HTMLDivElement | null>(null);
   const [scroller, setScroller] = useState<HTMLElement | null>(null);
-  const columns = columnCount(useContentWidth(grid), itemSize.width, lineSpacing);
+  const width = useContentWidth(grid);
+  const columns = columnCount(width, itemSize.width, lineSpacing);
   const rowHeight = itemSize.height + interitemSpacing;
   const rows = Math.ceil((items?.length ?? 0) / columns);
   const [view, followView] = useVisibleArea(scroller, grid, !dragEnabled, rows, rowHeight);
@@ -96,7 +97,9 @@ export function CoverGrid(props: CoverGridProps) {
   const face = { itemSize, colors, placeholder: props.placeholder };
   // Dragging moves covers across the whole grid, so a sortable grid draws every row.
   const [firstRow, endRow] = dragEnabled ? [0, rows] : windowRows(rows, rowHeight, view.top, view.height);
-  const shown = items.slice(firstRow * columns, endRow * columns);
+  // The grid's width is measured before the first paint; covers drawn before it would all be in
+  // one column, only to be drawn again.
+  const shown = width > 0 ? items.slice(firstRow * columns, endRow * columns) : [];
 
   return (
     <ScrollContainer

@@ -78,10 +78,12 @@ describe('cover grid on a long shelf', () => {
   }
   const books = Array.from({ length: 300 }, (_, index) => ({ uuid: `book-${index}`, name: `第${index + 1}本` }));
 
-  it('draws no cover again while a scroll stays within the drawn rows, and draws the rows a longer scroll reaches', () => {
+  it('draws each cover once as it mounts, none again while a scroll stays within the drawn rows, and the rows a longer scroll reaches', () => {
     let gridTop = 0;
     layOut(() => gridTop);
+    tiles.rendered = 0;
     const { container } = render(<CoverGrid data={books} {...gridViewMetrics(900)} colors={gridViewColors(normalPalette)} />);
+    expect(tiles.rendered).toBe(container.textContent!.match(/第\d+本/g)!.length);
     const scroller = container.querySelector<HTMLElement>('.ms-container')!;
     const scrollTo = (top: number) => {
       gridTop = top;
