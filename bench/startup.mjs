@@ -168,8 +168,9 @@ function parseJson(text) {
  * runs on that (kept) home instead of a fresh one; with `shelfShows` it also measures the time
  * from spawn to the first frame painted with that text on the book shelf (an empty text: with the
  * shelf screen, whatever it shows yet), and reads the memory after it. The host is asked through
- * its test driver; the bare window runs the same page body after its load. `afterMeasuring` may check the running program and returns an error text or nothing.
- * `endWith` is the signal that ends it.
+ * its test driver; the bare window runs the same page body after its load. `afterMeasuring` may
+ * check the running program and returns an error text or nothing. `endWith` is the signal that
+ * ends it.
  */
 async function runOnce(program, { afterMeasuring, home: givenHome, shelfShows, endWith = 'SIGTERM' } = {}) {
   const home = givenHome ?? isolatedHome();
