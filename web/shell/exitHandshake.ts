@@ -2,7 +2,8 @@
 // and waits a few seconds for the answer. The page runs every registered saver; when one failed,
 // nothing is lost in silence: the page keeps the window open and asks the writer.
 import { BeforeExit } from '../foundation/beforeExit';
-import { invoke, isDesktopApp, keyPressesHandled, listen } from './host';
+import { keysApplied } from './deliveredKeys';
+import { invoke, isDesktopApp, listen } from './host';
 
 /** Asks the writer whether to go on although text is not stored; calls one of the two. */
 export type AskToGoOnUnsaved = (goOn: () => void, stay: () => void) => void;
@@ -13,12 +14,6 @@ interface ExitRequest {
   keys?: number;
 }
 
-/**
- * How long the page waits for a key the host delivered but the page never sees (a key that went
- * to a frame of another page inside it), counted from the last key it did see. A page starved of
- * processor time by a busy machine takes a while for each key.
- */
-const keyWaitMs = 3_000;
 /** How often the page tells the host, while it waits for keys, that it is still at work. */
 const stillWorkingEveryMs = 1_000;
 
@@ -29,37 +24,10 @@ function stillWorking(): void {
   invoke('plugin:app|exit_pending').catch((error) => console.error('before-exit: cannot ask for time', error));
 }
 
-/**
- * Resolves once the page has handled `count` key presses and applied the last one. The host
- * hands keys to the page one at a time: a close pressed right after fast typing reaches the
- * page before the last keys do, and saving then would leave them out. A busy page may take
- * longer for them than the host waits, so it tells the host that it is still at work.
- */
-function keysApplied(count: number): Promise<void> {
-  if (keyPressesHandled() >= count) return Promise.resolve();
-  return new Promise((resolve) => {
-    const ticking = setInterval(stillWorking, stillWorkingEveryMs);
-    let giveUp = setTimeout(() => done(), keyWaitMs);
-    const done = () => {
-      window.removeEventListener('keydown', onKey, true);
-      clearInterval(ticking);
-      clearTimeout(giveUp);
-      // The saving starts now.
-      stillWorking();
-      // The key's text is applied and reported in the rest of the task that handles it.
-      setTimeout(resolve, 0);
-    };
-    const onKey = () => {
-      if (keyPressesHandled() >= count) return done();
-      clearTimeout(giveUp);
-      giveUp = setTimeout(done, keyWaitMs);
-    };
-    window.addEventListener('keydown', onKey, true);
-  });
-}
-
 async function answer(request: ExitRequest, ask: AskToGoOnUnsaved): Promise<void> {
-  await keysApplied(request.keys ?? 0);
+  // A busy page may take longer for the last keys than the host waits, so it tells the host
+  // that it is still at work; the saving starts once they are applied.
+  await keysApplied(request.keys ?? 0, stillWorking, stillWorkingEveryMs);
   if (await BeforeExit.saveAll()) {
     await invoke('plugin:app|exit_ready');
     return;
