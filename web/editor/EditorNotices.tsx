@@ -14,6 +14,7 @@ export const editorSaveNotifier: SaveNotifier = {
   savesRecovered: () => Toast.dismiss(),
   loadFailed: () => Toast.error('章节内容读取失败！'),
   keptPulledText: () => Toast.warning('此章节已在其他设备修改，对方的内容已存为本地快照！'),
+  keptOwnText: () => Toast.warning('此章节已在其他设备修改，本机的内容已存为本地快照！'),
   confirmDiscard: () =>
     new Promise<boolean>((resolve) =>
       Router.openAlert({
