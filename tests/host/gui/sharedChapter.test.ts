@@ -1,0 +1,114 @@
+// One chapter of an account open in the real host while the account's other device rewrites it,
+// against the stand-in service and a real mosquitto: the words the writer saved here and the
+// other device replaced are kept in a local snapshot, and the writer is told so. The notice and
+// the snapshot screen are kept as screenshots for a person to look at.
+import { mkdirSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
+import { afterAll, beforeAll, expect, it } from 'vitest';
+import { startBroker } from '../../../devservice/mosquitto.mjs';
+import { startService } from '../../../devservice/server.mjs';
+import { codeLogin } from '../../../devservice/testSupport.ts';
+import { otherDevice } from '../../../web/account/sync/serverTesting.ts';
+import { Tables } from '../../../web/data/schema.ts';
+import { Host, isolatedHome, xdotool } from './support/host.ts';
+import { clickUntil, createAndOpenBook, editorReady, pressUntil, showing, stillPage, until } from './support/shelf.ts';
+
+const repoRoot = fileURLToPath(new URL('../../../', import.meta.url));
+const screenshotDir = `${repoRoot}.build/screenshots/`;
+const home = isolatedHome();
+let broker: Awaited<ReturnType<typeof startBroker>>;
+let service: Awaited<ReturnType<typeof startService>>;
+let host: Host;
+
+beforeAll(async () => {
+  broker = await startBroker();
+  service = await startService({ broker: broker.service, print: () => {} });
+  host = await Host.start({ env: home.env, services: { apiBaseUrl: service.url, brokerUrl: broker.url } });
+  mkdirSync(screenshotDir, { recursive: true });
+}, 120_000);
+afterAll(async () => {
+  await host?.stop();
+  await service?.stop();
+  await broker?.stop();
+  home.remove();
+});
+
+const textInEditor = `[...document.querySelectorAll('[data-slate-node="element"]')]
+  .map((paragraph) => [...paragraph.querySelectorAll('[data-slate-string]')].map((leaf) => leaf.textContent).join(''))
+  .join('\\n')`;
+const toastShowing = (text: string) =>
+  `return [...document.querySelectorAll('[data-testid="toast"]')].some((toast) => toast.textContent === ${JSON.stringify(text)});`;
+
+/** Waits until the toast titled `text` has slid in; tells whether its one-line title shows whole. */
+const toastIn = (text: string) =>
+  until<{ whole: boolean }>(host, `
+    const toast = [...document.querySelectorAll('[data-testid="toast"]')].find((toast) => toast.textContent === ${JSON.stringify(text)});
+    const title = toast && [...toast.querySelectorAll('[dir]')].find((node) => node.textContent === ${JSON.stringify(text)});
+    return title && toast.getBoundingClientRect().top >= 12 ? { whole: title.scrollWidth <= title.clientWidth } : null;`);
+
+/** Logs in the way a login stores its token, and loads the page again. */
+async function logIn(token: string): Promise<void> {
+  await until(host, `return !!document.querySelector('[data-testid="screen-BookShelf"]');`);
+  await host.eval(`localStorage.setItem('ambit\\\\storage-token-key', ${JSON.stringify(token)}); return null;`);
+  const seen = host.loadCount;
+  await host.eval('setTimeout(() => location.reload(), 0); return null;');
+  await host.nextLoad(seen);
+  await until(host, `return !!document.querySelector('[data-testid="screen-BookShelf"]');`);
+}
+
+/** Selects the chapter's snapshots one after the other until the shown one holds `words`. */
+async function findInSnapshots(xid: string, words: string): Promise<void> {
+  await clickUntil(host, xid, `document.querySelector('[data-testid="editor-toolbar-category"]')`, `return !!document.querySelector('[data-testid="chapter-menu"]');`);
+  const item = showing('本地快照', '[data-testid="chapter-menu"]');
+  await until(host, `return !!${item};`);
+  // The menu closes before the snapshot screen opens.
+  await pressUntil(host, () => host.eval(`${item}?.click(); return null;`), `return !!document.querySelector('[data-testid="screen-LocalBackup"]');`);
+  const versions = `[...document.querySelectorAll('[data-testid="screen-LocalBackup"] [role="button"][aria-selected]')]`;
+  const count = await until<number>(host, `return ${versions}.length;`);
+  for (let index = 0; index < count; index++) {
+    const selected = `return ${versions}[${index}].getAttribute('aria-selected') === 'true';`;
+    if (index > 0) await clickUntil(host, xid, `${versions}[${index}]`, selected);
+    // The text shows once the comparison of the selected version is ready.
+    const shown = await until<string>(host, `
+      const text = document.querySelector('[data-testid="screen-LocalBackup"] [data-testid="version-text"][data-complete="true"]');
+      return ${versions}[${index}].getAttribute('aria-selected') === 'true' && text ? text.textContent || ' ' : null;`);
+    if (shown.includes(words)) return;
+  }
+  expect.fail(`no snapshot holds "${words}"`);
+}
+
+it('says where the words saved here went when the other device replaces them', { timeout: 300_000 }, async () => {
+  const email = 'host-shared-chapter@example.com';
+  const here = await codeLogin(service, email);
+  await logIn(here.token!);
+  const { xid } = await createAndOpenBook(host, 'Shared', here.token!);
+
+  // Written with real keys and saved with Ctrl+S, as the writer does.
+  await clickUntil(host, xid, `document.querySelector('[data-slate-editor]')`, `return document.activeElement?.hasAttribute('data-slate-editor') ?? false;`);
+  await xdotool('type', '--delay', '20', 'A2. A3.');
+  await until(host, `return ${textInEditor}.endsWith('A2. A3.');`);
+  await xdotool('key', 'ctrl+s');
+  await until(host, toastShowing('保存成功'));
+  const savedHere = (await host.eval<string>(`return ${textInEditor};`)).trim();
+
+  // The other device has that text, and writes its own over all of it.
+  const elsewhere = otherDevice(await codeLogin(service, email));
+  const chapterRow = async () => (await elsewhere.records(Tables.content)).find((row) => String(row.content ?? '').includes('A2. A3.'));
+  await expect.poll(chapterRow, { timeout: 90_000, interval: 500 }).toBeDefined();
+  const row = (await chapterRow())!;
+  await elsewhere.push(Tables.content, [{ ...row, content: '乙重写的全文。', updated_at: Date.now() }]);
+
+  await until(host, `return ${textInEditor} === '乙重写的全文。';`, 90_000);
+  const notice = await toastIn('他处改写，本机内容已存为本地快照！');
+  await host.screenshot(`${screenshotDir}shared-chapter-own-words-kept.png`);
+  expect(notice.whole, 'the toast shows its whole title').toBe(true);
+
+  await findInSnapshots(xid, savedHere);
+  await stillPage(host);
+  await host.screenshot(`${screenshotDir}shared-chapter-snapshot.png`);
+
+  // Back to the editor, and out of the book.
+  await clickUntil(host, xid, `[...document.querySelectorAll('[data-testid="stack-back"]')].find((b) => b.getBoundingClientRect().width > 0)`, `return !document.querySelector('[data-testid="screen-LocalBackup"]');`);
+  await until(host, editorReady);
+  await clickUntil(host, xid, `document.querySelector('[data-testid="book-close"]')`, `return !document.querySelector('[data-testid="screen-Editor"]');`);
+});
