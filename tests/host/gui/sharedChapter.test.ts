@@ -1,14 +1,15 @@
 // One chapter of an account open in the real host while the account's other device rewrites it,
-// against the stand-in service and a real mosquitto: the words the writer saved here and the
-// other device replaced are kept in a local snapshot, and the writer is told so. The notice and
-// the snapshot screen are kept as screenshots for a person to look at.
+// against the stand-in service and a real mosquitto. Words the writer saved here that the other
+// device's text replaces, and the other device's text that arrives while the writer has unsaved
+// words, are each kept in a local snapshot, and the writer is told so in a notice shown whole.
+// The notices and the snapshot screen are kept as screenshots for a person to look at.
 import { mkdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
-import { afterAll, beforeAll, expect, it } from 'vitest';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { startBroker } from '../../../devservice/mosquitto.mjs';
 import { startService } from '../../../devservice/server.mjs';
 import { codeLogin } from '../../../devservice/testSupport.ts';
-import { otherDevice } from '../../../web/account/sync/serverTesting.ts';
+import { otherDevice, type OtherDevice } from '../../../web/account/sync/serverTesting.ts';
 import { Tables } from '../../../web/data/schema.ts';
 import { Host, isolatedHome, xdotool } from './support/host.ts';
 import { clickUntil, createAndOpenBook, editorReady, pressUntil, showing, stillPage, until } from './support/shelf.ts';
@@ -19,6 +20,8 @@ const home = isolatedHome();
 let broker: Awaited<ReturnType<typeof startBroker>>;
 let service: Awaited<ReturnType<typeof startService>>;
 let host: Host;
+let xid: string;
+let elsewhere: OtherDevice;
 
 beforeAll(async () => {
   broker = await startBroker();
@@ -57,7 +60,7 @@ async function logIn(token: string): Promise<void> {
 }
 
 /** Selects the chapter's snapshots one after the other until the shown one holds `words`. */
-async function findInSnapshots(xid: string, words: string): Promise<void> {
+async function findInSnapshots(words: string): Promise<void> {
   await clickUntil(host, xid, `document.querySelector('[data-testid="editor-toolbar-category"]')`, `return !!document.querySelector('[data-testid="chapter-menu"]');`);
   const item = showing('本地快照', '[data-testid="chapter-menu"]');
   await until(host, `return !!${item};`);
@@ -77,38 +80,85 @@ async function findInSnapshots(xid: string, words: string): Promise<void> {
   expect.fail(`no snapshot holds "${words}"`);
 }
 
-it('says where the words saved here went when the other device replaces them', { timeout: 300_000 }, async () => {
-  const email = 'host-shared-chapter@example.com';
-  const here = await codeLogin(service, email);
-  await logIn(here.token!);
-  const { xid } = await createAndOpenBook(host, 'Shared', here.token!);
-
-  // Written with real keys and saved with Ctrl+S, as the writer does.
-  await clickUntil(host, xid, `document.querySelector('[data-slate-editor]')`, `return document.activeElement?.hasAttribute('data-slate-editor') ?? false;`);
-  await xdotool('type', '--delay', '20', 'A2. A3.');
-  await until(host, `return ${textInEditor}.endsWith('A2. A3.');`);
-  await xdotool('key', 'ctrl+s');
-  await until(host, toastShowing('保存成功'));
-  const savedHere = (await host.eval<string>(`return ${textInEditor};`)).trim();
-
-  // The other device has that text, and writes its own over all of it.
-  const elsewhere = otherDevice(await codeLogin(service, email));
-  const chapterRow = async () => (await elsewhere.records(Tables.content)).find((row) => String(row.content ?? '').includes('A2. A3.'));
+/** Once the server holds `holding` in the chapter, the other device writes `text` over all of it. */
+async function rewriteElsewhere(holding: string, text: string): Promise<void> {
+  const chapterRow = async () => (await elsewhere.records(Tables.content)).find((row) => String(row.content ?? '').includes(holding));
   await expect.poll(chapterRow, { timeout: 90_000, interval: 500 }).toBeDefined();
-  const row = (await chapterRow())!;
-  await elsewhere.push(Tables.content, [{ ...row, content: '乙重写的全文。', updated_at: Date.now() }]);
+  await elsewhere.push(Tables.content, [{ ...(await chapterRow())!, content: text, updated_at: Date.now() }]);
+}
 
-  await until(host, `return ${textInEditor} === '乙重写的全文。';`, 90_000);
-  const notice = await toastIn('他处改写，本机内容已存为本地快照！');
-  await host.screenshot(`${screenshotDir}shared-chapter-own-words-kept.png`);
-  expect(notice.whole, 'the toast shows its whole title').toBe(true);
-
-  await findInSnapshots(xid, savedHere);
-  await stillPage(host);
-  await host.screenshot(`${screenshotDir}shared-chapter-snapshot.png`);
-
-  // Back to the editor, and out of the book.
+/** Leaves the snapshot screen by its back button, then the book by the button that closes it. */
+async function leaveSnapshotsAndBook(): Promise<void> {
   await clickUntil(host, xid, `[...document.querySelectorAll('[data-testid="stack-back"]')].find((b) => b.getBoundingClientRect().width > 0)`, `return !document.querySelector('[data-testid="screen-LocalBackup"]');`);
   await until(host, editorReady);
   await clickUntil(host, xid, `document.querySelector('[data-testid="book-close"]')`, `return !document.querySelector('[data-testid="screen-Editor"]');`);
+}
+
+const focusEditor = () =>
+  clickUntil(host, xid, `document.querySelector('[data-slate-editor]')`, `return document.activeElement?.hasAttribute('data-slate-editor') ?? false;`);
+
+describe('one chapter rewritten by the account’s other device', () => {
+  it('says where the words saved here went when the other device replaces them', { timeout: 300_000 }, async () => {
+    const email = 'host-shared-chapter@example.com';
+    const here = await codeLogin(service, email);
+    await logIn(here.token!);
+    ({ xid } = await createAndOpenBook(host, 'Shared', here.token!));
+    elsewhere = otherDevice(await codeLogin(service, email));
+
+    // Written with real keys and saved with Ctrl+S, as the writer does.
+    await focusEditor();
+    await xdotool('type', '--delay', '20', 'A2. A3.');
+    await until(host, `return ${textInEditor}.endsWith('A2. A3.');`);
+    await xdotool('key', 'ctrl+s');
+    await until(host, toastShowing('保存成功'));
+    const savedHere = (await host.eval<string>(`return ${textInEditor};`)).trim();
+
+    await rewriteElsewhere('A2. A3.', '乙重写的全文。');
+    await until(host, `return ${textInEditor} === '乙重写的全文。';`, 90_000);
+    const notice = await toastIn('他处改写，本机内容已存为本地快照！');
+    await host.screenshot(`${screenshotDir}shared-chapter-own-words-kept.png`);
+    expect(notice.whole, 'the toast shows its whole title').toBe(true);
+
+    await findInSnapshots(savedHere);
+    await stillPage(host);
+    await host.screenshot(`${screenshotDir}shared-chapter-snapshot.png`);
+    await leaveSnapshotsAndBook();
+  });
+
+  it('says where the other device’s text went when it arrives while the writer’s words are unsaved', { timeout: 300_000 }, async () => {
+    await until(host, `
+      const cover = [...document.querySelectorAll('[data-testid="screen-BookShelf"] div')]
+        .find((d) => d.style.cursor === 'pointer' && d.textContent === 'Shared');
+      cover?.click();
+      return !!cover;`);
+    await until(host, editorReady);
+    await until(host, `return ${textInEditor} === '乙重写的全文。';`);
+    await focusEditor();
+    await xdotool('key', 'ctrl+End');
+
+    // A letter typed, then a composition opened: the autosave waits for the composition, so the
+    // letter stays unsaved. A page timer set now fires after the autosave's next tick, by which
+    // time a save that came between the two has shown; then the letter is typed again.
+    for (;;) {
+      await xdotool('key', 'y');
+      await host.ime({ preedit: 'hao' });
+      await host.eval('await new Promise((resolve) => setTimeout(resolve, 3_100)); return null;');
+      if (await host.eval(`return !!${showing('等待保存')};`)) break;
+      await host.ime({ commit: '' });
+    }
+    const unsaved = (await host.eval<string>(`return ${textInEditor};`)).trim();
+
+    await rewriteElsewhere('乙重写的全文。', '乙再写的全文。');
+    const notice = await toastIn('他处改写，对方内容已存为本地快照！');
+    await host.screenshot(`${screenshotDir}shared-chapter-other-text-kept.png`);
+    expect(notice.whole, 'the toast shows its whole title').toBe(true);
+    expect((await host.eval<string>(`return ${textInEditor};`)).trim()).toBe(unsaved);
+
+    // The composition ends, and the writer's words are saved over the other device's.
+    await host.ime({ commit: '好' });
+    await xdotool('key', 'ctrl+s');
+    await until(host, toastShowing('保存成功'));
+    await findInSnapshots('乙再写的全文。');
+    await leaveSnapshotsAndBook();
+  });
 });
