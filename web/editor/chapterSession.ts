@@ -17,8 +17,8 @@
 //   text (which loses leading line feeds) stands for the loaded text itself.
 // - A text that another device synced into the shown chapter is never overwritten unseen: with
 //   nothing unsaved the editor shows it, and the writer's own words it replaces are kept as a
-//   backup, and the writer is told so; while the writer has unsaved text, that text stays and the synced one is kept as a
-//   backup before the writer's is saved over it.
+//   backup; while the writer has unsaved text, that text stays and the synced one is kept as a
+//   backup before the writer's is saved over it. Either way the writer is told of the backup.
 import { BeforeExit } from '../foundation/beforeExit';
 import { localChapterStore, type ChapterStore } from './chapterStore';
 import type { TextEditorHandle } from './TextEditor';
