@@ -1,7 +1,8 @@
 // One chapter open on two devices of an account, each a Chromium with its own profile on the built
 // page, against the stand-in service and a real mosquitto. What one device writes shows in the other's
 // open editor; when both write at once, no typed words end up only in a window: each is in the
-// chapter's text or in a local snapshot that the snapshot screen shows.
+// chapter's text or in a local snapshot that the snapshot screen shows, and a writer whose saved
+// words the other device's text replaced is told where they are.
 import type { Page } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { startBroker } from '../devservice/mosquitto.mjs';
@@ -90,6 +91,20 @@ async function closeBook(page: Page): Promise<void> {
   await page.getByTestId('screen-Editor').waitFor({ state: 'detached' });
 }
 
+/** Keeps the text of every toast that comes on screen from now on, for `toastsShown`. */
+async function recordToasts(page: Page): Promise<void> {
+  await page.evaluate(() => {
+    const shown: string[] = [];
+    Object.assign(window, { toastsShown: shown });
+    new MutationObserver(() => {
+      for (const toast of document.querySelectorAll('[data-testid="toast"]')) {
+        if (toast.textContent && shown.at(-1) !== toast.textContent) shown.push(toast.textContent);
+      }
+    }).observe(document.body, { childList: true, subtree: true, characterData: true });
+  });
+}
+const toastsShown = (page: Page) => page.evaluate(() => (window as unknown as { toastsShown: string[] }).toastsShown);
+
 /**
  * Opens the chapter's local snapshots from the chapter menu and selects the versions in the list one
  * after the other until the shown one holds `words`; leaves the screen open.
@@ -150,5 +165,28 @@ describe('one chapter open on two devices', () => {
     }
 
     for (const page of pages) await closeBook(page);
+  });
+
+  it('a text from the other device that replaces words saved here says they are in a snapshot', { timeout: 240_000 }, async () => {
+    const [saving, replacing] = await sameChapterOnTwoDevices('开头一句。');
+    await recordToasts(saving);
+    await writeAtEnd(saving, '甲写的第二句。');
+    await saving.keyboard.press('Control+s');
+    await expect.poll(() => toastsShown(saving)).toContain('保存成功');
+
+    // The other device takes that text in, then writes its own over all of it.
+    await expect.poll(() => shownText(replacing), syncPatience).toContain('甲写的第二句。');
+    await editable(replacing).click();
+    await replacing.keyboard.press('Control+a');
+    await replacing.keyboard.insertText('乙重写的全文。');
+
+    await expect.poll(() => shownText(saving), syncPatience).toBe('乙重写的全文。');
+    await expect.poll(() => toastsShown(saving)).toContain('他处改写，本机内容已存为本地快照！');
+    await findInSnapshots(saving, '开头一句。甲写的第二句。');
+    await saving.getByTestId('stack-back').filter({ visible: true }).click();
+    await saving.getByTestId('screen-LocalBackup').waitFor({ state: 'detached' });
+
+    await closeBook(saving);
+    await closeBook(replacing);
   });
 });

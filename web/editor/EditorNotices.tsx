@@ -13,7 +13,9 @@ export const editorSaveNotifier: SaveNotifier = {
   savesFailing: () => Toast.warning('自动保存失败，请勿关闭窗口！', { duration: 0 }),
   savesRecovered: () => Toast.dismiss(),
   loadFailed: () => Toast.error('章节内容读取失败！'),
-  keptPulledText: () => Toast.warning('此章节已在其他设备修改，对方的内容已存为本地快照！'),
+  // A toast's title is one line of at most 18 characters: the place of the kept text must fit.
+  keptPulledText: () => Toast.warning('他处改写，对方内容已存为本地快照！'),
+  keptOwnText: () => Toast.warning('他处改写，本机内容已存为本地快照！'),
   confirmDiscard: () =>
     new Promise<boolean>((resolve) =>
       Router.openAlert({

@@ -44,6 +44,7 @@ beforeEach(async () => {
     loadFailed: vi.fn(),
     confirmDiscard: vi.fn(async () => false),
     keptPulledText: vi.fn(),
+    keptOwnText: vi.fn(),
   };
   shown = [];
   session = new ChapterSession({ notifier });
@@ -151,7 +152,7 @@ describe('a text the other device syncs into the shown chapter', () => {
     await sync();
   }
 
-  it('with nothing unsaved shows it, keeping the own words it replaces; own saves and their push are not taken for it', async () => {
+  it('with nothing unsaved shows it, keeping the own words it replaces and saying so; own saves and their push are not taken for it', async () => {
     await openSynced('原文');
     session.reportText('原文，本机续写', 0);
     vi.advanceTimersByTime(autosaveInterval);
@@ -163,6 +164,7 @@ describe('a text the other device syncs into the shown chapter', () => {
     await waitFor(() => expect(shown).toEqual(['原文', '原文，他处续写']));
     session.reportText('原文，他处续写', 0);
     await waitFor(async () => expect(await backupTexts()).toContain('原文，本机续写'));
+    await waitFor(() => expect(notifier.keptOwnText).toHaveBeenCalledTimes(1));
     vi.advanceTimersByTime(autosaveInterval);
     expect(await session.leave()).toBe(true);
     expect(await contentIn(database)).toBe('原文，他处续写');
@@ -176,6 +178,7 @@ describe('a text the other device syncs into the shown chapter', () => {
     await writtenElsewhere('原文，他处续写');
     await waitFor(() => expect(notifier.keptPulledText).toHaveBeenCalledTimes(1));
     expect(await backupTexts()).toContain('原文，他处续写');
+    expect(notifier.keptOwnText).not.toHaveBeenCalled();
     expect(shown).toEqual(['原文']);
 
     vi.advanceTimersByTime(autosaveInterval);

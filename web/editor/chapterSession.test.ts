@@ -111,6 +111,7 @@ function fakeNotifier(leaveAnyway = false) {
     loadFailed: vi.fn(),
     confirmDiscard: vi.fn(async () => leaveAnyway),
     keptPulledText: vi.fn(),
+    keptOwnText: vi.fn(),
   } satisfies SaveNotifier;
 }
 
@@ -464,6 +465,7 @@ describe('another device changes the shown chapter', () => {
     expect(store.save).not.toHaveBeenCalled();
     expect(store.backups).toEqual([]);
     expect(notifier.keptPulledText).not.toHaveBeenCalled();
+    expect(notifier.keptOwnText).not.toHaveBeenCalled();
   });
 
   it.each([
@@ -493,7 +495,7 @@ describe('another device changes the shown chapter', () => {
     expect(store.log).toEqual(['backup A 他处改过', 'write A 本机']);
   });
 
-  it('replacing words the writer saved here, keeps them as a backup; a text from elsewhere is not kept', async () => {
+  it('replacing words the writer saved here, keeps them as a backup and says so; a text from elsewhere is not kept', async () => {
     start({ a: 'A' });
     await open('a');
     editor.type('A 本机');
@@ -501,11 +503,26 @@ describe('another device changes the shown chapter', () => {
     store.pull('a', 'A 他处改过');
     expect(store.backups).toEqual([{ id: 'a', content: 'A 本机' }]);
     expect(editor.texts.at(-1)).toBe('A 他处改过');
+    await settle();
+    expect(notifier.keptOwnText).toHaveBeenCalledTimes(1);
     editor.reportLoaded();
     store.pull('a', 'A 他处又改');
+    await settle();
     expect(editor.texts.at(-1)).toBe('A 他处又改');
     expect(store.backups).toHaveLength(1);
+    expect(notifier.keptOwnText).toHaveBeenCalledTimes(1);
     expect(notifier.keptPulledText).not.toHaveBeenCalled();
+  });
+
+  it('says nothing of words saved here when keeping them as a backup failed', async () => {
+    start({ a: 'A' });
+    await open('a');
+    editor.type('A 本机');
+    await tick();
+    store.keepBackup.mockRejectedValueOnce(new Error('disk full'));
+    store.pull('a', 'A 他处改过');
+    await settle();
+    expect(notifier.keptOwnText).not.toHaveBeenCalled();
   });
 
   it.each([

@@ -18,7 +18,7 @@
 // - A text that another device synced into the shown chapter is never overwritten unseen: with
 //   nothing unsaved the editor shows it, and the writer's own words it replaces are kept as a
 //   backup; while the writer has unsaved text, that text stays and the synced one is kept as a
-//   backup before the writer's is saved over it.
+//   backup before the writer's is saved over it. Either way the writer is told of the backup.
 import { BeforeExit } from '../foundation/beforeExit';
 import { localChapterStore, type ChapterStore } from './chapterStore';
 import type { TextEditorHandle } from './TextEditor';
@@ -46,6 +46,8 @@ export interface SaveNotifier {
   confirmDiscard(error: unknown): Promise<boolean>;
   /** Another device changed the chapter while the writer had unsaved text: its text is now a backup. */
   keptPulledText(): void;
+  /** Another device's text replaced words saved here, now shown in the editor: those words are now a backup. */
+  keptOwnText(): void;
 }
 
 export interface TrackedChapter {
@@ -389,8 +391,9 @@ export class ChapterSession {
       if (text !== chapter.text) this.store.keepBackup(chapter.id, text).then(() => this.notifier.keptPulledText(), ignore);
       return;
     }
-    // The writer's own words, already synced and now replaced there by the other device's.
-    if (replaced !== undefined) this.store.keepBackup(chapter.id, replaced).catch(ignore);
+    // The writer's own words, already synced and now replaced there by the other device's: the
+    // writer is told where they went, as the other device's writer is told of theirs.
+    if (replaced !== undefined) this.store.keepBackup(chapter.id, replaced).then(() => this.notifier.keptOwnText(), ignore);
     chapter.text = text;
     chapter.shown = text;
     if (chapter.editor && chapter.editor === this.editor) {
