@@ -1,6 +1,7 @@
 // The editor's controls on the application's real route tree in Chromium: the desktop header's
-// toolbar, save button, chapter switcher and chapter menu, focus mode, and the punctuation bar.
-// Whatever way the writer moves between chapters, each chapter's text is stored in that chapter.
+// toolbar, save button, chapter switcher and chapter menu (and how they share the header at every
+// window width), focus mode, and the punctuation bar. Whatever way the writer moves between
+// chapters, each chapter's text is stored in that chapter.
 import type { CDPSession, Page } from 'playwright-core';
 import { beforeEach, describe, expect, it } from 'vitest';
 import { editorToolsHarness } from './fixtures/editor-tools-harness/vite.config.ts';
