@@ -1,12 +1,14 @@
 // The editor's controls on the application's real route tree in Chromium: the desktop header's
-// toolbar, save button, chapter switcher and chapter menu, focus mode, and the punctuation bar.
-// Whatever way the writer moves between chapters, each chapter's text is stored in that chapter.
+// toolbar, save button, chapter switcher and chapter menu (and how they share the header at every
+// window width), focus mode, and the punctuation bar. Whatever way the writer moves between
+// chapters, each chapter's text is stored in that chapter.
 import type { CDPSession, Page } from 'playwright-core';
 import { beforeEach, describe, expect, it } from 'vitest';
 import { editorToolsHarness } from './fixtures/editor-tools-harness/vite.config.ts';
 import { harnessPageForTests } from './support/harness.ts';
 import { afterPageTimers, pastClickLock } from './support/waits.ts';
 import { shownText } from './support/editorText.ts';
+import { editorHeaderLayout } from './support/editorHeader.ts';
 
 const harness = harnessPageForTests(editorToolsHarness, 'data', { reachesService: true });
 let page: Page;
@@ -170,6 +172,41 @@ describe('the desktop toolbar', () => {
     await page.getByText('常规设置').click();
     await menu.waitFor({ state: 'detached' });
     await expect.poll(() => page.evaluate(() => (window as unknown as { seen: string[] }).seen)).toEqual(['closed']);
+  });
+});
+
+describe('the desktop header at every window width', () => {
+  /** Longer than the name box holds even in the widest window. */
+  const longName = '第二章 夜雨/故人，灯下重读旧信';
+  const sideBarOuter = () => page.getByTestId('chapter-side-bar').locator('..');
+
+  /** Opens or closes the side bar by its toolbar button, as the writer does, and waits until it has finished moving. */
+  async function setSideBar(open: boolean): Promise<void> {
+    const width = () => sideBarOuter().evaluate((element) => element.getBoundingClientRect().width);
+    if ((await width() > 0) !== open) await toolbarButton('chapter').click();
+    await expect.poll(width).toBe(open ? 270 : 0);
+  }
+
+  it('keeps every control whole, apart and pressable from the least window width up, and cuts a long name with an ellipsis', async () => {
+    await inPage(`await ChapterRepository.updateChapter({ id: ${JSON.stringify(book.chapters[0])}, name: ${JSON.stringify(longName)} });`);
+    await page.getByTestId('editor-chapter-name').getByText(longName).waitFor();
+    try {
+      for (const width of [820, 960, 1600]) {
+        await page.setViewportSize({ width, height: 720 });
+        for (const sideBarOpen of [true, false]) {
+          await setSideBar(sideBarOpen);
+          const layout = await page.evaluate(editorHeaderLayout);
+          const at = `${width} px, side bar ${sideBarOpen ? 'open' : 'closed'}`;
+          expect({ at, overlapping: layout.overlapping, outside: layout.outside, unreachable: layout.unreachable }).toEqual({ at, overlapping: [], outside: [], unreachable: [] });
+          expect({ at, cut: layout.name.cut, ellipsis: layout.name.ellipsis }).toEqual({ at, cut: true, ellipsis: true });
+          // Never cut to nothing: at least the first two characters show.
+          expect(layout.name.shownWidth, at).toBeGreaterThanOrEqual(26);
+        }
+      }
+    } finally {
+      await page.setViewportSize({ width: 1280, height: 800 });
+      await setSideBar(true);
+    }
   });
 });
 

@@ -1,6 +1,8 @@
 // The left part of the editor's desktop header: room for the chapter side bar while it is open,
 // the buttons to the previous and the next chapter, then the open chapter's name (pressing it
-// keeps the chapter, its cross closes it).
+// keeps the chapter, its cross closes it). The header's other controls keep their size at every
+// window width: the name takes the room they leave and ends in an ellipsis when that is short,
+// and only when even a short name would not fit does the room over the side bar give way.
 import { Pressable, StyleSheet, Text, View } from 'react-native';
 import { ChapterRepository } from '../data';
 import { noDragRegion, UiKit } from '../design';
@@ -11,6 +13,14 @@ import { useSinglePress } from './singlePress';
 export const chapterSideBarKey = 'chapter-side-bar';
 /** The side bar's width less the header's own left part it covers. */
 const spacerWidth = 270 - 64;
+const switchButtonSize = 28;
+const closeButtonSize = 28;
+const nameBox = { margin: 4, paddingLeft: 12, paddingRight: 3, gap: 4 };
+/** As much of a name as the box keeps in the least room: two characters and the ellipsis. */
+const nameTextMinWidth = 40;
+/** The switch buttons and the name box at its narrowest, which the title never goes below. */
+const titleMinWidth =
+  2 * switchButtonSize + 2 * nameBox.margin + nameBox.paddingLeft + nameTextMinWidth + nameBox.gap + closeButtonSize + nameBox.paddingRight;
 
 function AdjacentChapterButton({ direction, bookId, chapterId }: { direction: Direction; bookId: string; chapterId: string }) {
   const colors = UiKit.useThemeColors();
@@ -19,7 +29,7 @@ function AdjacentChapterButton({ direction, bookId, chapterId }: { direction: Di
     <UiKit.IconButton
       testID={`editor-${direction}-chapter`}
       icon={direction === 'previous' ? 'chevron-left' : 'chevron-right'}
-      size={28}
+      size={switchButtonSize}
       iconSize="micro"
       iconColor={colors.text.primary}
       hoverEnabled
@@ -37,10 +47,10 @@ function ChapterNameButton({ bookId, chapterId }: { bookId: string; chapterId: s
   const close = useSinglePress(() => Router.openEditor({ bookId }));
   if (!chapter) return null;
   return (
-    <UiKit.Hoverable>
+    <UiKit.Hoverable style={styles.nameHover}>
       {({ hovered }) => (
         <View style={[styles.name, { backgroundColor: hovered ? colors.semantic.brandSubtle : colors.background.secondary }]}>
-          <Pressable accessibilityRole="button" dataSet={noDragRegion.dataSet} style={[styles.namePress, noDragRegion.style]} onPress={reopen}>
+          <Pressable accessibilityRole="button" testID="editor-chapter-name" dataSet={noDragRegion.dataSet} style={[styles.namePress, noDragRegion.style]} onPress={reopen}>
             <Text numberOfLines={1} style={[UiKit.textStyles['font13-medium'], styles.nameText, { color: colors.text.primary }]}>
               {chapter.name}
             </Text>
@@ -48,7 +58,7 @@ function ChapterNameButton({ bookId, chapterId }: { bookId: string; chapterId: s
           <UiKit.IconButton
             testID="editor-close-chapter"
             icon="close"
-            size={28}
+            size={closeButtonSize}
             iconSize="micro"
             iconColor={colors.text.primary}
             hoverEnabled
@@ -64,8 +74,8 @@ function ChapterNameButton({ bookId, chapterId }: { bookId: string; chapterId: s
 export function EditorHeaderTitle({ bookId, chapterId }: { bookId?: string; chapterId?: string }) {
   return (
     <>
-      <UiKit.SideBar width={spacerWidth} uniqueKey={chapterSideBarKey} />
-      <View style={styles.title}>
+      <UiKit.SideBar width={spacerWidth} uniqueKey={chapterSideBarKey} containerStyle={styles.spacer} />
+      <View style={[styles.title, bookId && chapterId && styles.titleWithName]}>
         {bookId && chapterId && (
           <>
             {/* Before the name, whose width changes with the chapter: they never move under the pointer. */}
@@ -80,8 +90,11 @@ export function EditorHeaderTitle({ bookId, chapterId }: { bookId?: string; chap
 }
 
 const styles = StyleSheet.create({
+  spacer: { flexShrink: 1, minWidth: 0 },
   title: { flex: 1, flexDirection: 'row', alignItems: 'center', marginRight: 12, minWidth: 0 },
-  name: { flexDirection: 'row', alignItems: 'center', height: 36, borderRadius: 10, paddingLeft: 12, paddingRight: 3, minWidth: 0, flexShrink: 1, marginHorizontal: 4 },
-  namePress: { flexShrink: 1, height: '100%', justifyContent: 'center', marginRight: 4, cursor: 'pointer' },
+  titleWithName: { minWidth: titleMinWidth },
+  nameHover: { flexShrink: 1, minWidth: 0, marginHorizontal: nameBox.margin },
+  name: { flexDirection: 'row', alignItems: 'center', height: 36, borderRadius: 10, paddingLeft: nameBox.paddingLeft, paddingRight: nameBox.paddingRight },
+  namePress: { flexShrink: 1, height: '100%', justifyContent: 'center', marginRight: nameBox.gap, cursor: 'pointer' },
   nameText: { maxWidth: 150, flexShrink: 1 },
 });
