@@ -11,17 +11,13 @@ import { describe, expect, it } from 'vitest';
 import { startService } from '../../../devservice/server.mjs';
 import { codeLogin } from '../../../devservice/testSupport.ts';
 import { Host, isolatedHome, xdotool } from './support/host.ts';
-import { clickUntil, createAndOpenBook, editorReady, showing, stillPage, until } from './support/shelf.ts';
+import { clickUntil, createAndOpenBook, editorReady, showing, stillPage, textInEditor, typeInto, until } from './support/shelf.ts';
 
 /** Resolves in the page once a timer set after every menu's 300 ms press lock has fired. */
 const pastClickLock = 'await new Promise((resolve) => setTimeout(resolve, 400)); return null;';
 
 const inSideBar = (text: string) => showing(text, '[data-testid="chapter-side-bar"]');
 
-/** The editor's paragraphs joined by line feeds. */
-const textInEditor = `[...document.querySelectorAll('[data-slate-node="element"]')]
-  .map((paragraph) => [...paragraph.querySelectorAll('[data-slate-string]')].map((leaf) => leaf.textContent).join(''))
-  .join('\\n')`;
 const shownText = `return ${textInEditor};`;
 
 /** The editor holds the named chapter, read and ready for typing. */
@@ -203,13 +199,3 @@ async function watchNavigation(host: Host): Promise<void> {
     return null;`);
 }
 const unhandledNavigation = (host: Host) => host.eval<string[]>('return window.unhandledNavigation;');
-
-/** Types ASCII text with real key presses into the field with this placeholder. */
-async function typeInto(host: Host, xid: string, placeholder: string, text: string): Promise<void> {
-  const field = `document.querySelector('input[placeholder="${placeholder}"]')`;
-  await until(host, `return !!${field};`);
-  await xdotool('windowfocus', '--sync', xid);
-  await host.eval(`${field}.focus(); return null;`);
-  await xdotool('type', '--delay', '20', text);
-  await until(host, `return ${field}.value === ${JSON.stringify(text)};`);
-}

@@ -180,7 +180,7 @@ describe('when the provider does not sync', () => {
 });
 
 describe('the provided database', () => {
-  it('is the given user\'s, and follows a change of user', () => {
+  it('is the given user\'s, and follows a change of user', async () => {
     let provided: unknown;
     function Probe() {
       provided = useDatabase();
@@ -192,7 +192,9 @@ describe('the provided database', () => {
 
     const first = provided;
     rerender({ userId: `${userId}-other`, children: <Probe /> });
+    // Once the leaving user's work is stored: the open database writes it to storage first.
+    await waitFor(() => expect(provided).not.toBe(first));
     expect(provided).toBe(DBManager.database);
-    expect(provided).not.toBe(first);
+    expect(DBManager._userId).toBe(`${userId}-other`);
   });
 });

@@ -1,5 +1,5 @@
-// Steps of the writing road that several real-host tests take: waiting on the page, and creating a
-// book from the empty shelf and opening it in the editor.
+// Steps of the writing road that several real-host tests take: waiting on the page, typing into a
+// field, and creating a book from the empty shelf and opening it in the editor.
 import { sleep, xdotool, type Host } from './host.ts';
 
 /** Evaluates `body` in the page until it returns something truthy, and returns that. */
@@ -79,6 +79,21 @@ export async function closeByTitleBar(host: Host): Promise<number | null> {
   await host.eval(`setTimeout(() => document.querySelector('[data-titlebar-control="close"]').click(), 0); return null;`);
   return host.exited;
 }
+
+/** Types ASCII text with real key presses into the field with this placeholder. */
+export async function typeInto(host: Host, xid: string, placeholder: string, text: string): Promise<void> {
+  const field = `document.querySelector('input[placeholder="${placeholder}"]')`;
+  await until(host, `return !!${field};`);
+  await xdotool('windowfocus', '--sync', xid);
+  await host.eval(`${field}.focus(); return null;`);
+  await xdotool('type', '--delay', '20', text);
+  await until(host, `return ${field}.value === ${JSON.stringify(text)};`);
+}
+
+/** An expression for the editor's paragraphs joined by line feeds. */
+export const textInEditor = `[...document.querySelectorAll('[data-slate-node="element"]')]
+  .map((paragraph) => [...paragraph.querySelectorAll('[data-slate-string]')].map((leaf) => leaf.textContent).join(''))
+  .join('\\n')`;
 
 export const editorReady = `return !!document.querySelector('[data-testid="screen-Editor"]:not([aria-busy="true"]) [data-slate-editor]');`;
 const createButton = `[...document.querySelectorAll('[role="button"]')].find((b) => b.textContent === '创建书籍')`;
