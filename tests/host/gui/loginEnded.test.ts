@@ -10,7 +10,7 @@ import { startBroker } from '../../../devservice/mosquitto.mjs';
 import { startService } from '../../../devservice/server.mjs';
 import { codeLogin } from '../../../devservice/testSupport.ts';
 import { Host, isolatedHome, xdotool } from './support/host.ts';
-import { clickUntil, createAndOpenBook, editorReady, showing, stillPage, textInEditor, typeInto, until } from './support/shelf.ts';
+import { clickUntil, createAndOpenBook, editorReady, showing, textInEditor, typeInto, until } from './support/shelf.ts';
 
 const screenshotDir = fileURLToPath(new URL('../../../.build/screenshots/', import.meta.url));
 const home = isolatedHome();
@@ -68,16 +68,18 @@ it('tells the writer, closes the book with the text stored, and gives every char
   await until(host, `return !!${showing(loginEnded)};`, 60_000);
   await until(host, shelfAlone, 60_000);
   expect(await host.eval(`return localStorage.getItem('ambit\\\\storage-token-key');`)).toBeFalsy();
+  // Then the logged-out database, which holds no book, replaces the account's.
+  await until(host, `return !!${showing('还没有创建书籍哦～')};`, 60_000);
   mkdirSync(screenshotDir, { recursive: true });
   await host.screenshot(`${screenshotDir}login-ended-elsewhere.png`);
-  await stillPage(host);
 
   // Logged in again with the new password through the login screen, the account's shelf has the book.
   await clickUntil(host, xid, showing('系统设置', '[data-testid="side-menu"]'), `return !!document.querySelector('[data-testid="setting-menu"]');`);
   await clickUntil(host, xid, showing('账号与绑定', '[data-testid="setting-menu"]'), `return !!document.querySelector('[data-testid="screen-Login"]');`);
   await typeInto(host, xid, '请输入邮箱账号/砚舟号', email);
   await typeInto(host, xid, '请输入账号密码', newPassword);
-  await clickUntil(host, xid, `document.querySelector('[data-testid="agreement-checkbox"]')`, `return document.querySelector('[data-testid="agreement-checkbox"]')?.getAttribute('aria-checked') === 'true';`);
+  // The tick's box: the row's text holds the agreements' links.
+  await clickUntil(host, xid, `document.querySelector('[data-testid="agreement-checkbox"]').firstElementChild`, `return document.querySelector('[data-testid="agreement-checkbox"]')?.getAttribute('aria-checked') === 'true';`);
   await clickUntil(host, xid, showing('登录', '[data-testid="screen-Login"]'), `return !document.querySelector('[data-testid="screen-Login"]');`);
   await clickUntil(host, xid, showing('我的书架', '[data-testid="side-menu"]'), `return !!${cover};`);
   await clickUntil(host, xid, cover, editorReady);
