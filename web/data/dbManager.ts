@@ -53,8 +53,8 @@ export class DBManager {
     const key = userKey(userId);
     if (DBManager._instance && DBManager._userId === key) return DBManager._instance;
     const previous = DBManager._open;
-    // Unsaved work of the leaving user still reaches that user's database: it starts now, and
-    // the close below waits for it.
+    // Unsaved work of the leaving user still reaches that user's database, also on a switch that
+    // was not prepared (`prepareUserSwitch`): it starts now, and the close below waits for it.
     if (previous) void DBManager.announceUserSwitch();
     DBManager._userId = key;
     const opened = new LocalDatabase(DBManager.dbName(key), previous ? previous.close() : Promise.resolve());
