@@ -3,6 +3,7 @@
 // database and its synchronisation), the design system's provider, the navigation structure.
 import { memo, useCallback, useEffect, useRef, useState, type Ref } from 'react';
 import { ApiProvider } from '../account/api/ApiProvider';
+import { onLoginEnded } from '../account/api/apiClient';
 import type { CheckUpdateResult } from '../account/api/apiTypes';
 import { isLogin, storedUserId, useCurrentUserInfo } from '../account/loginState';
 import { DataProvider } from '../account/sync/DataProvider';
@@ -10,7 +11,7 @@ import type { SyncHandle } from '../account/sync/SyncController';
 import { syncPull, syncPush } from '../account/sync/syncTransport';
 import { prefetchBookShelf } from '../books/shelf/BookShelfScreen';
 import { databaseOpened, DatabaseHealth, DBManager, refusesWrites } from '../data';
-import { UiKit } from '../design';
+import { Toast, UiKit } from '../design';
 import { queryStore } from '../foundation/keyValueStore';
 import { DatabaseStatusToasts } from '../shell/databaseStatusToasts';
 import { deployment } from '../shell/deployment';
@@ -55,8 +56,14 @@ export function openDatabaseBeforeFirstRender(): Promise<void> {
   return Promise.race([firstScreenRead, new Promise<void>((resolve) => setTimeout(resolve, FIRST_RENDER_WAIT_MS))]);
 }
 
+/** Says so when the service ends the login: the account's books give way to the logged-out shelf. */
+function useLoginEndedNotice(): void {
+  useEffect(() => onLoginEnded(() => Toast.warning('登录已失效，请重新登录！')), []);
+}
+
 export function AppRoot() {
   const deviceInfo = useDeviceInfoRecord();
+  useLoginEndedNotice();
   const data = useRef<SyncHandle>(null);
   const syncData = useCallback(() => data.current?.sync(), []);
   return (

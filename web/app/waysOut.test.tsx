@@ -2,7 +2,9 @@
 // every way a writer has (the book header's arrow-down, in focus mode too, after closing the chapter,
 // going home, the compact back button), each time after the chapter's text is stored, and stays
 // open while that save fails; going home as the login ends closes the modal over the settings, and a
-// settings page that needs the login waits for the modal over it to close before it gives way.
+// settings page that needs the login waits for the modal over it to close before it gives way; a
+// login that ends while a chapter is open stores the text in the account's database and closes the
+// book before the logged-out database opens.
 
 // First: it fills in what jsdom lacks before the page's libraries load.
 import { act, render } from '../foundation/testing/render';
@@ -12,7 +14,9 @@ import { clearLoginState, setToken } from '../account/loginState';
 import { startScriptedServer } from '../account/api/testing/scriptedServer';
 import { AppRoot } from './App';
 import { BookService } from '../books/BookService';
-import { ContentRepository, saveBookWithFirstChapter } from '../data';
+import { apiClient } from '../account/api/apiClient';
+import { ContentRepository, DBManager, saveBookWithFirstChapter, type ContentModel } from '../data';
+import { queryStore } from '../foundation/keyValueStore';
 import { EventBus } from '../shell/eventBus';
 import { Navigation } from '../shell/navigation';
 import { Router } from '../shell/router';
@@ -199,5 +203,36 @@ describe('a settings page that needs the login', { timeout: 180_000 }, () => {
     act(() => Router.goBack(true));
     await waitFor(() => expect(Navigation.getCurrentRoute()?.name).toBe('About'));
     expect(rootRoutes()).toEqual(['Main']);
+  });
+});
+
+describe('a login that ends while a chapter is open', { timeout: 180_000 }, () => {
+  it.each([
+    [
+      'the service ends it',
+      async () => {
+        server.reply({ body: { status: 401, message: '登录已失效，请重新登录' } });
+        await act(() => apiClient.get('/any').catch(() => undefined));
+      },
+      true,
+    ],
+    // The menu's logout, a password change and a deactivation end it here: nothing to tell.
+    ['the writer logs out here', async () => act(() => clearLoginState()), false],
+  ])('%s: the text is stored in the account’s database, then the book closes to the shelf', async (_way, endLogin, told) => {
+    const writer = { uuid: 'u-writer' };
+    server.reply((request) => ({ body: { status: 200, data: request.url.includes('queryUserInfo') ? writer : null } }));
+    // Through the store the API provider installs, which the page's login hooks follow.
+    queryStore.setValue('storage-user-info', JSON.stringify(writer));
+    queryStore.setValue('storage-token-key', 'token');
+    const app = await renderApp();
+    await waitFor(() => expect(DBManager._userId).toBe('u-writer'));
+    const account = DBManager.database;
+    const { chapterId } = await openAndWrite(app, '最后一句，写在登录失效之前。');
+
+    await endLogin();
+    await waitFor(() => expect(routeTree()).toBe(shelfAlone));
+    await waitFor(() => expect(DBManager._userId).toBeUndefined());
+    expect(app.container.textContent?.includes('登录已失效，请重新登录！')).toBe(told);
+    expect((await account.get<ContentModel>('t_content').find(chapterId)).content).toBe('最后一句，写在登录失效之前。');
   });
 });

@@ -2,7 +2,7 @@
 // the repositories. One database per user account and one for the logged-out state.
 import type { Collection, Database } from '@nozbe/watermelondb';
 import { logger } from '@nozbe/watermelondb/utils/common';
-import { useMemo } from 'react';
+import { useEffect, useMemo, useState } from 'react';
 import { BeforeExit } from '../foundation/beforeExit';
 import { LocalDatabase } from './localDatabase';
 import type {
@@ -19,6 +19,9 @@ import type {
   VolumeModel,
 } from './models';
 import { Tables, type TableName } from './schema';
+
+/** Stores what it holds of the leaving user's work; the switch waits for the promise. */
+export type UserSwitchListener = () => Promise<void> | void;
 
 // The library's console messages are off; what matters to the user comes through DatabaseHealth.
 logger.silence();
@@ -50,9 +53,9 @@ export class DBManager {
     const key = userKey(userId);
     if (DBManager._instance && DBManager._userId === key) return DBManager._instance;
     const previous = DBManager._open;
-    // Unsaved work of the leaving user still reaches that user's database: it starts now, and
-    // the close below waits for it.
-    if (previous) for (const listener of [...DBManager.userSwitchListeners]) listener();
+    // Unsaved work of the leaving user still reaches that user's database, also on a switch that
+    // was not prepared (`prepareUserSwitch`): it starts now, and the close below waits for it.
+    if (previous) void DBManager.announceUserSwitch();
     DBManager._userId = key;
     const opened = new LocalDatabase(DBManager.dbName(key), previous ? previous.close() : Promise.resolve());
     const collections = {} as Record<TableName, Collection<any>>;
@@ -63,12 +66,31 @@ export class DBManager {
     return opened.database;
   }
 
-  private static readonly userSwitchListeners = new Set<() => void>();
+  private static readonly userSwitchListeners = new Set<UserSwitchListener>();
 
-  /** Calls `listener` right before another user's database replaces the open one. */
-  static onBeforeUserSwitch(listener: () => void): () => void {
+  /**
+   * Calls `listener` before another user's database replaces the open one: the listener stores
+   * what it holds of the leaving user's work and lets go of it. The switch `useInitDatabase`
+   * makes waits for the promise it returns.
+   */
+  static onBeforeUserSwitch(listener: UserSwitchListener): () => void {
     DBManager.userSwitchListeners.add(listener);
     return () => DBManager.userSwitchListeners.delete(listener);
+  }
+
+  /**
+   * Settles once everything that holds work of the open database's user has stored it there and
+   * let go of it, and the database has written it to storage. Never rejects: a failure to store
+   * has been told by whoever met it.
+   */
+  static async prepareUserSwitch(): Promise<void> {
+    await DBManager.announceUserSwitch();
+    await DBManager.flush().catch(() => undefined);
+  }
+
+  /** Calls every listener now, so their writes are queued on the open database; settles with them. */
+  private static announceUserSwitch(): Promise<unknown> {
+    return Promise.allSettled([...DBManager.userSwitchListeners].map(async (listener) => listener()));
   }
 
   /** Runs `work` on the open database and keeps that database open until it settles. */
@@ -131,8 +153,21 @@ export class DBManager {
 // The host asks the page to save before it closes, restarts or updates.
 BeforeExit.register(() => DBManager.flush());
 
-/** The database of that user, opened again only when the user changes. */
+/**
+ * The database of that user, opened again only when the user changes, and only once the open
+ * one's users have stored their work in it and let go of it (`prepareUserSwitch`): a chapter left
+ * open across a logout would belong to no database the page still writes.
+ */
 export function useInitDatabase(userId?: string | null): Database {
-  const key = userKey(userId);
-  return useMemo(() => DBManager.init(key), [key]);
+  const wanted = userKey(userId);
+  const [user, setUser] = useState(wanted);
+  useEffect(() => {
+    if (wanted === user) return;
+    let stillWanted = true;
+    void DBManager.prepareUserSwitch().then(() => stillWanted && setUser(wanted));
+    return () => {
+      stillWanted = false;
+    };
+  }, [wanted, user]);
+  return useMemo(() => DBManager.init(user), [user]);
 }

@@ -17,6 +17,7 @@ import { ChapterSession } from './chapterSession';
 import { useEditorRouteHeader } from './editorHeaders';
 import { EditorSettings } from './editorSettings';
 import { FocusModeFab } from './FocusModeFab';
+import { useLeaveOnUserSwitch } from './leaveOnUserSwitch';
 import { confirmImportText, editorSaveNotifier } from './EditorNotices';
 import { NoChapterWelcome } from './NoChapterWelcome';
 import { isPair } from './punctuation';
@@ -123,6 +124,7 @@ export function EditorScreen() {
   useEffect(() => session.openChapter(chapterId), [session, chapterId]);
   useEditorCommands(session, editor);
   useSaveBeforeLeaving(session);
+  useLeaveOnUserSwitch();
   // Until the route's chapter is shown, the screen is busy and whatever was typed would be replaced by its text.
   const shown = shownId === chapterId;
   useFocusWhenAsked(editor, chapterId, shown);

@@ -11,17 +11,13 @@ import { describe, expect, it } from 'vitest';
 import { startService } from '../../../devservice/server.mjs';
 import { codeLogin } from '../../../devservice/testSupport.ts';
 import { Host, isolatedHome, xdotool } from './support/host.ts';
-import { clickUntil, createAndOpenBook, editorReady, showing, stillPage, until } from './support/shelf.ts';
+import { changePasswordInSettings, clickUntil, createAndOpenBook, editorReady, showing, stillPage, textInEditor, until } from './support/shelf.ts';
 
 /** Resolves in the page once a timer set after every menu's 300 ms press lock has fired. */
 const pastClickLock = 'await new Promise((resolve) => setTimeout(resolve, 400)); return null;';
 
 const inSideBar = (text: string) => showing(text, '[data-testid="chapter-side-bar"]');
 
-/** The editor's paragraphs joined by line feeds. */
-const textInEditor = `[...document.querySelectorAll('[data-slate-node="element"]')]
-  .map((paragraph) => [...paragraph.querySelectorAll('[data-slate-string]')].map((leaf) => leaf.textContent).join(''))
-  .join('\\n')`;
 const shownText = `return ${textInEditor};`;
 
 /** The editor holds the named chapter, read and ready for typing. */
@@ -158,15 +154,7 @@ describe('the writing road in the host', () => {
         await until(host, `return !!document.querySelector('[data-testid="screen-BookShelf"]');`);
         await watchNavigation(host);
 
-        await clickUntil(host, xid, showing('系统设置', '[data-testid="side-menu"]'), `return !!document.querySelector('[data-testid="setting-menu"]');`);
-        await clickUntil(host, xid, showing('账号与绑定', '[data-testid="setting-menu"]'), `return !!document.querySelector('[data-testid="screen-Account"]');`);
-        await clickUntil(host, xid, showing('修改密码', '[data-testid="screen-Account"]'), `return !!document.querySelector('[data-testid="screen-SecureVerification"]');`);
-        await clickUntil(host, xid, showing('验证码', '[data-testid="screen-SecureVerification"]'), `return !!${showing('验证码发送成功！')};`);
-        await typeInto(host, xid, '请输入验证码', service.codeFor(email)!);
-        await clickUntil(host, xid, showing('下一步'), `return !!document.querySelector('[data-testid="screen-SettingPassword"]');`);
-        await typeInto(host, xid, '请输入新的密码', 'Homeward123');
-        await typeInto(host, xid, '请再次输入新的密码', 'Homeward123');
-        await clickUntil(host, xid, showing('确定', '[data-testid="screen-SettingPassword"]'), `return !!${showing('密码修改成功，请重新登录！')};`);
+        await changePasswordInSettings(host, xid, service, email, 'Homeward123');
 
         // Logged out on the shelf, with neither the password screen nor the settings left open.
         await until(host, `${onShelfAlone}`);
@@ -203,13 +191,3 @@ async function watchNavigation(host: Host): Promise<void> {
     return null;`);
 }
 const unhandledNavigation = (host: Host) => host.eval<string[]>('return window.unhandledNavigation;');
-
-/** Types ASCII text with real key presses into the field with this placeholder. */
-async function typeInto(host: Host, xid: string, placeholder: string, text: string): Promise<void> {
-  const field = `document.querySelector('input[placeholder="${placeholder}"]')`;
-  await until(host, `return !!${field};`);
-  await xdotool('windowfocus', '--sync', xid);
-  await host.eval(`${field}.focus(); return null;`);
-  await xdotool('type', '--delay', '20', text);
-  await until(host, `return ${field}.value === ${JSON.stringify(text)};`);
-}

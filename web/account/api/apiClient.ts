@@ -1,6 +1,6 @@
 // The one client of the service's HTTP API. It puts the login token on every request, takes over a
-// token a reply hands back, deciphers enciphered payloads, logs out on an application status 401,
-// and turns every reply into its `data` or one normalised failure.
+// token a reply hands back, deciphers enciphered payloads, logs out on an application status 401
+// (and says that the login ended), and turns every reply into its `data` or one normalised failure.
 import axios, { type AxiosRequestConfig, type AxiosResponse } from 'axios';
 import { clearLoginState, getToken, setToken } from '../loginState';
 import { decipherEnvelope, type PayloadEnvelope } from './envelope';
@@ -69,6 +69,18 @@ function transportText(reply: AxiosResponse | undefined): string | undefined {
   return reply.statusText || `Request failed with status code ${reply.status}`;
 }
 
+const loginEndedListeners = new Set<() => void>();
+
+/**
+ * Calls `listener` whenever the service ends the login that requests were sent with (its password
+ * was changed elsewhere, it was logged out or the account deactivated there); returns the
+ * unsubscriber. The writer must learn why the account and its books are gone.
+ */
+export function onLoginEnded(listener: () => void): () => void {
+  loginEndedListeners.add(listener);
+  return () => void loginEndedListeners.delete(listener);
+}
+
 http.interceptors.response.use((reply: AxiosResponse) => {
   // A reply only speaks for the login it was sent under: once the stored token has changed (a logout,
   // or another login), a late reply neither replaces the new token nor logs it out.
@@ -84,7 +96,10 @@ http.interceptors.response.use((reply: AxiosResponse) => {
 
   if (reply.status !== 200) throw reply;
   if (body.status !== 200) {
-    if (body.status === 401 && loginUnchanged) clearLoginState();
+    if (body.status === 401 && loginUnchanged) {
+      clearLoginState();
+      if (sentWith !== undefined) for (const listener of [...loginEndedListeners]) listener();
+    }
     replyOfBody.set(body, reply);
     throw body;
   }

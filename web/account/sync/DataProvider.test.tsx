@@ -3,7 +3,7 @@
 import { useDatabase } from '@nozbe/watermelondb/react';
 import { createRef, type ReactNode } from 'react';
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
-import { BookRepository, DBManager, Tables } from '../../data';
+import { BookRepository, DBManager, Tables, type BookModel } from '../../data';
 import { act, render, waitFor } from '../../foundation/testing/render';
 import { isLogin, setToken } from '../loginState';
 import { DataProvider } from './DataProvider';
@@ -180,7 +180,7 @@ describe('when the provider does not sync', () => {
 });
 
 describe('the provided database', () => {
-  it('is the given user\'s, and follows a change of user', () => {
+  it('is the given user\'s, and follows a change of user', async () => {
     let provided: unknown;
     function Probe() {
       provided = useDatabase();
@@ -192,7 +192,32 @@ describe('the provided database', () => {
 
     const first = provided;
     rerender({ userId: `${userId}-other`, children: <Probe /> });
+    await waitFor(() => expect(provided).not.toBe(first));
     expect(provided).toBe(DBManager.database);
-    expect(provided).not.toBe(first);
+    expect(DBManager._userId).toBe(`${userId}-other`);
+  });
+
+  it('stays the leaving user\'s until what holds that user\'s work has stored it and let go', async () => {
+    const { rerender } = mount();
+    const leaving = DBManager.database;
+    const asked = deferred();
+    const letGo = deferred();
+    const stop = DBManager.onBeforeUserSwitch(async () => {
+      asked.resolve();
+      await letGo.promise;
+      await BookRepository.saveBook({ name: '离开前存下的' });
+    });
+    try {
+      rerender({ userId: undefined });
+      // The logout has come; the listener still holds work of the leaving user.
+      await act(() => asked.promise);
+      expect(DBManager.database).toBe(leaving);
+      letGo.resolve();
+      await waitFor(() => expect(DBManager._userId).toBeUndefined());
+      const stored = await leaving.get<BookModel>(Tables.book).query().fetch();
+      expect(stored.map((book) => book.name)).toEqual(['离开前存下的']);
+    } finally {
+      stop();
+    }
   });
 });

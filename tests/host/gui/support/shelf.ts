@@ -1,5 +1,5 @@
-// Steps of the writing road that several real-host tests take: waiting on the page, and creating a
-// book from the empty shelf and opening it in the editor.
+// Steps of the writing road that several real-host tests take: waiting on the page, typing into a
+// field, changing the password, and creating a book from the empty shelf and opening it in the editor.
 import { sleep, xdotool, type Host } from './host.ts';
 
 /** Evaluates `body` in the page until it returns something truthy, and returns that. */
@@ -78,6 +78,44 @@ export const showing = (text: string, within = 'body') => `[...document.querySel
 export async function closeByTitleBar(host: Host): Promise<number | null> {
   await host.eval(`setTimeout(() => document.querySelector('[data-titlebar-control="close"]').click(), 0); return null;`);
   return host.exited;
+}
+
+/** Types ASCII text with real key presses into the field with this placeholder. */
+export async function typeInto(host: Host, xid: string, placeholder: string, text: string): Promise<void> {
+  const field = `document.querySelector('input[placeholder="${placeholder}"]')`;
+  await until(host, `return !!${field};`);
+  await xdotool('windowfocus', '--sync', xid);
+  await host.eval(`${field}.focus(); return null;`);
+  await xdotool('type', '--delay', '20', text);
+  await until(host, `return ${field}.value === ${JSON.stringify(text)};`);
+}
+
+/** An expression for the editor's paragraphs joined by line feeds. */
+export const textInEditor = `[...document.querySelectorAll('[data-slate-node="element"]')]
+  .map((paragraph) => [...paragraph.querySelectorAll('[data-slate-string]')].map((leaf) => leaf.textContent).join(''))
+  .join('\\n')`;
+
+/**
+ * Changes the logged-in writer's password as the writer does: 系统设置, 账号与绑定, 修改密码, the
+ * code the stand-in service issued for `email`, the new password twice. Resolves once the page
+ * says that it changed (and has logged out).
+ */
+export async function changePasswordInSettings(
+  host: Host,
+  xid: string,
+  service: { codeFor(email: string): string | undefined },
+  email: string,
+  password: string,
+): Promise<void> {
+  await clickUntil(host, xid, showing('系统设置', '[data-testid="side-menu"]'), `return !!document.querySelector('[data-testid="setting-menu"]');`);
+  await clickUntil(host, xid, showing('账号与绑定', '[data-testid="setting-menu"]'), `return !!document.querySelector('[data-testid="screen-Account"]');`);
+  await clickUntil(host, xid, showing('修改密码', '[data-testid="screen-Account"]'), `return !!document.querySelector('[data-testid="screen-SecureVerification"]');`);
+  await clickUntil(host, xid, showing('验证码', '[data-testid="screen-SecureVerification"]'), `return !!${showing('验证码发送成功！')};`);
+  await typeInto(host, xid, '请输入验证码', service.codeFor(email)!);
+  await clickUntil(host, xid, showing('下一步'), `return !!document.querySelector('[data-testid="screen-SettingPassword"]');`);
+  await typeInto(host, xid, '请输入新的密码', password);
+  await typeInto(host, xid, '请再次输入新的密码', password);
+  await clickUntil(host, xid, showing('确定', '[data-testid="screen-SettingPassword"]'), `return !!${showing('密码修改成功，请重新登录！')};`);
 }
 
 export const editorReady = `return !!document.querySelector('[data-testid="screen-Editor"]:not([aria-busy="true"]) [data-slate-editor]');`;
