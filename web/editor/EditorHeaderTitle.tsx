@@ -6,6 +6,7 @@ import { ChapterRepository } from '../data';
 import { noDragRegion, UiKit } from '../design';
 import { Router } from '../shell/router';
 import { openAdjacentChapter, type Direction } from './adjacentChapter';
+import { keepFocus } from './keepFocus';
 import { useSinglePress } from './singlePress';
 
 export const chapterSideBarKey = 'chapter-side-bar';
@@ -69,8 +70,10 @@ export function EditorHeaderTitle({ bookId, chapterId }: { bookId?: string; chap
         {bookId && chapterId && (
           <>
             {/* Before the name, whose width changes with the chapter: they never move under the pointer. */}
-            <AdjacentChapterButton direction="previous" bookId={bookId} chapterId={chapterId} />
-            <AdjacentChapterButton direction="next" bookId={bookId} chapterId={chapterId} />
+            <View style={styles.adjacent} onMouseDown={keepFocus}>
+              <AdjacentChapterButton direction="previous" bookId={bookId} chapterId={chapterId} />
+              <AdjacentChapterButton direction="next" bookId={bookId} chapterId={chapterId} />
+            </View>
             <ChapterNameButton bookId={bookId} chapterId={chapterId} />
           </>
         )}
@@ -81,6 +84,7 @@ export function EditorHeaderTitle({ bookId, chapterId }: { bookId?: string; chap
 
 const styles = StyleSheet.create({
   title: { flex: 1, flexDirection: 'row', alignItems: 'center', marginRight: 12, minWidth: 0 },
+  adjacent: { flexDirection: 'row', alignItems: 'center' },
   name: { flexDirection: 'row', alignItems: 'center', height: 36, borderRadius: 10, paddingLeft: 12, paddingRight: 3, minWidth: 0, flexShrink: 1, marginHorizontal: 4 },
   namePress: { flexShrink: 1, height: '100%', justifyContent: 'center', marginRight: 4, cursor: 'pointer' },
   nameText: { maxWidth: 150, flexShrink: 1 },
