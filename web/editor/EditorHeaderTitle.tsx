@@ -69,7 +69,8 @@ export function EditorHeaderTitle({ bookId, chapterId }: { bookId?: string; chap
       <View style={styles.title}>
         {bookId && chapterId && (
           <>
-            {/* Before the name, whose width changes with the chapter: they never move under the pointer. */}
+            {/* Before the name, whose width changes with the chapter: they never move under the pointer.
+                A press leaves the keyboard in the editor, so keys typed just before it still reach the chapter they were typed into. */}
             <View style={styles.adjacent} onMouseDown={keepFocus}>
               <AdjacentChapterButton direction="previous" bookId={bookId} chapterId={chapterId} />
               <AdjacentChapterButton direction="next" bookId={bookId} chapterId={chapterId} />

@@ -41,6 +41,21 @@ async function textOf(host: Host, xid: string, name: string): Promise<string> {
   return host.eval<string>(shownText);
 }
 
+it('tells the page how many key presses the display delivered to it; a key the page leaves to the window counts once', async () => {
+  const { host } = running;
+  await xdotool('windowfocus', '--sync', String((await host.geometry()).xid));
+  await host.eval(`window.addEventListener('keydown', (e) => (window.lastKey = e.key)); return null;`);
+  // Shift goes unhandled by the page, and the web view hands it back to the window.
+  await xdotool('type', '--delay', '20', 'aBc');
+  await until(host, `return window.lastKey === 'c';`);
+  const counts = await host.eval<{ host: number; page: number }>(`return {
+    host: await window.__SHELL_INTERNALS__.invoke('plugin:app|key_presses'),
+    page: window.__SHELL_INTERNALS__.keyPressesHandled(),
+  };`);
+  expect(counts.host).toBe(counts.page);
+  expect(counts.page).toBeGreaterThanOrEqual(4);
+});
+
 const ways: Array<[string, string]> = [
   ['a row of the side list', inSideBar('第二章')],
   ["the header's button to the next chapter", `document.querySelector('[data-testid="editor-next-chapter"]')`],
