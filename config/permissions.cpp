@@ -15,6 +15,7 @@ constexpr const char* kGranted[] = {
     "plugin:app|exit_pending",
     "plugin:app|exit_ready",
     "plugin:app|identifier",
+    "plugin:app|key_presses",
     "plugin:app|name",
     "plugin:app|version",
     "plugin:deep-link|get_current",

@@ -72,6 +72,8 @@ beforeEach(async () => {
 describe('switching chapters', () => {
   it('stores every text in its own chapter through next, previous, a double press and closing the chapter', async () => {
     await typeAtEnd('甲文');
+    // The button leaves the keyboard in the editor: the empty chapter it opens is not focused anew,
+    // so it gets no indent.
     await page.getByTestId('editor-next-chapter').click();
     await chapterShown(1);
     await typeAtEnd('乙文');
@@ -96,16 +98,16 @@ describe('switching chapters', () => {
     // to a third chapter, and nothing later would show it.
     await afterPageTimers(page, 600);
     await chapterShown(1);
-    expect(await shownText(page)).toBe(`${indent}乙文`);
+    expect(await shownText(page)).toBe('乙文');
     await typeAtEnd('续');
 
     // Closing the chapter shows the welcome view; reopening brings the text back.
     await page.getByTestId('editor-close-chapter').click();
     await page.getByText('砚舟，创作你的世界~').waitFor();
     await openChapter(1);
-    expect(await shownText(page)).toBe(`${indent}乙文续`);
+    expect(await shownText(page)).toBe('乙文续');
 
-    await expect.poll(storedTexts, { timeout: 30_000 }).toEqual([`${indent}甲文再写`, `${indent}乙文续`, null]);
+    await expect.poll(storedTexts, { timeout: 30_000 }).toEqual([`${indent}甲文再写`, '乙文续', null]);
   });
 
   it('leaves the chapter being left alone while the next one is read: bar symbols and undo wait for it', async () => {

@@ -113,7 +113,8 @@ describe('the chapter list beside the editor', () => {
     expect(await storedText(second)).toBe(secondText);
     expect(await storedText(first)).toBe(firstText);
 
-    // While the pressed chapter is being read, nothing typed goes into either chapter.
+    // While the pressed chapter is being read, the editor still holds the chapter being left: what
+    // is typed then goes into that chapter, and is stored with it before the next one is shown.
     await inPage(
       `const read = ContentRepository.findContentSafelyById;
        let release;
@@ -124,13 +125,15 @@ describe('the chapter list beside the editor', () => {
     await row('第二章').click();
     await page.locator('[data-testid="screen-Editor"][aria-busy="true"]').waitFor();
     await editable().click();
-    await page.keyboard.type('不属于任何一章');
+    await page.keyboard.press('Control+End');
+    await page.keyboard.type('读取时写下');
+    await expect.poll(() => shownText(page)).toBe(`${firstText}读取时写下`);
     await inPage(`window.releaseRead();`);
     await editorTitle('第二章').waitFor();
     await chapterShown();
     expect(await shownText(page)).toBe(secondText);
     expect(await storedText(second)).toBe(secondText);
-    expect(await storedText(first)).toBe(firstText);
+    await expect.poll(() => storedText(first)).toBe(`${firstText}读取时写下`);
   });
 
   it('hands the keyboard to a pressed chapter: keys typed at once land in it and are stored', async () => {

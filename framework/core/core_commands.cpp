@@ -73,6 +73,9 @@ bool window_command(Window& window, std::string_view command, Invoke& invoke) {
 
 bool handle_core_command(App& app, Window& window, std::string_view plugin, std::string_view command,
                          Invoke& invoke) {
+  // The key presses the display has delivered to the window's page since it loaded: the page
+  // applies that many before it acts on what it holds (a chapter switch).
+  if (plugin == "app" && command == "key_presses") return invoke.responder.resolve(window.key_presses()), true;
   if (plugin == "app") return app_command(app, command, invoke);
   if (plugin == "event") return event_command(app, window, command, invoke);
   if (plugin == "window") return window_command(window, command, invoke);

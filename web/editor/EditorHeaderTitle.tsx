@@ -8,6 +8,7 @@ import { ChapterRepository } from '../data';
 import { noDragRegion, UiKit } from '../design';
 import { Router } from '../shell/router';
 import { openAdjacentChapter, type Direction } from './adjacentChapter';
+import { keepFocus } from './keepFocus';
 import { useSinglePress } from './singlePress';
 
 export const chapterSideBarKey = 'chapter-side-bar';
@@ -78,9 +79,12 @@ export function EditorHeaderTitle({ bookId, chapterId }: { bookId?: string; chap
       <View style={[styles.title, bookId && chapterId && styles.titleWithName]}>
         {bookId && chapterId && (
           <>
-            {/* Before the name, whose width changes with the chapter: they never move under the pointer. */}
-            <AdjacentChapterButton direction="previous" bookId={bookId} chapterId={chapterId} />
-            <AdjacentChapterButton direction="next" bookId={bookId} chapterId={chapterId} />
+            {/* Before the name, whose width changes with the chapter: they never move under the pointer.
+                A press leaves the keyboard in the editor, so keys typed just before it still reach the chapter they were typed into. */}
+            <View style={styles.adjacent} onMouseDown={keepFocus}>
+              <AdjacentChapterButton direction="previous" bookId={bookId} chapterId={chapterId} />
+              <AdjacentChapterButton direction="next" bookId={bookId} chapterId={chapterId} />
+            </View>
             <ChapterNameButton bookId={bookId} chapterId={chapterId} />
           </>
         )}
@@ -92,6 +96,7 @@ export function EditorHeaderTitle({ bookId, chapterId }: { bookId?: string; chap
 const styles = StyleSheet.create({
   spacer: { flexShrink: 1, minWidth: 0 },
   title: { flex: 1, flexDirection: 'row', alignItems: 'center', marginRight: 12, minWidth: 0 },
+  adjacent: { flexDirection: 'row', alignItems: 'center' },
   titleWithName: { minWidth: titleMinWidth },
   nameHover: { flexShrink: 1, minWidth: 0, marginHorizontal: nameBox.margin },
   name: { flexDirection: 'row', alignItems: 'center', height: 36, borderRadius: 10, paddingLeft: nameBox.paddingLeft, paddingRight: nameBox.paddingRight },

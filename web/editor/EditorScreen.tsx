@@ -32,8 +32,11 @@ const emitBlurred = () => EventBus.emit('focusStatusChanged', false);
 
 /** The commands of the toolbar, the chapter menu and the punctuation bar, while the screen is mounted. */
 function useEditorCommands(session: ChapterSession, editor: RefObject<TextEditorHandle | null>): void {
-  EventBus.useEmitter('undo', useCallback(() => editor.current?.undo(), [editor]));
-  EventBus.useEmitter('redo', useCallback(() => editor.current?.redo(), [editor]));
+  // The toolbar and the bar act on the route's chapter: while the editor still holds the chapter
+  // being left, their edits do nothing.
+  const routeChapterEditor = useCallback(() => (session.tracked ? editor.current : null), [session, editor]);
+  EventBus.useEmitter('undo', useCallback(() => routeChapterEditor()?.undo(), [routeChapterEditor]));
+  EventBus.useEmitter('redo', useCallback(() => routeChapterEditor()?.redo(), [routeChapterEditor]));
   EventBus.useEmitter('save', useCallback(() => void session.save(), [session]));
   EventBus.useEmitter(
     'format',
@@ -64,7 +67,7 @@ function useEditorCommands(session: ChapterSession, editor: RefObject<TextEditor
   EventBus.useEmitter(
     'insertSymbol',
     // A pair such as "“”" leaves the caret between its halves.
-    useCallback((symbol: string) => editor.current?.insertText(symbol, isPair(symbol)), [editor]),
+    useCallback((symbol: string) => routeChapterEditor()?.insertText(symbol, isPair(symbol)), [routeChapterEditor]),
   );
 }
 
@@ -100,6 +103,8 @@ function useFocusWhenAsked(editor: RefObject<TextEditorHandle | null>, chapterId
 export function EditorScreen() {
   const { chapterId } = Router.useEditorRoute();
   // The chapter whose text the editor holds; until it is the route's, the screen is busy loading.
+  // While it still holds the chapter being left, the writer's keys go on into that chapter: the
+  // session saves them there before it shows the next one.
   const [shownId, setShownId] = useState<string>();
   const [session] = useState(
     () =>
@@ -115,6 +120,8 @@ export function EditorScreen() {
   const attachEditor = useCallback(
     (handle: TextEditorHandle | null) => {
       editor.current = handle;
+      // A new editor holds nothing until the session hands it a chapter's text.
+      if (!handle) setShownId(undefined);
       session.attachEditor(handle);
     },
     [session],
@@ -125,7 +132,6 @@ export function EditorScreen() {
   useEditorCommands(session, editor);
   useSaveBeforeLeaving(session);
   useLeaveOnUserSwitch();
-  // Until the route's chapter is shown, the screen is busy and whatever was typed would be replaced by its text.
   const shown = shownId === chapterId;
   useFocusWhenAsked(editor, chapterId, shown);
   EditorSettings.useAutoHideStandardWindowButton(Navigation.useIsFocused());
@@ -163,7 +169,8 @@ export function EditorScreen() {
         contentInset={{ left: 16, right: 16, top: focusMode ? 50 + insets.top : 16, bottom: 16 + insets.bottom }}
         insertBreakCount={insertBreakCount}
         insertSpaceCount={insertSpaceCount}
-        readOnly={!shown}
+        // Typed into an editor that holds no chapter's text yet, keys would be replaced by the text.
+        readOnly={shownId === undefined}
         onChangeText={(text, compositionLength) => {
           typingStats.reportText(text, compositionLength);
           session.reportText(text, compositionLength);

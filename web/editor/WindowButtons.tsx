@@ -6,6 +6,7 @@
 import { Pressable, StyleSheet, View } from 'react-native';
 import { noDragRegion, UiKit } from '../design';
 import { WindowControls } from '../shell/windowControls';
+import { keepFocus } from './keepFocus';
 
 function WindowButton({ testID, onPress, hoverColor, children }: { testID: string; onPress: () => void; hoverColor: string; children: React.ReactNode }) {
   return (
@@ -21,12 +22,6 @@ function WindowButton({ testID, onPress, hoverColor, children }: { testID: strin
   );
 }
 
-/**
- * A press on a window button leaves the focus where it was: keys typed just before a close may
- * still be on their way to the page, and they must reach the editor, not the button.
- */
-const keepFocus = (event: { preventDefault(): void }) => event.preventDefault();
-
 export function WindowButtons() {
   const colors = UiKit.useThemeColors();
   const shown = WindowControls.useStandardWindowButtonHeld();
@@ -39,6 +34,7 @@ export function WindowButtons() {
       aria-hidden={!shown}
       pointerEvents={shown ? 'auto' : 'none'}
     >
+      {/* Keys typed just before a close must still reach the editor. */}
       <div style={{ display: 'contents' }} onMouseDown={keepFocus}>
         <WindowButton testID="window-minimize" onPress={WindowControls.minimize} hoverColor={colors.background.secondary}>
           <View style={[styles.minimize, line]} />

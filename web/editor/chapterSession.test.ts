@@ -2,6 +2,7 @@
 // demand, and an editor that reports like the real one: a loaded text loses its leading line feeds.
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { BeforeExit } from '../foundation/beforeExit';
+import { installFakeHost, removeFakeHost } from '../shell/testing/fakeHost';
 import { autosaveInterval, ChapterSession, OtherUserError, type ChapterEditor, type SaveNotifier } from './chapterSession';
 import type { ChapterStore } from './chapterStore';
 import { reportedFormOf } from './textDocument';
@@ -249,6 +250,7 @@ describe('switching chapters', () => {
     await open('a');
     store.holdReads = true;
     for (const id of route) session.openChapter(id);
+    await settle();
     store.releaseReads();
     await settle();
     expect(editor.texts).toEqual(shown);
@@ -260,6 +262,8 @@ describe('switching chapters', () => {
     await open('a');
     store.holdReads = true;
     session.openChapter('b');
+    await settle();
+    expect(store.read).toHaveBeenLastCalledWith('b');
     editor.type('A 又改');
     store.releaseReads();
     await settle();
@@ -281,6 +285,68 @@ describe('switching chapters', () => {
     expect(store.rows.get('b')).toBe('B');
     expect(store.save).not.toHaveBeenCalledWith('b', expect.anything());
     expect(changes.filter((change) => change.id === 'b')).toEqual([{ id: 'b', text: 'B' }]);
+  });
+
+  describe('in the desktop host, with keys it delivered still on their way to the page', () => {
+    let keysDelivered: number | Error;
+    beforeEach(() => {
+      keysDelivered = 0;
+      installFakeHost((command) => {
+        if (command !== 'plugin:app|key_presses') return null;
+        if (keysDelivered instanceof Error) throw keysDelivered;
+        return keysDelivered;
+      });
+    });
+    afterEach(removeFakeHost);
+
+    /** A key press reaches the page, and the editor reports the text it made. */
+    const press = (text: string) => {
+      window.dispatchEvent(new KeyboardEvent('keydown'));
+      editor.type(text);
+    };
+
+    it('applies them to the chapter they were typed into and saves it before the next one is shown', async () => {
+      start({ a: 'A', b: 'B' });
+      await open('a');
+      press('A1');
+      keysDelivered = 3;
+      session.openChapter('b');
+      await settle();
+      expect(store.read).not.toHaveBeenCalledWith('b');
+      press('A12');
+      await settle();
+      expect(editor.texts).toEqual(['A']);
+      press('A123');
+      await settle();
+      expect(store.rows.get('a')).toBe('A123');
+      expect(editor.texts).toEqual(['A', 'B']);
+      editor.reportLoaded();
+      expect(session.tracked).toEqual({ id: 'b', text: 'B' });
+    });
+
+    it.each([
+      ['all of them have reached the page', 2],
+      ['the host cannot say how many it delivered', new Error('refused')],
+    ])('switches at once when %s', async (_name, delivered) => {
+      const logged = vi.spyOn(console, 'error').mockImplementation(() => undefined);
+      start({ a: 'A', b: 'B' });
+      await open('a');
+      press('A1');
+      press('A12');
+      keysDelivered = delivered;
+      session.openChapter('b');
+      await settle();
+      expect(store.rows.get('a')).toBe('A12');
+      expect(editor.texts).toEqual(['A', 'B']);
+      expect(logged).toHaveBeenCalledTimes(delivered instanceof Error ? 1 : 0);
+      logged.mockRestore();
+    });
+
+    it('does not ask the host when the editor holds no chapter yet', async () => {
+      start({ a: 'A' });
+      await open('a');
+      expect(window.__SHELL_INTERNALS__?.invoke).not.toHaveBeenCalled();
+    });
   });
 
   it.each([

@@ -10,6 +10,9 @@
 //   that could keep an old pair.
 // - A chapter's read waits for the chapter's pending save, and a read for a chapter the route has
 //   moved away from is dropped.
+// - A switch to another chapter first lets every key the host has delivered reach the chapter it
+//   was typed into; what is typed while the next chapter is read goes there too, and all of it is
+//   saved before the next chapter's text replaces it in the editor.
 // - A save that fails keeps its text as a draft of that chapter: retried with every autosave,
 //   shown again when the chapter is reopened, and asked about before the screen is left.
 // - A text is saved only into the database it was read from, and saved before the user changes.
@@ -20,6 +23,7 @@
 //   backup; while the writer has unsaved text, that text stays and the synced one is kept as a
 //   backup before the writer's is saved over it. Either way the writer is told of the backup.
 import { BeforeExit } from '../foundation/beforeExit';
+import { deliveredKeysApplied } from '../shell/deliveredKeys';
 import { localChapterStore, type ChapterStore } from './chapterStore';
 import type { TextEditorHandle } from './TextEditor';
 import { reportedFormOf } from './textDocument';
@@ -331,6 +335,12 @@ export class ChapterSession {
     const database = this.store.database();
     const wanted = () => this.loading === request && this.store.database() === database;
     try {
+      // Keys already on their way to the page when the switch came were typed into the shown
+      // chapter: the editor applies them to it before its text is saved for the last time below.
+      if (this.current && this.current.editor === this.editor) {
+        await deliveredKeysApplied().catch((error: unknown) => console.error('chapter switch: cannot learn the keys delivered', error));
+      }
+      if (!wanted()) return;
       // The read must see the chapter's latest save, or it would show an older text.
       for (let write = this.writes.get(id); write; write = this.writes.get(id)) await write.done.catch(ignore);
       if (!wanted()) return;
@@ -344,7 +354,7 @@ export class ChapterSession {
         stored = null;
       }
       this.loading = undefined;
-      // What was typed into the previous chapter while this one was read.
+      // Everything typed into the previous chapter, up to the moment its text leaves the editor.
       void this.saveSilently();
       this.drafts.delete(id);
       const text = draft && draft.database === database ? draft.text : (stored ?? '');

@@ -1,7 +1,7 @@
 // The host hands keys to the page one at a time and counts those it has handed over. Work that
 // must see every key the writer typed (saving before a close, leaving a chapter) first lets the
 // page catch up with that count: a key already delivered may not have reached the editor yet.
-import { keyPressesHandled } from './host';
+import { invoke, isDesktopApp, keyPressesHandled } from './host';
 
 /**
  * How long the page waits for a key the host delivered but the page never sees (a key that went
@@ -34,4 +34,13 @@ export function keysApplied(count: number, stillWaiting?: () => void, everyMs = 
     };
     window.addEventListener('keydown', onKey, true);
   });
+}
+
+/**
+ * Resolves once the page has applied every key press the host has delivered to it so far; at once
+ * outside the desktop host. Rejects when the host cannot say how many it delivered.
+ */
+export async function deliveredKeysApplied(): Promise<void> {
+  if (!isDesktopApp()) return;
+  await keysApplied(await invoke<number>('plugin:app|key_presses'));
 }

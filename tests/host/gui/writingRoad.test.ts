@@ -11,10 +11,7 @@ import { describe, expect, it } from 'vitest';
 import { startService } from '../../../devservice/server.mjs';
 import { codeLogin } from '../../../devservice/testSupport.ts';
 import { Host, isolatedHome, xdotool } from './support/host.ts';
-import { changePasswordInSettings, clickUntil, createAndOpenBook, editorReady, showing, stillPage, textInEditor, until } from './support/shelf.ts';
-
-/** Resolves in the page once a timer set after every menu's 300 ms press lock has fired. */
-const pastClickLock = 'await new Promise((resolve) => setTimeout(resolve, 400)); return null;';
+import { addChapterBySideList, changePasswordInSettings, clickUntil, createAndOpenBook, editorReady, showing, stillPage, textInEditor, until } from './support/shelf.ts';
 
 const inSideBar = (text: string) => showing(text, '[data-testid="chapter-side-bar"]');
 
@@ -60,18 +57,7 @@ describe('the writing road in the host', () => {
       expect(first).toContain(firstLines[1]);
 
       // A second chapter through the volume's right-click menu and the name dialog's proposal.
-      // The volume's menu ignores presses for 300 ms after it opens or closes, and a press it
-      // ignored is not made again here (no sign tells it was ignored): the lock is waited out on
-      // the page's own clock, whose later timer fires only after the lock's.
-      await host.eval(pastClickLock);
-      await clickUntil(host, xid, inSideBar('第一卷'), `return !!${showing('新建章节')};`, '3');
-      await host.eval(pastClickLock);
-      await clickUntil(host, xid, showing('新建章节'), `return !!document.querySelector('input[placeholder="请输入章节名称"]');`);
-      await until(host, `return document.querySelector('input[placeholder="请输入章节名称"]').value === '第二章';`);
-      await host.eval(`document.querySelector('input[placeholder="请输入章节名称"]').focus(); return null;`);
-      await xdotool('key', 'Return');
-      await until(host, `return !document.querySelector('input[placeholder="请输入章节名称"]') && !!${inSideBar('第二章')};`);
-
+      await addChapterBySideList(host, xid, '第一卷', '第二章');
       await openChapter(host, xid, '第二章');
       // Opened from the list, the empty chapter has the keyboard, and the editor indents its first line.
       expect((await host.eval<string>(shownText)).trim()).toBe('');

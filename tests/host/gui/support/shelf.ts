@@ -146,3 +146,27 @@ export async function createAndOpenBook(host: Host, name: string, token = 'token
   await until(host, editorReady);
   return { xid };
 }
+
+/** Resolves in the page once a timer set after every menu's 300 ms press lock has fired. */
+const pastClickLock = 'await new Promise((resolve) => setTimeout(resolve, 400)); return null;';
+
+/**
+ * Beside the open editor: adds a chapter to the volume `volume` of the side list through the
+ * volume's right-click menu, under the name the name dialog proposes, and waits until the side
+ * list shows it as `name`. The editor stays on its chapter.
+ */
+export async function addChapterBySideList(host: Host, xid: string, volume: string, name: string): Promise<void> {
+  const inSideBar = (text: string) => showing(text, '[data-testid="chapter-side-bar"]');
+  const nameField = `document.querySelector('input[placeholder="请输入章节名称"]')`;
+  // The volume's menu ignores presses for 300 ms after it opens or closes, and a press it ignored
+  // is not made again here (no sign tells it was ignored): the lock is waited out on the page's
+  // own clock, whose later timer fires only after the lock's.
+  await host.eval(pastClickLock);
+  await clickUntil(host, xid, inSideBar(volume), `return !!${showing('新建章节')};`, '3');
+  await host.eval(pastClickLock);
+  await clickUntil(host, xid, showing('新建章节'), `return !!${nameField};`);
+  await until(host, `return ${nameField}.value === ${JSON.stringify(name)};`);
+  await host.eval(`${nameField}.focus(); return null;`);
+  await xdotool('key', 'Return');
+  await until(host, `return !${nameField} && !!${inSideBar(name)};`);
+}

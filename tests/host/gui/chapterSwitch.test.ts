@@ -1,0 +1,93 @@
+// Switching chapters right after typing, in the real host with real key presses and clicks. The
+// web view hands the page key presses and clicks in separate queues, so a click on another chapter
+// can reach the page before the last keys typed ahead of it: each of those keys still belongs to
+// the chapter it was typed into, and none may be dropped or land in the chapter switched to.
+import { mkdirSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
+import { expect, it } from 'vitest';
+import { hostForTests, xdotool, type Host } from './support/host.ts';
+import { addChapterBySideList, clickUntil, createAndOpenBook, showing, stillPage, until } from './support/shelf.ts';
+
+const screenshotDir = fileURLToPath(new URL('../../../.build/screenshots/', import.meta.url));
+const running = hostForTests();
+
+const inSideBar = (text: string) => showing(text, '[data-testid="chapter-side-bar"]');
+const shownText = `return [...document.querySelectorAll('[data-slate-node="element"]')]
+  .map((paragraph) => [...paragraph.querySelectorAll('[data-slate-string]')].map((leaf) => leaf.textContent).join(''))
+  .join('\\n');`;
+/** The editor holds the named chapter, read and ready for typing. */
+const holds = (name: string) => `
+  const screen = document.querySelector('[data-testid="screen-Editor"]:not([aria-busy="true"])');
+  return !!screen && !!${showing(name, '[data-testid="screen-Editor"]')};`;
+const editorFocused = `return document.activeElement?.hasAttribute('data-slate-editor') ?? false;`;
+
+/** The centre of the element `element` finds, once it has stopped moving (screens slide in). */
+async function restingCentre(host: Host, element: string): Promise<[string, string]> {
+  const [x, y] = await until<[number, number]>(host, `
+    const centre = () => {
+      const box = ${element}.getBoundingClientRect();
+      return [Math.round(box.left + box.width / 2), Math.round(box.top + box.height / 2)];
+    };
+    const before = centre();
+    await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+    const after = centre();
+    return before.join() === after.join() && after;`);
+  return [String(x), String(y)];
+}
+
+/** Opens the chapter from the side list and reads its text as the editor shows it. */
+async function textOf(host: Host, xid: string, name: string): Promise<string> {
+  await clickUntil(host, xid, inSideBar(name), holds(name));
+  return host.eval<string>(shownText);
+}
+
+it('tells the page how many key presses the display delivered to it; a key the page leaves to the window counts once', async () => {
+  const { host } = running;
+  await xdotool('windowfocus', '--sync', String((await host.geometry()).xid));
+  await host.eval(`window.addEventListener('keydown', (e) => (window.lastKey = e.key)); return null;`);
+  // Shift goes unhandled by the page, and the web view hands it back to the window.
+  await xdotool('type', '--delay', '20', 'aBc');
+  await until(host, `return window.lastKey === 'c';`);
+  const counts = await host.eval<{ host: number; page: number }>(`return {
+    host: await window.__SHELL_INTERNALS__.invoke('plugin:app|key_presses'),
+    page: window.__SHELL_INTERNALS__.keyPressesHandled(),
+  };`);
+  expect(counts.host).toBe(counts.page);
+  expect(counts.page).toBeGreaterThanOrEqual(4);
+});
+
+const ways: Array<[string, string]> = [
+  ['a row of the side list', inSideBar('第二章')],
+  ["the header's button to the next chapter", `document.querySelector('[data-testid="editor-next-chapter"]')`],
+];
+
+it.each(ways)(
+  'keeps every key typed at 25 ms before a click on %s in the chapter it was typed into, and none in the next',
+  { timeout: 240_000 },
+  async (way, switchControl) => {
+    const { host } = running;
+    let xid: string;
+    if (await host.eval(`return !document.querySelector('[data-testid="screen-Editor"]');`)) {
+      ({ xid } = await createAndOpenBook(host, 'Switch'));
+      await addChapterBySideList(host, xid, '第一卷', '第二章');
+    } else {
+      xid = String((await host.geometry()).xid);
+    }
+    await textOf(host, xid, '第一章');
+    await clickUntil(host, xid, `document.querySelector('[data-slate-editor]')`, editorFocused);
+    await xdotool('key', 'ctrl+End');
+    const written = await host.eval<string>(shownText);
+    // The pointer waits on the control, so the click follows the last key at once.
+    await xdotool('mousemove', '--window', xid, ...(await restingCentre(host, switchControl)));
+    const typed = `Typed before the switch by ${way.split(' ').at(-1)} 0123456789`;
+    await xdotool('type', '--delay', '25', typed);
+    await xdotool('click', '1');
+    await until(host, holds('第二章'));
+    mkdirSync(screenshotDir, { recursive: true });
+    await stillPage(host);
+    await host.screenshot(`${screenshotDir}editor-after-switch-by-${way.split(' ').at(-1)}.png`);
+
+    expect(await textOf(host, xid, '第一章')).toBe(written + typed);
+    expect((await textOf(host, xid, '第二章')).trim()).toBe('');
+  },
+);
