@@ -41,6 +41,7 @@ bench: build
 	node bench/data.mjs
 	xvfb-run -a -s "-screen 0 1600x1200x24" node bench/editor.mjs
 	xvfb-run -a -s "-screen 0 1600x1200x24" node bench/appPaste.mjs
+	xvfb-run -a -s "-screen 0 1600x1200x24" node bench/commandBody.mjs
 	node bench/sync.mjs
 	node bench/bookArchive.mjs
 	node bench/shelf.mjs

@@ -3,9 +3,11 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "acl/permission_table.hpp"
 #include "core/command_args.hpp"
+#include "core/main_thread.hpp"
 #include "core/core_commands.hpp"
 #include "core/percent_decode.hpp"
 #include "core/runtime.hpp"
@@ -26,6 +28,8 @@ constexpr const char* kBeforeExitEvent = "shell://before-exit";
 // hung page never keeps the window from closing. A page still catching up with the keys it was
 // given asks for this time again.
 constexpr guint kPageSaveTimeoutMs = 3000;
+// A command body this small is parsed at once: it takes the main loop well under a millisecond.
+constexpr std::size_t kParseInPlace = 64 * 1024;
 
 SchemeResponse json_response(int status, std::string json, const std::string& origin) {
   SchemeResponse r{status, "application/json", std::vector<std::uint8_t>(json.begin(), json.end()), {}};
@@ -245,31 +249,51 @@ void App::serve_command_request(SchemeRequest request, SchemeReply reply) {
     return;
   }
 
-  Window* window = window_for(request.web_view);
   std::string path = request.path;
   if (!path.empty() && path.front() == '/') path.erase(0, 1);
-
-  Invoke invoke{percent_decode(path), window ? window->label() : "", nlohmann::json::object(), {}, {},
-                Responder([reply, origin](bool ok, std::string json) {
-                  reply(json_response(ok ? 200 : 400, std::move(json), origin));
-                })};
-  if (request.body_too_large) {
-    invoke.responder.reject("the body of command " + invoke.command + " is larger than the " +
-                            std::to_string(kMaxRequestBody >> 20) + " MiB a command may carry");
-    return;
-  }
-  auto content_type = request.headers.count("content-type") ? request.headers["content-type"] : "";
-  if (content_type.starts_with("application/json")) {
-    invoke.args = nlohmann::json::parse(request.body.begin(), request.body.end(), nullptr, false);
-    if (invoke.args.is_discarded()) {
-      invoke.responder.reject("invalid JSON arguments for command " + invoke.command);
-      return;
+  auto invoke = std::make_shared<Invoke>(Invoke{percent_decode(path), "", nlohmann::json::object(), {}, {},
+                                                Responder([reply, origin](bool ok, std::string json) {
+                                                  reply(json_response(ok ? 200 : 400, std::move(json), origin));
+                                                })});
+  const bool json = request.headers.count("content-type") && request.headers["content-type"].starts_with("application/json");
+  const std::string length = request.headers.count("content-length") ? request.headers["content-length"] : "";
+  invoke->headers = std::move(request.headers);
+  // Commands are handled in the order the page sent them, however long each body takes to come in.
+  const auto turn = command_order_.take();
+  auto handle = [this, invoke, view = request.web_view, local = origin == kAppOrigin] {
+    Window* window = window_for(view);
+    invoke->window_label = window ? window->label() : "";
+    dispatch(*invoke, window, local);
+  };
+  auto refuse = [this, turn, invoke](std::string message) {
+    command_order_.ready(turn, [invoke, message] { invoke->responder.reject(message); });
+  };
+  auto with_args = [invoke, handle, refuse, this, turn](nlohmann::json args) {
+    if (args.is_discarded()) return refuse("invalid JSON arguments for command " + invoke->command);
+    invoke->args = std::move(args);
+    command_order_.ready(turn, handle);
+  };
+  auto read = [this, turn, invoke, json, handle, refuse, with_args](RequestBody body) mutable {
+    if (body.too_large)
+      return refuse("the body of command " + invoke->command + " is larger than the " +
+                    std::to_string(kMaxRequestBody >> 20) + " MiB a command may carry");
+    if (!json) {
+      invoke->body = std::move(body.bytes);
+      return command_order_.ready(turn, handle);
     }
-  } else {
-    invoke.body = std::move(request.body);
-  }
-  invoke.headers = std::move(request.headers);
-  dispatch(invoke, window, origin == kAppOrigin);
+    const auto parse = [](const std::vector<std::uint8_t>& bytes) {
+      return nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    };
+    if (body.bytes.size() <= kParseInPlace) return with_args(parse(body.bytes));
+    // A large body is parsed (and let go of) on a thread of its own, so the window keeps answering.
+    std::thread([parse, with_args = std::move(with_args), bytes = std::move(body.bytes)]() mutable {
+      auto args = parse(bytes);
+      bytes = {};
+      on_main_thread([with_args = std::move(with_args), args = std::move(args)]() mutable { with_args(std::move(args)); });
+    }).detach();
+  };
+  if (request.body) read_request_body(request.body.get(), length, kMaxRequestBody, read);
+  else read(RequestBody{});
 }
 
 void App::dispatch(Invoke& invoke, Window* window, bool local) {

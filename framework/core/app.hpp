@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/arrival_order.hpp"
 #include "core/invoke.hpp"
 #include "core/manifest.hpp"
 #include "core/plugin.hpp"
@@ -107,6 +108,7 @@ class App {
   SetupHandler setup_;
   std::vector<PageScript> page_scripts_;  // the application's own, besides the plugins'
   std::unique_ptr<WebContext> web_context_;
+  ArrivalOrder command_order_;
   std::vector<std::unique_ptr<Window>> windows_;
   std::vector<PageListener> page_listeners_;
   std::vector<WindowListener> window_listeners_;

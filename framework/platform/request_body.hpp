@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct RequestBody {
 // Reads a request body to its end, unless it passes `limit`: when the declared length (the
 // request's Content-Length, empty when it has none) says so, nothing is read; otherwise reading
 // stops as soon as the bytes read pass the limit, so a huge body is never taken in whole.
-RequestBody read_request_body(GInputStream* stream, std::string_view declared_length, std::size_t limit);
+// The body comes in a piece at a time from the main loop, which goes on answering the window
+// meanwhile; `done` is called once, on the main loop, with what was read.
+void read_request_body(GInputStream* stream, std::string_view declared_length, std::size_t limit,
+                       std::function<void(RequestBody)> done);
 
 }  // namespace shell

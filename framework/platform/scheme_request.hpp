@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,8 @@ struct SchemeRequest {
   std::string method;
   std::string path;
   std::map<std::string, std::string> headers;  // names in lower case
-  std::vector<std::uint8_t> body;
-  bool body_too_large = false;  // the body passed the limit and was not read; `body` is empty
+  // The body, still to be read (see read_request_body); empty when the request has none.
+  std::shared_ptr<GInputStream> body;
   WebKitWebView* web_view = nullptr;
 };
 

@@ -7,7 +7,6 @@
 #include <cctype>
 #include <memory>
 
-#include "platform/request_body.hpp"
 #include "platform/user_folders.hpp"
 
 namespace shell {
@@ -28,13 +27,8 @@ SchemeRequest read_request(WebKitURISchemeRequest* request) {
         },
         &out);
   }
-  if (GInputStream* stream = webkit_uri_scheme_request_get_http_body(request)) {
-    auto length = out.headers.find("content-length");
-    auto body = read_request_body(stream, length == out.headers.end() ? "" : length->second, kMaxRequestBody);
-    g_object_unref(stream);
-    out.body = std::move(body.bytes);
-    out.body_too_large = body.too_large;
-  }
+  if (GInputStream* stream = webkit_uri_scheme_request_get_http_body(request))
+    out.body.reset(stream, [](GInputStream* s) { g_object_unref(s); });
   out.web_view = webkit_uri_scheme_request_get_web_view(request);
   return out;
 }

@@ -1,5 +1,6 @@
 #include "platform/window.hpp"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -29,12 +30,13 @@ void Window::count_key_press(GdkEvent* event, gpointer) {
 
 namespace {
 
-// Whether a navigation to `uri` replaces a document without loading anything first.
-bool commits_without_loading(const char* uri) {
+// The page an about: address names ("blank", "srcdoc", ...); nullopt for any other address. Such a
+// navigation replaces a document without loading anything first.
+std::optional<std::string_view> about_page(const char* uri) {
   const char* scheme = uri ? g_uri_peek_scheme(uri) : nullptr;
-  if (!scheme || g_strcmp0(scheme, "about") != 0) return false;
+  if (!scheme || g_strcmp0(scheme, "about") != 0) return std::nullopt;
   const std::string_view rest(uri + sizeof("about:") - 1);
-  return rest.substr(0, rest.find_first_of("?#")) != "srcdoc";
+  return rest.substr(0, rest.find_first_of("?#"));
 }
 
 }  // namespace
@@ -95,7 +97,9 @@ Window::Window(const WindowSettings& s, WebKitWebContext* context, WebKitUserCon
   // An about: address (about:blank above all) has nothing to load: it commits at once, before the
   // steps above can stop it. So it is refused when the navigation is decided. WebKit does not say
   // there which frame a navigation is for, so frames inside the page are refused it too; they lose
-  // nothing, as a frame shows an empty document before its first load. A srcdoc frame stays allowed.
+  // nothing, as a frame shows an empty document before its first load. A srcdoc navigation goes
+  // on, so that frames show their documents: the guard keeps the top frame from taking it.
+  srcdoc_guard_ = std::make_unique<SrcdocGuard>(view_);
   g_signal_connect(view_, "decide-policy",
                    G_CALLBACK(+[](WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                                   Window* self) -> gboolean {
@@ -103,9 +107,10 @@ Window::Window(const WindowSettings& s, WebKitWebContext* context, WebKitUserCon
                        return FALSE;
                      WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
                          WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-                     if (!commits_without_loading(webkit_uri_request_get_uri(webkit_navigation_action_get_request(action))))
-                       return FALSE;
-                     webkit_policy_decision_ignore(decision);
+                     auto page = about_page(webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)));
+                     if (!page) return FALSE;
+                     if (*page == "srcdoc") self->srcdoc_guard_->allow(decision);
+                     else webkit_policy_decision_ignore(decision);
                      return TRUE;
                    }),
                    this);
@@ -119,6 +124,7 @@ Window::Window(const WindowSettings& s, WebKitWebContext* context, WebKitUserCon
                        return;
                      }
                      const bool committed = event == WEBKIT_LOAD_COMMITTED;
+                     if (committed) self->srcdoc_guard_->top_frame_committed();
                      if (!self->keep_top_frame(webkit_web_view_get_uri(view), committed)) return;
                      if (committed) self->key_presses_ = 0;
                      if (committed && self->on_page_committed) self->on_page_committed();

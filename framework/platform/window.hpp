@@ -1,11 +1,13 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
 #include "core/manifest.hpp"
+#include "platform/srcdoc_guard.hpp"
 
 namespace shell {
 
@@ -70,6 +72,7 @@ class Window {
   std::string label_;
   std::string top_frame_origin_;
   std::string start_uri_;
+  std::unique_ptr<SrcdocGuard> srcdoc_guard_;
   GtkWindow* window_ = nullptr;
   WebKitWebView* view_ = nullptr;
   bool shadow_ = false;

@@ -113,6 +113,51 @@ describe('the editor in the host', () => {
     }
   });
 
+  // about:srcdoc has nothing to load either, so it would replace the page before anything could
+  // stop it; but frames inside the page must still show their srcdoc documents.
+  const srcdocWays: Array<[string, string]> = [
+    ['location', `location.href = 'about:srcdoc'`],
+    ['location with a query', `location.href = 'about:srcdoc?x'`],
+    ['location with a fragment', `location.href = 'about:srcdoc#x'`],
+    ['window.open', `window.open('about:srcdoc', '_self')`],
+    ['a form POST', `const form = document.createElement('form'); form.method = 'post'; form.action = 'about:srcdoc'; document.body.append(form); form.submit()`],
+    ['a srcdoc frame', `const frame = document.createElement('iframe'); frame.srcdoc = '<script>top.location = "about:srcdoc"<\\/script>'; document.body.append(frame)`],
+  ];
+  it.each(srcdocWays)('stays, with what was typed, when %s sends the top frame to about:srcdoc', { timeout: 180_000 }, async (way, leave) => {
+    const home = isolatedHome();
+    try {
+      const { host } = await startWriting(home);
+      await typeAndWait(host, 'typed before');
+      await host.eval(`${leave}; return null;`);
+      // Had the page gone, there would be no editor to take these keys.
+      await typeAndWait(host, ' after');
+      expect(host.loadCount, way).toBe(1);
+      expect(await host.eval('return location.href')).toBe('app://localhost/index.html');
+      expect(await closeByTitleBar(host)).toBe(0);
+      expect(await storedAfterRestart(home)).toContain('typed before after');
+    } finally {
+      home.remove();
+    }
+  });
+
+  it('shows a srcdoc frame inside the page', async () => {
+    const home = isolatedHome();
+    const host = await Host.start({ env: home.env });
+    try {
+      await host.eval(`
+        const frame = document.createElement('iframe');
+        frame.id = 'srcdoc-frame';
+        frame.srcdoc = '<p id="shown">shown</p>';
+        document.body.append(frame);
+        return null;`);
+      expect(await until(host, `return document.getElementById('srcdoc-frame').contentDocument?.getElementById('shown')?.textContent;`)).toBe('shown');
+      expect(host.loadCount).toBe(1);
+    } finally {
+      await host.stop();
+      home.remove();
+    }
+  });
+
   it('keeps every key typed right before the window’s close button is pressed', { timeout: 180_000 }, async () => {
     const home = isolatedHome();
     try {
