@@ -13,6 +13,7 @@ const granted = [
   'plugin:app|exit_ready',
   'plugin:app|identifier',
   'plugin:app|name',
+  'plugin:app|unsaved_text',
   'plugin:app|version',
   'plugin:deep-link|get_current',
   'plugin:event|listen',
