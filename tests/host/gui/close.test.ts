@@ -265,9 +265,9 @@ const questionButton = (label: string) =>
 const storageNotice = `[...document.querySelectorAll('[data-testid="toast"]')]
   .find((t) => ['本地数据保存失败，正在重试！', '存储空间已满，最新内容尚未保存！'].some((text) => t.textContent.includes(text)) && t.getBoundingClientRect().bottom > 0)`;
 
-// Storage that takes every write, but slowly, as a disk shared with a loaded machine's other work
+// Storage that answers every write slowly, as a disk shared with a loaded machine's other work
 // does: each write of the database waits six seconds, its transaction kept open meanwhile, before
-// anything of it is stored.
+// anything of it is stored or refused.
 const slowStorage = `
   const get = IDBObjectStore.prototype.get;
   const onsuccess = Object.getOwnPropertyDescriptor(IDBRequest.prototype, 'onsuccess');
@@ -308,7 +308,7 @@ describe("a writer's text at the close", () => {
 
   // The profile's data folder on a small file system of its own (mounting one needs root).
   it.skipIf(process.getuid?.() !== 0)(
-    'asks before SIGTERM ends the program while storage refuses a long text, and keeps the text once space is freed',
+    'asks before SIGTERM ends the program while storage slowly refuses a long text, and keeps the text once space is freed',
     { timeout: 600_000 },
     async () => {
       const home = isolatedHome();
@@ -331,9 +331,10 @@ describe("a writer's text at the close", () => {
           await paste(`第${n}段`);
           await sleep(3_000);
         }
+        // Each refusal takes a while to come, as a long chapter's does on a loaded machine.
+        await host.eval(slowStorage);
         await paste('满后一');
         await paste('满后二');
-        // At once, while the page still works on the paste.
         process.kill(host.pid, 'SIGTERM');
         await until(host, `return !!${question};`, 240_000);
         await clickUntil(host, xid, questionButton('取消'), `return !${question};`);
