@@ -24,12 +24,10 @@ namespace shell {
 namespace {
 
 constexpr const char* kBeforeExitEvent = "shell://before-exit";
-// Long enough for the page to save a chapter and flush its database; short enough that a
-// hung page never keeps the window from closing. A page still catching up with the keys it was
-// given asks for this time again.
-constexpr guint kPageSaveTimeoutMs = 3000;
 // A command body this small is parsed at once: it takes the main loop well under a millisecond.
 constexpr std::size_t kParseInPlace = 64 * 1024;
+
+std::int64_t now_ms() { return g_get_monotonic_time() / 1000; }
 
 SchemeResponse json_response(int status, std::string json, const std::string& origin) {
   SchemeResponse r{status, "application/json", std::vector<std::uint8_t>(json.begin(), json.end()), {}};
@@ -118,6 +116,8 @@ void App::create_window(const WindowSettings& settings) {
   Window& w = *window;
   w.keep_top_frame_on(kAppOrigin);
   w.on_page_committed = [this, &w] {
+    // A new page holds none of the text the last one could not store.
+    exit_handshake_.unsaved_text(false);
     std::erase_if(page_listeners_, [&](const PageListener& l) { return l.window_label == w.label(); });
     for (const auto& plugin : plugins_) plugin->on_page_load(*this, w);
   };
@@ -125,15 +125,11 @@ void App::create_window(const WindowSettings& settings) {
   w.on_destroyed = [this] { exit(0); };
   w.on_close_requested = [this, &w] {
     if (window_close_saved_) return false;
-    if (exit_held_) {
-      close_unsaved();
-      return false;
-    }
     after_page_saved("close", [this, &w] {
       window_close_saved_ = true;
       w.close();
     });
-    return true;
+    return !window_close_saved_;
   };
   windows_.push_back(std::move(window));
   for (const auto& plugin : plugins_) plugin->on_window_created(*this, w);
@@ -141,65 +137,83 @@ void App::create_window(const WindowSettings& settings) {
 }
 
 void App::after_page_saved(std::string reason, std::function<void()> then) {
-  if (after_save_) return;
   bool listening = std::any_of(page_listeners_.begin(), page_listeners_.end(),
                                [](const PageListener& l) { return l.event == kBeforeExitEvent; });
-  if (!listening) {
-    then();
+  auto step = exit_handshake_.request(now_ms(), listening);
+  if (step == ExitHandshake::Step::AskPage) {
+    after_save_ = std::move(then);
+    arm_exit_timer();
+    emit_per_window(kBeforeExitEvent, [&](const Window& w) -> nlohmann::json {
+      return {{"reason", reason}, {"keys", w.key_presses()}};
+    });
     return;
   }
-  after_save_ = std::move(then);
-  start_save_timeout();
-  emit_per_window(kBeforeExitEvent, [&](const Window& w) -> nlohmann::json {
-    return {{"reason", reason}, {"keys", w.key_presses()}};
-  });
+  take_exit_step(step, std::move(then));
 }
 
-void App::start_save_timeout() {
-  stop_save_timeout();
-  save_timeout_source_ = g_timeout_add(
-      kPageSaveTimeoutMs,
-      [](gpointer self) -> gboolean {
-        static_cast<App*>(self)->save_timeout_source_ = 0;
-        static_cast<App*>(self)->page_saved();
+void App::take_exit_step(ExitHandshake::Step step, std::function<void()> then) {
+  using Step = ExitHandshake::Step;
+  arm_exit_timer();
+  switch (step) {
+    case Step::Wait:
+    case Step::AskPage:
+      return;
+    case Step::Stay:
+      after_save_ = nullptr;
+      return;
+    case Step::GoUnanswered:
+      g_printerr("The page did not answer the request to save in time; ending without it\n");
+      break;
+    case Step::GoUnsaved:
+      g_printerr("Closing although the page could not store everything the writer wrote\n");
+      break;
+    case Step::Go:
+      break;
+  }
+  auto pending = std::exchange(after_save_, nullptr);
+  if (then) pending = std::move(then);
+  if (pending) pending();
+}
+
+void App::arm_exit_timer() {
+  if (exit_timer_) g_source_remove(std::exchange(exit_timer_, 0));
+  auto deadline = exit_handshake_.deadline();
+  if (!deadline) return;
+  exit_timer_ = g_timeout_add(
+      static_cast<guint>(std::max<std::int64_t>(0, *deadline - now_ms())),
+      [](gpointer data) -> gboolean {
+        auto* self = static_cast<App*>(data);
+        self->exit_timer_ = 0;
+        self->take_exit_step(self->exit_handshake_.tick(now_ms()));
         return G_SOURCE_REMOVE;
       },
       this);
 }
 
-void App::stop_save_timeout() {
-  if (save_timeout_source_) g_source_remove(std::exchange(save_timeout_source_, 0));
+std::uint64_t App::writer_inputs() const {
+  std::uint64_t inputs = 0;
+  for (const auto& window : windows_) inputs += window->writer_inputs();
+  return inputs;
 }
 
 void App::page_still_saving() {
-  if (after_save_ && !exit_held_) start_save_timeout();
+  exit_handshake_.still_working(now_ms());
+  arm_exit_timer();
 }
 
-void App::page_saved() {
-  stop_save_timeout();
-  exit_held_ = false;
-  if (auto then = std::exchange(after_save_, nullptr)) then();
+void App::page_holds_unsaved_text(bool unsaved) {
+  exit_handshake_.unsaved_text(unsaved);
+  arm_exit_timer();
 }
+
+void App::page_saved() { take_exit_step(exit_handshake_.ready()); }
 
 void App::page_holds_exit() {
-  if (!after_save_) return;
-  stop_save_timeout();
-  exit_held_ = true;
+  exit_handshake_.held(writer_inputs());
+  arm_exit_timer();
 }
 
-void App::page_cancelled_exit() {
-  stop_save_timeout();
-  exit_held_ = false;
-  after_save_ = nullptr;
-}
-
-void App::close_unsaved() {
-  g_printerr("Closing although the page could not store everything the writer wrote\n");
-  exit_held_ = false;
-  after_save_ = nullptr;
-  window_close_saved_ = true;
-  for (const auto& window : windows_) window->close();
-}
+void App::page_cancelled_exit() { take_exit_step(exit_handshake_.cancelled(writer_inputs())); }
 
 void App::restart() {
   after_page_saved("restart", [this] {

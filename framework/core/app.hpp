@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/arrival_order.hpp"
+#include "core/exit_handshake.hpp"
 #include "core/invoke.hpp"
 #include "core/manifest.hpp"
 #include "core/plugin.hpp"
@@ -42,11 +43,14 @@ class App {
 
   // Lets the page save before the process goes away: emits "shell://before-exit" {reason, keys}
   // to the page (keys: the key presses delivered to its window, which it applies before saving)
-  // and runs `then` once the page answers "plugin:app|exit_ready", or after a short time-out,
-  // or at once when no page listens. A request while one is pending is dropped.
+  // and runs `then` once the page answers "plugin:app|exit_ready", or at once when no page
+  // listens. How long it waits, and what a second request does meanwhile: ExitHandshake.
   void after_page_saved(std::string reason, std::function<void()> then);
-  // The page's word that it is still at work on "shell://before-exit": the time-out starts again.
+  // The page's word that it is still at work on "shell://before-exit".
   void page_still_saving();
+  // The page's word that it holds text that storage refused (or no longer does): its silence
+  // then no longer ends the wait.
+  void page_holds_unsaved_text(bool unsaved);
   // The page's answer to "shell://before-exit": everything is stored, or the writer chose to go on.
   void page_saved();
   // The page's answer that it could not store everything and is asking the writer: the pending
@@ -114,14 +118,14 @@ class App {
   std::vector<WindowListener> window_listeners_;
   std::uint64_t next_listener_id_ = 1;
   int exit_code_ = 0;
-  // Closes every window without asking the page again.
-  void close_unsaved();
-  void start_save_timeout();
-  void stop_save_timeout();
+  // Runs what ExitHandshake answered.
+  void take_exit_step(ExitHandshake::Step step, std::function<void()> then = nullptr);
+  void arm_exit_timer();
+  std::uint64_t writer_inputs() const;
 
+  ExitHandshake exit_handshake_;
   std::function<void()> after_save_;  // pending exit step, waiting for the page
-  unsigned save_timeout_source_ = 0;
-  bool exit_held_ = false;  // the page is asking the writer whether to go on unsaved
+  unsigned exit_timer_ = 0;
   bool window_close_saved_ = false;
 };
 

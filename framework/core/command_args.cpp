@@ -5,7 +5,7 @@
 namespace shell {
 namespace {
 
-enum class Type { String, Unsigned };
+enum class Type { String, Unsigned, Boolean };
 
 // The members the host's commands read, one row each; every one is required.
 struct Member {
@@ -14,6 +14,7 @@ struct Member {
   Type type;
 };
 constexpr Member kMembers[] = {
+    {"plugin:app|unsaved_text", "unsaved", Type::Boolean},
     {"plugin:event|listen", "event", Type::String},
     {"plugin:event|listen", "handler", Type::Unsigned},
     {"plugin:event|unlisten", "event", Type::String},
@@ -26,7 +27,20 @@ constexpr Member kMembers[] = {
 
 bool fits(const nlohmann::json& value, Type type) {
   if (type == Type::String) return value.is_string();
+  if (type == Type::Boolean) return value.is_boolean();
   return value.is_number_unsigned() || (value.is_number_integer() && value.get<std::int64_t>() >= 0);
+}
+
+const char* must_be(Type type) {
+  switch (type) {
+    case Type::String:
+      return " must be a string";
+    case Type::Boolean:
+      return " must be true or false";
+    case Type::Unsigned:
+      break;
+  }
+  return " must be a non-negative integer";
 }
 
 }  // namespace
@@ -38,8 +52,7 @@ std::optional<std::string> argument_error(std::string_view command_key, const nl
     if (member.command != command_key) continue;
     auto found = args.find(member.name);
     if (found == args.end() || !fits(*found, member.type))
-      return prefix + std::string(member.name) +
-             (member.type == Type::String ? " must be a string" : " must be a non-negative integer");
+      return prefix + std::string(member.name) + must_be(member.type);
   }
   return std::nullopt;
 }

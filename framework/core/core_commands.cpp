@@ -21,6 +21,12 @@ bool app_command(App& app, std::string_view command, Invoke& invoke) {
     app.page_still_saving();
     return true;
   }
+  if (command == "unsaved_text") {
+    invoke.responder.resolve(nullptr);
+    // The command bridge has checked the member's type.
+    app.page_holds_unsaved_text(invoke.args["unsaved"].get<bool>());
+    return true;
+  }
   if (command == "exit_held") {
     invoke.responder.resolve(nullptr);
     app.page_holds_exit();

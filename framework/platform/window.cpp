@@ -16,14 +16,17 @@ std::vector<Window*> g_windows;
 
 }  // namespace
 
-// Counts key presses as the display delivers them, before GTK dispatches them. The web view gives
-// a key the page left unhandled back to GTK, which delivers it a second time; only the display's
-// delivery is a key press of the writer's.
-void Window::count_key_press(GdkEvent* event, gpointer) {
-  if (event->type == GDK_KEY_PRESS) {
-    GdkWindow* toplevel = gdk_window_get_toplevel(event->key.window);
-    for (Window* w : g_windows)
-      if (w->window_ && gtk_widget_get_window(GTK_WIDGET(w->window_)) == toplevel) ++w->key_presses_;
+// Counts key and button presses as the display delivers them, before GTK dispatches them. The web
+// view gives a key the page left unhandled back to GTK, which delivers it a second time; only the
+// display's delivery is a key press of the writer's.
+void Window::count_writer_input(GdkEvent* event, gpointer) {
+  if (event->type == GDK_KEY_PRESS || event->type == GDK_BUTTON_PRESS) {
+    GdkWindow* toplevel = gdk_window_get_toplevel(event->any.window);
+    for (Window* w : g_windows) {
+      if (!w->window_ || gtk_widget_get_window(GTK_WIDGET(w->window_)) != toplevel) continue;
+      ++w->writer_inputs_;
+      if (event->type == GDK_KEY_PRESS) ++w->key_presses_;
+    }
   }
   gtk_main_do_event(event);
 }
@@ -164,7 +167,7 @@ Window::Window(const WindowSettings& s, WebKitWebContext* context, WebKitUserCon
                    }),
                    this);
 
-  if (g_windows.empty()) gdk_event_handler_set(count_key_press, nullptr, nullptr);
+  if (g_windows.empty()) gdk_event_handler_set(count_writer_input, nullptr, nullptr);
   g_windows.push_back(this);
 
   if (s.maximized) gtk_window_maximize(window_);

@@ -46,6 +46,9 @@ class Window {
   // Key presses the display has delivered to this window since its page was committed. The web
   // view hands them to the page one at a time, so the page may not have seen the last ones yet.
   unsigned long key_presses() const { return key_presses_; }
+  // Key and button presses the display has delivered to this window since it was created: what
+  // only the writer, never a page, can cause.
+  unsigned long writer_inputs() const { return writer_inputs_; }
 
   // Called when a new page has been committed to the web view (before its scripts run).
   std::function<void()> on_page_committed;
@@ -61,7 +64,7 @@ class Window {
 
  private:
   static gboolean on_button_press(GtkWidget*, GdkEventButton* event, Window* self);
-  static void count_key_press(GdkEvent* event, gpointer);
+  static void count_writer_input(GdkEvent* event, gpointer);
   // Whether `uri`, the top frame's address, is on the allowed origin; when it is not, the load
   // is stopped (and, once `committed`, the start page loaded again).
   bool keep_top_frame(const char* uri, bool committed);
@@ -85,6 +88,7 @@ class Window {
   int last_width_ = 0, last_height_ = 0;
   bool last_maximized_ = false;
   unsigned long key_presses_ = 0;
+  unsigned long writer_inputs_ = 0;
 };
 
 }  // namespace shell

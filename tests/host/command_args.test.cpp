@@ -10,6 +10,7 @@ using nlohmann::json;
 
 // Arguments that fit, for the granted commands that read members; the others take {}.
 const std::map<std::string, json> kFitting = {
+    {"plugin:app|unsaved_text", {{"unsaved", true}}},
     {"plugin:event|listen", {{"event", "deep-link://new-url"}, {"target", {{"kind", "Any"}}}, {"handler", 3}}},
     {"plugin:event|unlisten", {{"event", "deep-link://new-url"}, {"eventId", 1}}},
     {"plugin:opener|open_url", {{"url", "https://example.com/"}}},

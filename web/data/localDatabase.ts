@@ -13,6 +13,7 @@ import { IndexedDbStore } from './indexedDbStore';
 import { modelClasses } from './models';
 import { migrations, schema } from './schema';
 import { chunkTextRows, TEXT_TABLES } from './textChunks';
+import { WritePacing } from './writePacing';
 
 // The package is CommonJS marked as transpiled ESM. Under this repository's "type": "module" the
 // bundle hands a default import the whole module object; the tests hand over the class.
@@ -99,6 +100,7 @@ export class LocalDatabase {
   private closing: Promise<void> | null = null;
   private readonly inFlight = new Set<Promise<unknown>>();
   private replaced = false;
+  private readonly pacing = new WritePacing();
   /** Settles once the chapter texts and backups are in memory (or could not be read). */
   private readonly textsRead: Promise<void>;
 
@@ -229,7 +231,10 @@ export class LocalDatabase {
     };
   }
 
-  /** Waits for the writes already queued, then writes everything to storage. */
+  /**
+   * Waits for the writes already queued, then writes everything to storage. While storage refuses
+   * writes, this fails at once with the last refusal until the next attempt is due (WritePacing).
+   */
   async flush(): Promise<void> {
     await this.database.write(async () => undefined, 'flush');
     const loki = await this.loaded;
@@ -259,6 +264,8 @@ export class LocalDatabase {
       // From here on the user's status belongs to the database that replaces this one;
       // only a failure to store this one's last writes is still worth telling.
       this.replaced = true;
+      // Its last chance to store them: the write is tried even while storage refused the last one.
+      this.pacing.reset();
       try {
         await this.flush();
       } finally {
@@ -283,8 +290,15 @@ export class LocalDatabase {
         previousClosed.then(load, load);
       },
       saveDatabase: (name, data, callback) => {
+        // Kept in memory, and the database tries again on its timer.
+        const refusal = inner === indexedDb ? this.pacing.refusalAt(Date.now()) : null;
+        if (refusal) return (callback as Callback)(refusal);
         inner.saveDatabase(name, data as () => unknown, (result?: unknown) => {
-          if (inner === indexedDb) this.reportWrite(result);
+          if (inner === indexedDb) {
+            if (result === undefined) this.pacing.reset();
+            else this.pacing.refused(asError(result), Date.now());
+            this.reportWrite(result);
+          }
           (callback as Callback)(result);
         });
       },

@@ -4,14 +4,17 @@ import { waitFor } from '../foundation/testing/waiting';
 
 type Answer = 'goOn' | 'stay';
 
-/** The page's answers to the host, in order, leaving out its listening. */
-const answers = (host: FakeHost) => host.invoke.mock.calls.map(([command]) => command).filter((command) => command !== 'plugin:event|listen');
+/** The page's commands to the host, in order, leaving out its listening. */
+const commands = (host: FakeHost) => host.invoke.mock.calls.map(([command]) => command).filter((command) => command !== 'plugin:event|listen');
+/** Its answers to a request to save, leaving out its word that it is still at work. */
+const answers = (host: FakeHost) => commands(host).filter((command) => command !== 'plugin:app|exit_pending');
 
 /** Installs the page's side on a stand-in host; `ask` answers the question asked when text is not stored. */
 async function installed(ask: Answer | 'never' = 'never') {
   const host = installFakeHost((command) => (command === 'plugin:event|listen' ? 1 : null));
   const { installExitHandshake } = await import('./exitHandshake');
   const { BeforeExit } = await import('../foundation/beforeExit');
+  const { reportDatabaseStatus } = await import('../data/databaseStatus');
   const asked = vi.fn((goOn: () => void, stay: () => void) => {
     if (ask !== 'never') (ask === 'goOn' ? goOn : stay)();
   });
@@ -24,7 +27,7 @@ async function installed(ask: Answer | 'never' = 'never') {
   });
   const handler = (listening[1] as { handler: number }).handler;
   const exit = (keys = 0) => host.call(handler, { event: 'shell://before-exit', id: 1, payload: { reason: 'close', keys } });
-  return { host, BeforeExit, asked, exit };
+  return { host, BeforeExit, reportDatabaseStatus, asked, exit };
 }
 
 const pressKey = () => window.dispatchEvent(new KeyboardEvent('keydown', { key: 'a' }));
@@ -82,17 +85,46 @@ describe('the exit handshake', () => {
     BeforeExit.register(() => void seenAtSave.push(keys));
     pressKey();
 
-    // Two more keys are on their way from the host: the page tells the host it is still at work
-    // waiting for them, and saves nothing meanwhile.
+    // Two more keys are on their way from the host: the page saves nothing meanwhile.
     exit(3);
-    await waitFor(() => expect(answers(host)).toContain('plugin:app|exit_pending'));
+    await waitFor(() => expect(commands(host)).toContain('plugin:app|exit_pending'));
     expect(seenAtSave).toEqual([]);
     pressKey();
     pressKey();
-    // Caught up, it asks the host for its full time for the saving.
-    await waitFor(() => expect(answers(host).slice(-2)).toEqual(['plugin:app|exit_pending', 'plugin:app|exit_ready']));
-    expect(new Set(answers(host))).toEqual(new Set(['plugin:app|exit_pending', 'plugin:app|exit_ready']));
+    await waitFor(() => expect(answers(host)).toEqual(['plugin:app|exit_ready']));
     expect(seenAtSave).toEqual([3]);
+  });
+
+  it('tells the host every second that it is still at work, from the request until it answers', async () => {
+    vi.useFakeTimers({ toFake: ['setInterval', 'clearInterval'] });
+    try {
+      const { host, BeforeExit, exit } = await installed();
+      let finish!: () => void;
+      BeforeExit.register(() => new Promise<void>((resolve) => (finish = resolve)));
+      exit();
+      await waitFor(() => expect(commands(host)).toEqual(['plugin:app|exit_pending']));
+      // A long chapter's save, on a loaded machine.
+      vi.advanceTimersByTime(5_000);
+      expect(commands(host)).toEqual(Array(6).fill('plugin:app|exit_pending'));
+      finish();
+      await waitFor(() => expect(answers(host)).toEqual(['plugin:app|exit_ready']));
+      vi.advanceTimersByTime(5_000);
+      expect(commands(host).filter((command) => command === 'plugin:app|exit_pending')).toHaveLength(6);
+    } finally {
+      vi.useRealTimers();
+    }
+  });
+
+  it('tells the host as soon as storage refuses writes, and again once it takes them', async () => {
+    const { host, reportDatabaseStatus } = await installed();
+    const reports = () => host.invoke.mock.calls.filter(([command]) => command === 'plugin:app|unsaved_text').map(([, args]) => args);
+    const error = new Error('quota');
+    reportDatabaseStatus({ state: 'stored', dbName: 'quarn_db' });
+    reportDatabaseStatus({ state: 'quotaExceeded', dbName: 'quarn_db', error });
+    reportDatabaseStatus({ state: 'saveFailed', dbName: 'quarn_db', error });
+    await waitFor(() => expect(reports()).toEqual([{ unsaved: true }]));
+    reportDatabaseStatus({ state: 'stored', dbName: 'quarn_db' });
+    await waitFor(() => expect(reports()).toEqual([{ unsaved: true }, { unsaved: false }]));
   });
 
   it('does nothing in a plain browser', async () => {

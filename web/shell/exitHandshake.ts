@@ -1,6 +1,12 @@
 // Before the host closes the window, restarts or installs an update, it asks the page to save
-// and waits a few seconds for the answer. The page runs every registered saver; when one failed,
-// nothing is lost in silence: the page keeps the window open and asks the writer.
+// and waits for the answer. The page runs every registered saver; when one failed, nothing is
+// lost in silence: the page keeps the window open and asks the writer.
+//
+// The host takes a page that says nothing for a while as hung and ends without it, so the page
+// tells it every second that it is still at work until it answers; and as soon as storage refuses
+// a write, it tells the host that it holds text that is not stored, so that however long its answer
+// takes (a long chapter, a loaded machine), the program does not end without the question.
+import { DatabaseHealth, refusesWrites, type DatabaseStatus } from '../data/databaseStatus';
 import { BeforeExit } from '../foundation/beforeExit';
 import { keysApplied } from './deliveredKeys';
 import { invoke, isDesktopApp, listen } from './host';
@@ -14,21 +20,27 @@ interface ExitRequest {
   keys?: number;
 }
 
-/** How often the page tells the host, while it waits for keys, that it is still at work. */
+/** How often the page tells the host, until it answers, that it is still at work. */
 const stillWorkingEveryMs = 1_000;
 
 let installed = false;
 
-/** Gives the page the host's full time-out again for what is left to do. */
 function stillWorking(): void {
   invoke('plugin:app|exit_pending').catch((error) => console.error('before-exit: cannot ask for time', error));
 }
 
 async function answer(request: ExitRequest, ask: AskToGoOnUnsaved): Promise<void> {
-  // A busy page may take longer for the last keys than the host waits, so it tells the host
-  // that it is still at work; the saving starts once they are applied.
-  await keysApplied(request.keys ?? 0, stillWorking, stillWorkingEveryMs);
-  if (await BeforeExit.saveAll()) {
+  stillWorking();
+  const working = setInterval(stillWorking, stillWorkingEveryMs);
+  let saved: boolean;
+  try {
+    // A key already delivered may not have reached the editor yet; the saving starts once it has.
+    await keysApplied(request.keys ?? 0);
+    saved = await BeforeExit.saveAll();
+  } finally {
+    clearInterval(working);
+  }
+  if (saved) {
     await invoke('plugin:app|exit_ready');
     return;
   }
@@ -38,6 +50,19 @@ async function answer(request: ExitRequest, ask: AskToGoOnUnsaved): Promise<void
   await invoke(goOn ? 'plugin:app|exit_ready' : 'plugin:app|exit_cancelled');
 }
 
+/** Tells the host whenever the page starts or stops holding text that storage refused. */
+function reportRefusedText(): void {
+  let told = false;
+  const tell = (status: DatabaseStatus) => {
+    const unsaved = refusesWrites(status);
+    if (unsaved === told) return;
+    told = unsaved;
+    invoke('plugin:app|unsaved_text', { unsaved }).catch((error) => console.error('before-exit: cannot report unsaved text', error));
+  };
+  DatabaseHealth.subscribe(tell);
+  tell(DatabaseHealth.status);
+}
+
 /**
  * Answers the host's "shell://before-exit" once every saver has finished; when one failed, asks
  * the writer with `ask` first. Desktop host only.
@@ -45,6 +70,7 @@ async function answer(request: ExitRequest, ask: AskToGoOnUnsaved): Promise<void
 export function installExitHandshake(ask: AskToGoOnUnsaved): void {
   if (installed || !isDesktopApp()) return;
   installed = true;
+  reportRefusedText();
   listen<ExitRequest>('shell://before-exit', ({ payload }) => {
     answer(payload, ask).catch((error) => console.error('before-exit: cannot answer the host', error));
   }).catch((error) => console.error('before-exit: cannot listen', error));

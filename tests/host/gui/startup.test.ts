@@ -14,6 +14,7 @@ const granted = [
   'plugin:app|identifier',
   'plugin:app|key_presses',
   'plugin:app|name',
+  'plugin:app|unsaved_text',
   'plugin:app|version',
   'plugin:deep-link|get_current',
   'plugin:event|listen',

@@ -8,7 +8,7 @@ import { fileURLToPath } from 'node:url';
 import { build, type InlineConfig } from 'vite';
 import { describe, expect, it } from 'vitest';
 import { dataHarness } from '../../../e2e/fixtures/data-harness/vite.config.ts';
-import { Host, isolatedHome, xdotool } from './support/host.ts';
+import { Host, isolatedHome, sleep, xdotool } from './support/host.ts';
 import { clickUntil, closeByTitleBar, createAndOpenBook, stillPage, until } from './support/shelf.ts';
 
 const repoRoot = fileURLToPath(new URL('../../..', import.meta.url));
@@ -165,7 +165,11 @@ describe('the stored database in the host', () => {
         // Space is freed while the program runs: the draft that failed is stored by the next
         // write, and the warning gives way.
         execFileSync('mount', ['-o', 'remount,size=64m', dataDir]);
-        expect(await save(draft + 1)).toEqual({ saved: true, state: 'stored' });
+        // Until the database's next try at storage is due, a save meets the refusal it met last
+        // without writing anything.
+        let next = await save(draft + 1);
+        for (const end = Date.now() + 60_000; !next.saved && Date.now() < end; next = await save(draft + 1)) await sleep(500);
+        expect(next).toEqual({ saved: true, state: 'stored' });
         expect(await closeWindow(host)).toBe(0);
 
         const again = await Host.start({ program: dataHarnessHost, env: home.env });
