@@ -10,20 +10,14 @@ import { invoke, isDesktopApp, keyPressesHandled } from './host';
  */
 const keyWaitMs = 3_000;
 
-/**
- * Resolves once the page has handled `count` key presses and applied the last one. While it
- * waits, `stillWaiting` is called every `everyMs` milliseconds, and once more when it is done.
- */
-export function keysApplied(count: number, stillWaiting?: () => void, everyMs = 1_000): Promise<void> {
+/** Resolves once the page has handled `count` key presses and applied the last one. */
+export function keysApplied(count: number): Promise<void> {
   if (keyPressesHandled() >= count) return Promise.resolve();
   return new Promise((resolve) => {
-    const ticking = stillWaiting ? setInterval(stillWaiting, everyMs) : undefined;
     let giveUp = setTimeout(() => done(), keyWaitMs);
     const done = () => {
       window.removeEventListener('keydown', onKey, true);
-      clearInterval(ticking);
       clearTimeout(giveUp);
-      stillWaiting?.();
       // The key's text is applied and reported in the rest of the task that handles it.
       setTimeout(resolve, 0);
     };
