@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { clampArea } from './pictures';
+import { clampArea, fitLargestSide } from './pictureSize';
 
 describe('clampArea', () => {
   const picture = { width: 400, height: 300 };
@@ -11,5 +11,17 @@ describe('clampArea', () => {
     ['an empty area', { x: 399, y: 299, width: 0, height: 0 }, { x: 399, y: 299, width: 1, height: 1 }],
   ])('keeps %s within the picture in whole pixels', (_, area, clamped) => {
     expect(clampArea(area, picture)).toEqual(clamped);
+  });
+});
+
+describe('fitLargestSide', () => {
+  it.each([
+    ['an ordinary photo', { width: 4000, height: 3000 }, { width: 4000, height: 3000 }],
+    ['a picture of exactly the largest side', { width: 4096, height: 100 }, { width: 4096, height: 100 }],
+    ['a very large square', { width: 16384, height: 16384 }, { width: 4096, height: 4096 }],
+    ['a tall picture', { width: 6000, height: 12000 }, { width: 2048, height: 4096 }],
+    ['a thin strip, never below a pixel', { width: 100000, height: 3 }, { width: 4096, height: 1 }],
+  ])('keeps %s within the largest side, in its shape', (_, size, fitted) => {
+    expect(fitLargestSide(size)).toEqual(fitted);
   });
 });
