@@ -17,12 +17,13 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { bandedPng } from '../e2e/support/bandedPng.mjs';
-import { fail, launchChromium, option, serveHarness } from './support.mjs';
+import { buildHarness, fail, launchChromium, option, servePage } from './support.mjs';
 
 const RUNS = option('runs', 3);
 const TASK_GOAL = 200;
 
-const { url, server } = await serveHarness('e2e/fixtures/picker-harness/vite.config.ts');
+const dir = await buildHarness('e2e/fixtures/picker-harness/vite.config.ts');
+const { url, server } = await servePage(dir, 'index.html');
 
 /** Starts recording the page's long tasks into `window.benchTasks`. */
 function watchTasks() {
@@ -69,14 +70,12 @@ function photo() {
     grain.data[at + 2] += shift;
   }
   context.putImageData(grain, 0, 0);
-  return new Promise((resolve) =>
-    canvas.toBlob(async (blob) => resolve([...new Uint8Array(await blob.arrayBuffer())]), 'image/jpeg', 0.92),
-  );
+  return canvas.toDataURL('image/jpeg', 0.92).split(',')[1];
 }
 
 /** The browser alone: the file decoded at `size` in a bare worker; milliseconds and longest page task. */
-async function floor([bytes, type, size]) {
-  const file = new Blob([new Uint8Array(bytes)], { type });
+async function floor([address, size]) {
+  const file = await (await fetch(address)).blob();
   const source = `self.onmessage = async ({ data }) => {
     const { width, height } = data.size;
     const bitmap = await createImageBitmap(data.file, { resizeWidth: width, resizeHeight: height, resizeQuality: 'high' });
@@ -108,13 +107,14 @@ try {
   await page.waitForFunction(() => 'pickerHarness' in window);
 
   const pictures = [
-    { name: '16384 × 16384 PNG', type: 'image/png', file: 'huge.png', width: 16384, height: 16384 },
-    { name: '12 MP photo, 4000 × 3000 JPEG', type: 'image/jpeg', file: 'photo.jpg', width: 4000, height: 3000 },
+    { name: '16384 × 16384 PNG', file: 'huge.png', width: 16384, height: 16384 },
+    { name: '12 MP photo, 4000 × 3000 JPEG', file: 'photo.jpg', width: 4000, height: 3000 },
   ];
-  // Chosen from disk, as a writer does: the browser reads the file itself.
   pictures[0].buffer = bandedPng(16384, 16384, [51, 51, 204]);
-  pictures[1].buffer = Buffer.from(await page.evaluate(photo));
-  for (const picture of pictures) writeFileSync(join(profile, picture.file), picture.buffer);
+  pictures[1].buffer = Buffer.from(await page.evaluate(photo), 'base64');
+  // Chosen from disk, as a writer does: the browser reads the file itself. The floor fetches the
+  // same file from the page's server.
+  for (const picture of pictures) writeFileSync(join(dir, picture.file), picture.buffer);
   const uses = [
     { name: 'cover', options: { crop: true, aspectRatio: 3 / 4 }, aspect: 3 / 4 },
     { name: 'avatar', options: { crop: true, cropCircleMask: true }, aspect: 1 },
@@ -128,7 +128,7 @@ try {
     const floorTasks = [];
     for (let run = 0; run < RUNS; run++) {
       await page.evaluate(watchTasks);
-      floors.push(await page.evaluate(floor, [[...picture.buffer], picture.type, shown]));
+      floors.push(await page.evaluate(floor, [picture.file, shown]));
       floorTasks.push(await page.evaluate(longestTask));
     }
     console.log(`  ${picture.name} (${(picture.buffer.length / 1024).toFixed(0)} KB)`);
@@ -149,7 +149,7 @@ try {
         const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.getByText('选择图片').click()]);
         await page.evaluate(watchTasks);
         const start = Date.now();
-        await chooser.setFiles(join(profile, picture.file));
+        await chooser.setFiles(join(dir, picture.file));
         await page.locator('.reactEasyCrop_CropArea').waitFor({ timeout: 300_000 });
         dialogs.push(Date.now() - start);
         const confirmed = Date.now();
