@@ -181,7 +181,7 @@ describe('a very large picture', () => {
       await pick({ name: 'huge.png', mimeType: 'image/png', buffer }, options);
       const shown = page.locator('.reactEasyCrop_Image');
       await shown.waitFor({ timeout: 120_000 });
-      expect(await shown.evaluate((image: HTMLImageElement) => Math.max(image.naturalWidth, image.naturalHeight))).toBe(4096);
+      expect(await shown.evaluate((image: HTMLImageElement) => Math.max(image.naturalWidth, image.naturalHeight))).toBe(2048);
       await page.getByText('确定').click();
       const outcome = await nextOutcome(120_000);
       expect(outcome).toMatchObject({ resolved: { ...size, type: 'image/jpeg' } });

@@ -63,7 +63,7 @@ it('shows a 16384 × 16384 cover scaled in the crop dialog and takes it at the s
   }
   if (!closed) throw new Error('the file dialog never took the path');
   await until(host, `const image = ${cropImage}; return !!image?.complete && image.naturalWidth > 0;`, 240_000);
-  expect(await host.eval(`const image = ${cropImage}; return [image.naturalWidth, image.naturalHeight];`)).toEqual([4096, 4096]);
+  expect(await host.eval(`const image = ${cropImage}; return [image.naturalWidth, image.naturalHeight];`)).toEqual([2048, 2048]);
   await stillPage(host);
   mkdirSync(screenshotDir, { recursive: true });
   await host.screenshot(`${screenshotDir}crop-dialog-large-picture.png`);

@@ -53,16 +53,18 @@ async function cropped(
   dialog: Promise<CropDialogModule>,
 ): Promise<Blob | undefined> {
   const { showCropDialog } = await dialog;
+  // The crop view's own aspect when none is given.
+  const aspect = options.cropCircleMask ? 1 : (options.aspectRatio ?? 4 / 3);
   return new Promise((resolve, reject) => {
     let confirmed = false;
     showCropDialog({
       image: picture.url,
       round: !!options.cropCircleMask,
-      aspect: options.aspectRatio,
+      aspect,
       onConfirm: (area) => {
         confirmed = true;
         if (!area) return resolve(file);
-        cropPicture(picture, area).then(resolve, reject);
+        cropPicture(picture, area, aspect).then(resolve, reject);
       },
       onClosed: () => confirmed || resolve(undefined),
     });

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { clampArea, fitLargestSide } from './pictureSize';
+import { areaInPixels, clampArea, fitWithin, largestSide } from './pictureSize';
 
 describe('clampArea', () => {
   const picture = { width: 400, height: 300 };
@@ -14,7 +14,7 @@ describe('clampArea', () => {
   });
 });
 
-describe('fitLargestSide', () => {
+describe('fitWithin', () => {
   it.each([
     ['an ordinary photo', { width: 4000, height: 3000 }, { width: 4000, height: 3000 }],
     ['a picture of exactly the largest side', { width: 4096, height: 100 }, { width: 4096, height: 100 }],
@@ -22,6 +22,23 @@ describe('fitLargestSide', () => {
     ['a tall picture', { width: 6000, height: 12000 }, { width: 2048, height: 4096 }],
     ['a thin strip, never below a pixel', { width: 100000, height: 3 }, { width: 4096, height: 1 }],
   ])('keeps %s within the largest side, in its shape', (_, size, fitted) => {
-    expect(fitLargestSide(size)).toEqual(fitted);
+    expect(fitWithin(size, largestSide)).toEqual(fitted);
+  });
+});
+
+describe('areaInPixels', () => {
+  it.each([
+    ['the whole height of a wide picture at aspect 3/4', { x: 21.875, y: 0, width: 56.25, height: 100 }, { width: 4000, height: 3000 }, 3 / 4, { x: 875, y: 0, width: 2250, height: 3000 }],
+    ['a quarter of a square at aspect 1', { x: 50, y: 50, width: 50, height: 50 }, { width: 16384, height: 16384 }, 1, { x: 8192, y: 8192, width: 8192, height: 8192 }],
+    ['an area reaching past the edge', { x: 90, y: 0, width: 20, height: 100 }, { width: 1000, height: 500 }, 0.4, { x: 800, y: 0, width: 200, height: 500 }],
+  ])('gives %s in pixels of the picture', (_, percentages, size, aspect, area) => {
+    expect(areaInPixels(percentages, size, aspect)).toEqual(area);
+  });
+
+  it('gives the same area for the picture and for a copy half its size, scaled', () => {
+    const percentages = { x: 12.3, y: 4.5, width: 40, height: 60 };
+    const whole = areaInPixels(percentages, { width: 4000, height: 3000 }, 1);
+    const half = areaInPixels(percentages, { width: 2000, height: 1500 }, 1);
+    for (const key of ['x', 'y', 'width', 'height'] as const) expect(Math.abs(whole[key] - 2 * half[key])).toBeLessThanOrEqual(2);
   });
 });

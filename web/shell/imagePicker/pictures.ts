@@ -4,14 +4,17 @@
 // at full size. A result is never larger in pixels than what it comes from.
 import { draw, UnreadablePicture, type DrawRequest } from './drawing';
 import type { DrawReply } from './drawingWorker';
-import { clampArea, fitLargestSide, largestPicture, type Area, type Size } from './pictureSize';
+import { areaInPixels, clampArea, fitWithin, largestPicture, largestSide, previewSide, type Area, type Size } from './pictureSize';
 
 export { UnreadablePicture };
 
-/** A picture ready for cropping: the file itself, or a drawing of it at `largestSide` when it is larger. */
+/**
+ * A picture ready for cropping: `source` is the file itself, or a drawing of it at `largestSide`
+ * when it is larger, of the size given; `url` shows it in the crop dialog, at most `previewSide`.
+ */
 export interface Picture extends Size {
   source: Blob;
-  /** An object URL of `source` (the caller releases it). */
+  /** An object URL of the picture to show (the caller releases it). */
   url: string;
 }
 
@@ -77,21 +80,31 @@ function measure(file: Blob): Promise<Size> {
 async function sizesOf(file: Blob): Promise<{ size: Size; fitted: Size; whole: Area }> {
   const size = await measure(file);
   if (size.width * size.height > largestPicture) throw new UnreadablePicture('the picture is too large to decode');
-  return { size, fitted: fitLargestSide(size), whole: { x: 0, y: 0, ...size } };
+  return { size, fitted: fitWithin(size, largestSide), whole: { x: 0, y: 0, ...size } };
 }
 
 const sameSize = (a: Size, b: Size) => a.width === b.width && a.height === b.height;
 
-/** The picture to show in the crop dialog and to crop from; rejects with UnreadablePicture. */
-export async function openPicture(file: Blob): Promise<Picture> {
-  const { size, fitted, whole } = await sizesOf(file);
-  const source = sameSize(size, fitted) ? file : await drawOffPage({ source: file, area: whole, size: fitted, quality: 0.9 });
-  return { source, url: URL.createObjectURL(source), ...fitted };
+/** Draws the whole of `source`, of `size`, at `drawn` (itself when that is its size). */
+async function scaled(source: Blob, size: Size, drawn: Size): Promise<Blob> {
+  if (sameSize(size, drawn)) return source;
+  return drawOffPage({ source, area: { x: 0, y: 0, ...size }, size: drawn, quality: 0.9 });
 }
 
-/** `area` of the picture (in its pixels) as a JPEG at quality 0.9, compressed to 0.6 when that is smaller. */
-export function cropPicture(picture: Picture, area: Area): Promise<Blob> {
-  const region = clampArea(area, picture);
+/** The picture to show in the crop dialog and to crop from; rejects with UnreadablePicture. */
+export async function openPicture(file: Blob): Promise<Picture> {
+  const { size, fitted } = await sizesOf(file);
+  const source = await scaled(file, size, fitted);
+  const preview = await scaled(source, fitted, fitWithin(fitted, previewSide));
+  return { source, url: URL.createObjectURL(preview), ...fitted };
+}
+
+/**
+ * The crop whose `percentages` of the picture the crop dialog reported, at `aspect`, as a JPEG at
+ * quality 0.9, compressed to 0.6 when that is smaller.
+ */
+export function cropPicture(picture: Picture, percentages: Area, aspect: number): Promise<Blob> {
+  const region = clampArea(areaInPixels(percentages, picture, aspect), picture);
   const size = { width: region.width, height: region.height };
   return drawOffPage({ source: picture.source, area: region, size, quality: 0.9, compressedQuality: 0.6 });
 }
