@@ -7,8 +7,9 @@
 //                 long-task observer reports it (it reports tasks of 50 ms and more; "< 50" when none)
 //   size          the result's pixels and bytes, beside the size the picker gave before pictures
 //                 were scaled (the crop area at zoom 1 in pixels of the picture)
-// The floor, measured in the same run: the browser decoding the same file to the size the crop
-// dialog shows, by itself in a bare worker (createImageBitmap), and the longest page task meanwhile.
+// The floor, measured in the same run: the browser decoding the same file to the size it is cropped
+// from (at most 4096 pixels a side), by itself in a bare worker (createImageBitmap), and the
+// longest page task meanwhile.
 // Goal: no task over 200 ms; an ordinary photo's result the same size as before. It prints figures
 // and never fails on time.
 //
@@ -123,17 +124,17 @@ try {
   console.log(`picking pictures through the crop dialog, ${RUNS} runs each, medians (longest task: worst run):`);
   for (const picture of pictures) {
     const scale = Math.min(1, 4096 / picture.width, 4096 / picture.height);
-    const shown = { width: Math.round(picture.width * scale), height: Math.round(picture.height * scale) };
+    const croppedFrom = { width: Math.round(picture.width * scale), height: Math.round(picture.height * scale) };
     const floors = [];
     const floorTasks = [];
     for (let run = 0; run < RUNS; run++) {
       await page.evaluate(watchTasks);
-      floors.push(await page.evaluate(floor, [picture.file, shown]));
+      floors.push(await page.evaluate(floor, [picture.file, croppedFrom]));
       floorTasks.push(await page.evaluate(longestTask));
     }
     console.log(`  ${picture.name} (${(picture.buffer.length / 1024).toFixed(0)} KB)`);
     console.log(
-      `    floor: decoded at ${shown.width} × ${shown.height} in a bare worker ${median(floors).toFixed(0)} ms, ` +
+      `    floor: decoded at ${croppedFrom.width} × ${croppedFrom.height} in a bare worker ${median(floors).toFixed(0)} ms, ` +
         `longest page task ${task(Math.max(...floorTasks))} ms`,
     );
     for (const use of uses) {
