@@ -48,3 +48,4 @@ bench: build
 	node bench/chapterTrash.mjs
 	node bench/statistics.mjs
 	node bench/versionDiff.mjs
+	node bench/pictures.mjs

@@ -4,6 +4,7 @@ import type { Page } from 'playwright-core';
 import { beforeEach, describe, expect, it } from 'vitest';
 import type { PickerOutcome } from './fixtures/picker-harness/harness.tsx';
 import { pickerHarness } from './fixtures/picker-harness/vite.config.ts';
+import { bandedPng } from './support/bandedPng.mjs';
 import { harnessPageForTests } from './support/harness.ts';
 
 const harness = harnessPageForTests(pickerHarness, 'pickerHarness');
@@ -44,10 +45,13 @@ async function pick(file: Chosen, options: object = {}): Promise<void> {
 }
 
 const outcomes = () => page.evaluate(() => window.pickerHarness.outcomes);
-async function nextOutcome(): Promise<PickerOutcome> {
-  await page.waitForFunction(() => window.pickerHarness.outcomes.length > 0);
+async function nextOutcome(timeout?: number): Promise<PickerOutcome> {
+  await page.waitForFunction(() => window.pickerHarness.outcomes.length > 0, undefined, { timeout });
   return (await outcomes())[0];
 }
+
+const blue: [number, number, number] = [51, 51, 204];
+const red: [number, number, number] = [204, 51, 51];
 
 const notAPicture = '请选择 jpg、png 或 webp 格式的图片';
 const unreadable = '图片无法读取，请换一张图片';
@@ -57,8 +61,13 @@ describe('refusing what is not a readable picture', () => {
     ['a text file', { name: '笔记.txt', mimeType: 'text/plain', buffer: Buffer.from('第一章') }, notAPicture],
     ['a corrupt PNG', { name: '封面.png', mimeType: 'image/png', buffer: Buffer.from('\x89PNG\r\n\x1a\n this is not a picture') }, unreadable],
     ['text named as a JPEG', { name: '封面.jpg', mimeType: 'image/jpeg', buffer: Buffer.from('第一章') }, unreadable],
-  ])('refuses %s with a toast and opens no crop dialog', async (_, file, message) => {
-    await pick(file, { crop: true, aspectRatio: 3 / 4 });
+    [
+      'a picture too large to decode',
+      { name: '封面.png', mimeType: 'image/png', buffer: () => bandedPng(16400, 16400, blue) },
+      unreadable,
+    ],
+  ])('refuses %s with a toast and opens no crop dialog', async (_, { buffer, ...file }, message) => {
+    await pick({ ...file, buffer: typeof buffer === 'function' ? buffer() : buffer }, { crop: true, aspectRatio: 3 / 4 });
     expect(await nextOutcome()).toEqual({ rejected: message });
     await page.getByTestId('toast').getByText(message).waitFor();
     expect(await page.getByText('确定').count()).toBe(0);
@@ -122,4 +131,64 @@ describe('picking', () => {
     await page.locator('.ReactModal__Overlay').waitFor({ state: 'detached' });
     expect(await outcomes()).toEqual([]);
   });
+});
+
+describe('a very large picture', () => {
+  /** Records the most pixels of any canvas the page draws on or creates. */
+  const watchCanvases = () =>
+    page.evaluate(() => {
+      const watched = window as unknown as { largestCanvas: number };
+      watched.largestCanvas = 0;
+      const record = (width: number, height: number) => (watched.largestCanvas = Math.max(watched.largestCanvas, width * height));
+      const getContext = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (this: HTMLCanvasElement, ...args: Parameters<typeof getContext>) {
+        record(this.width, this.height);
+        return getContext.apply(this, args);
+      } as typeof getContext;
+      window.OffscreenCanvas = class extends OffscreenCanvas {
+        constructor(width: number, height: number) {
+          super(width, height);
+          record(width, height);
+        }
+      };
+    });
+
+  /** Whether the result is red or blue at each of `columns` (fractions of its width), halfway down. */
+  const coloursAcross = (path: string, columns: number[]) =>
+    page.evaluate(
+      async ([path, columns]) => {
+        const bitmap = await createImageBitmap(await (await fetch(path)).blob(), { resizeWidth: 100, resizeHeight: 100 });
+        const context = new OffscreenCanvas(100, 100).getContext('2d')!;
+        context.drawImage(bitmap, 0, 0);
+        return columns.map((column) => {
+          const [r, , b] = context.getImageData(Math.min(99, Math.round(column * 100)), 50, 1, 1).data;
+          return r > b ? 'red' : 'blue';
+        });
+      },
+      [path, columns] as const,
+    );
+
+  // 16384 × 16384, blue with a red band where the cover's crop area lies at zoom 1 (12288 wide, centred).
+  it.each([
+    ['a book cover', { crop: true, aspectRatio: 3 / 4 }, { width: 3072, height: 4096 }, ['red', 'red', 'red']],
+    ['an avatar', { crop: true, cropCircleMask: true }, { width: 4096, height: 4096 }, ['blue', 'red', 'blue']],
+  ])(
+    'is shown scaled in the crop dialog and cut to the same area for %s, with no canvas larger than the result',
+    { timeout: 180_000 },
+    async (_, options, size, colours) => {
+      await watchCanvases();
+      const buffer = bandedPng(16384, 16384, blue, { from: 2048, to: 16384 - 2048, colour: red });
+      await pick({ name: 'huge.png', mimeType: 'image/png', buffer }, options);
+      const shown = page.locator('.reactEasyCrop_Image');
+      await shown.waitFor({ timeout: 120_000 });
+      expect(await shown.evaluate((image: HTMLImageElement) => Math.max(image.naturalWidth, image.naturalHeight))).toBe(2048);
+      await page.getByText('确定').click();
+      const outcome = await nextOutcome(120_000);
+      expect(outcome).toMatchObject({ resolved: { ...size, type: 'image/jpeg' } });
+      const { path } = (outcome as { resolved: { path: string } }).resolved;
+      expect(await coloursAcross(path, [0.02, 0.5, 0.98])).toEqual(colours);
+      const largestCanvas = await page.evaluate(() => (window as unknown as { largestCanvas: number }).largestCanvas);
+      expect(largestCanvas).toBeLessThanOrEqual(size.width * size.height);
+    },
+  );
 });

@@ -5,12 +5,15 @@ import Cropper, { type Area, type Point } from 'react-easy-crop';
 import Modal from 'react-modal';
 
 export interface CropDialogOptions {
-  /** The picture's address. */
+  /** The address of the picture to show. */
   image: string;
   /** A round crop area of aspect 1 instead of a rectangle of `aspect`. */
   round: boolean;
   aspect?: number;
-  /** "确定": the last area the crop view reported, in pixels of the picture, if any. */
+  /**
+   * "确定": the last area the crop view reported, in percent of the picture's width and height (so
+   * the same whatever size it was shown at), if any.
+   */
   onConfirm(area: Area | undefined): void;
   /** The dialog has gone, whatever closed it. */
   onClosed?(): void;
@@ -59,7 +62,7 @@ function CropDialog({ image, round, aspect, onConfirm, close }: CropDialogOption
         cropShape={round ? 'round' : 'rect'}
         onCropChange={setCrop}
         onZoomChange={setZoom}
-        onCropComplete={(_, pixels) => (area.current = pixels)}
+        onCropComplete={(percentages) => (area.current = percentages)}
       />
       {/* The row's click closes the dialog within the same press, after "确定" has acted: a second
           press or a held Enter finds no button left. */}

@@ -1,7 +1,7 @@
 // Choosing a picture for a book cover or an avatar: the system file dialog, an optional crop,
 // compression, and a form ready for upload. Runs entirely in the page.
 import { Toast } from '../../design';
-import { clampArea, compress, cropToJpeg, decodePicture, pictureSize, type Picture } from './pictures';
+import { compressPicture, cropPicture, openPicture, UnreadablePicture, type Picture } from './pictures';
 import { openFileDialog } from '../files';
 
 export interface ImagePickerOptions {
@@ -53,19 +53,18 @@ async function cropped(
   dialog: Promise<CropDialogModule>,
 ): Promise<Blob | undefined> {
   const { showCropDialog } = await dialog;
+  // The crop view's own aspect when none is given.
+  const aspect = options.cropCircleMask ? 1 : (options.aspectRatio ?? 4 / 3);
   return new Promise((resolve, reject) => {
     let confirmed = false;
     showCropDialog({
       image: picture.url,
       round: !!options.cropCircleMask,
-      aspect: options.aspectRatio,
+      aspect,
       onConfirm: (area) => {
         confirmed = true;
         if (!area) return resolve(file);
-        const region = clampArea(area, pictureSize(picture));
-        cropToJpeg(picture, region)
-          .then((jpeg) => compress(jpeg, region))
-          .then(resolve, reject);
+        cropPicture(picture, area, aspect).then(resolve, reject);
       },
       onClosed: () => confirmed || resolve(undefined),
     });
@@ -78,11 +77,9 @@ async function process(
   dialog?: Promise<CropDialogModule>,
 ): Promise<Blob | undefined> {
   if (!pictureTypes.has(file.type)) throw new PickerError(pickerErrors.notAPicture);
-  const picture = await decodePicture(file).catch(() => {
-    throw new PickerError(pickerErrors.unreadable);
-  });
+  if (!dialog) return await compressPicture(file);
+  const picture = await openPicture(file);
   try {
-    if (!dialog) return await compress(file, pictureSize(picture));
     return await cropped(file, picture, options, dialog);
   } finally {
     URL.revokeObjectURL(picture.url);
@@ -109,7 +106,12 @@ function openPicker(options: ImagePickerOptions = {}): Promise<ImagePickerResult
       process(file, options, dialog).then(
         (image) => image && resolve(result(image, uploadName)),
         (error: unknown) => {
-          const message = error instanceof PickerError ? error.message : pickerErrors.failed;
+          const message =
+            error instanceof PickerError
+              ? error.message
+              : error instanceof UnreadablePicture
+                ? pickerErrors.unreadable
+                : pickerErrors.failed;
           Toast.error(message);
           reject(new Error(message, { cause: error }));
         },
