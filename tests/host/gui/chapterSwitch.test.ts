@@ -6,7 +6,7 @@ import { mkdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { expect, it } from 'vitest';
 import { hostForTests, xdotool, type Host } from './support/host.ts';
-import { addChapterBySideList, clickUntil, createAndOpenBook, showing, stillPage, until } from './support/shelf.ts';
+import { addChapterBySideList, clickUntil, createAndOpenBook, restingCentre, showing, stillPage, until } from './support/shelf.ts';
 
 const screenshotDir = fileURLToPath(new URL('../../../.build/screenshots/', import.meta.url));
 const running = hostForTests();
@@ -20,20 +20,6 @@ const holds = (name: string) => `
   const screen = document.querySelector('[data-testid="screen-Editor"]:not([aria-busy="true"])');
   return !!screen && !!${showing(name, '[data-testid="screen-Editor"]')};`;
 const editorFocused = `return document.activeElement?.hasAttribute('data-slate-editor') ?? false;`;
-
-/** The centre of the element `element` finds, once it has stopped moving (screens slide in). */
-async function restingCentre(host: Host, element: string): Promise<[string, string]> {
-  const [x, y] = await until<[number, number]>(host, `
-    const centre = () => {
-      const box = ${element}.getBoundingClientRect();
-      return [Math.round(box.left + box.width / 2), Math.round(box.top + box.height / 2)];
-    };
-    const before = centre();
-    await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
-    const after = centre();
-    return before.join() === after.join() && after;`);
-  return [String(x), String(y)];
-}
 
 /** Opens the chapter from the side list and reads its text as the editor shows it. */
 async function textOf(host: Host, xid: string, name: string): Promise<string> {

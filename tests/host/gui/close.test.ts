@@ -6,7 +6,7 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, expect, it } from 'vitest';
 import { copyAsAnotherProgram, Host, isolatedHome, sleep, xdotool } from './support/host.ts';
-import { clickUntil, createAndOpenBook, until } from './support/shelf.ts';
+import { clickUntil, createAndOpenBook, storedData, until } from './support/shelf.ts';
 
 // The page records that it was asked to save, and with which reason; it never answers, so the
 // host goes on after its save time-out.
@@ -235,15 +235,7 @@ async function storedText(env: Record<string, string>): Promise<string> {
   const again = await Host.start({ env });
   try {
     await until(again, `return !!document.querySelector('[data-testid="screen-BookShelf"]');`, 120_000);
-    return await again.eval<string>(`
-      const request = (r) => new Promise((resolve, reject) => { r.onsuccess = () => resolve(r.result); r.onerror = () => reject(r.error); });
-      const parts = [];
-      for (const { name } of await indexedDB.databases()) {
-        const db = await request(indexedDB.open(name));
-        for (const store of db.objectStoreNames) parts.push(JSON.stringify(await request(db.transaction(store).objectStore(store).getAll())));
-        db.close();
-      }
-      return parts.join('\\n');`);
+    return await again.eval<string>(storedData);
   } finally {
     await again.stop();
   }

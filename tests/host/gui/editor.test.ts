@@ -5,7 +5,7 @@
 // the hidden title bar, and they act on the window.
 import { describe, expect, it } from 'vitest';
 import { Host, isolatedHome, sleep, xdotool } from './support/host.ts';
-import { clickUntil, closeByTitleBar, createAndOpenBook, until } from './support/shelf.ts';
+import { clickUntil, closeByTitleBar, createAndOpenBook, restingCentre, storedData, until } from './support/shelf.ts';
 
 /** Clicks into the editor until it has the focus: the book's screen may still be sliding in. */
 async function clickIntoEditor(host: Host, xid: string): Promise<void> {
@@ -18,17 +18,6 @@ async function clickIntoEditor(host: Host, xid: string): Promise<void> {
     await sleep(100);
   }
 }
-
-/** Everything the page's IndexedDB databases hold, as text. */
-const storedData = `
-  const request = (r) => new Promise((resolve, reject) => { r.onsuccess = () => resolve(r.result); r.onerror = () => reject(r.error); });
-  const parts = [];
-  for (const { name } of await indexedDB.databases()) {
-    const db = await request(indexedDB.open(name));
-    for (const store of db.objectStoreNames) parts.push(JSON.stringify(await request(db.transaction(store).objectStore(store).getAll())));
-    db.close();
-  }
-  return parts.join('\\n');`;
 
 /**
  * Starts the program on a fresh profile, creates a book from the empty shelf (logged in by a token,
@@ -164,7 +153,7 @@ describe('the editor in the host', () => {
       const host = await Host.start({ env: home.env });
       const { xid } = await createAndOpenBook(host, 'Sample');
       await clickUntil(host, xid, `document.querySelector('[data-slate-editor]')`, `return document.activeElement?.hasAttribute('data-slate-editor') ?? false;`);
-      const closeButton = await restingCentre(host, '[data-testid="window-close"]');
+      const closeButton = await restingCentre(host, `document.querySelector('[data-testid="window-close"]')`);
       // Forty keys at a writer's pace, capitals among them, and the close pressed straight after:
       // the web view hands the page its keys one at a time, so the last ones are still on their way.
       const typed = 'Keys typed Right before the Close 012345';
@@ -193,26 +182,9 @@ describe('the editor in the host', () => {
   });
 });
 
-/**
- * The centre of the element matching `selector`, once it has stopped moving (the book's screen
- * slides in): in the same place over two drawn frames.
- */
-async function restingCentre(host: Host, selector: string): Promise<[string, string]> {
-  const [x, y] = await until<[number, number]>(host, `
-    const centre = () => {
-      const box = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
-      return [Math.round(box.left + box.width / 2), Math.round(box.top + box.height / 2)];
-    };
-    const before = centre();
-    await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
-    const after = centre();
-    return before.join() === after.join() && after;`);
-  return [String(x), String(y)];
-}
-
 /** Clicks the element matching `selector` with the real pointer, once it has stopped moving. */
 async function clickOn(host: Host, xid: string, selector: string): Promise<void> {
-  await xdotool('mousemove', '--window', xid, ...(await restingCentre(host, selector)), 'click', '1');
+  await xdotool('mousemove', '--window', xid, ...(await restingCentre(host, `document.querySelector(${JSON.stringify(selector)})`)), 'click', '1');
 }
 
 describe("the editor's header in the host", () => {

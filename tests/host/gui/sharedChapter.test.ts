@@ -12,7 +12,7 @@ import { codeLogin } from '../../../devservice/testSupport.ts';
 import { otherDevice, type OtherDevice } from '../../../web/account/sync/serverTesting.ts';
 import { Tables } from '../../../web/data/schema.ts';
 import { Host, isolatedHome, xdotool } from './support/host.ts';
-import { clickUntil, createAndOpenBook, editorReady, pressUntil, showing, stillPage, until } from './support/shelf.ts';
+import { clickUntil, createAndOpenBook, editorReady, logInWithToken, pressUntil, showing, stillPage, until } from './support/shelf.ts';
 
 const repoRoot = fileURLToPath(new URL('../../../', import.meta.url));
 const screenshotDir = `${repoRoot}.build/screenshots/`;
@@ -48,16 +48,6 @@ const toastIn = (text: string) =>
     const toast = [...document.querySelectorAll('[data-testid="toast"]')].find((toast) => toast.textContent === ${JSON.stringify(text)});
     const title = toast && [...toast.querySelectorAll('[dir]')].find((node) => node.textContent === ${JSON.stringify(text)});
     return title && toast.getBoundingClientRect().top >= 12 ? { whole: title.scrollWidth <= title.clientWidth } : null;`);
-
-/** Logs in the way a login stores its token, and loads the page again. */
-async function logIn(token: string): Promise<void> {
-  await until(host, `return !!document.querySelector('[data-testid="screen-BookShelf"]');`);
-  await host.eval(`localStorage.setItem('ambit\\\\storage-token-key', ${JSON.stringify(token)}); return null;`);
-  const seen = host.loadCount;
-  await host.eval('setTimeout(() => location.reload(), 0); return null;');
-  await host.nextLoad(seen);
-  await until(host, `return !!document.querySelector('[data-testid="screen-BookShelf"]');`);
-}
 
 /** Selects the chapter's snapshots one after the other until the shown one holds `words`. */
 async function findInSnapshots(words: string): Promise<void> {
@@ -101,7 +91,7 @@ describe('one chapter rewritten by the account’s other device', () => {
   it('says where the words saved here went when the other device replaces them', { timeout: 300_000 }, async () => {
     const email = 'host-shared-chapter@example.com';
     const here = await codeLogin(service, email);
-    await logIn(here.token!);
+    await logInWithToken(host, here.token!);
     ({ xid } = await createAndOpenBook(host, 'Shared', here.token!));
     elsewhere = otherDevice(await codeLogin(service, email));
 

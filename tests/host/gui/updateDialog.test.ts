@@ -13,7 +13,7 @@ import { afterAll, beforeAll, expect, it } from 'vitest';
 import { startService } from '../../../devservice/server.mjs';
 import { codeLogin } from '../../../devservice/testSupport';
 import { Host, command, hostProgram, isolatedHome, xdotool } from './support/host.ts';
-import { createAndOpenBook, until } from './support/shelf.ts';
+import { createAndOpenBook, storedData, until } from './support/shelf.ts';
 
 const devKey = fileURLToPath(new URL('../../../devservice/updater/dev-signing.key', import.meta.url));
 const notes = 'Export books as zip\nFaster start';
@@ -150,15 +150,7 @@ it('the next version: the notes, the progress, and the new program running with 
     expect(statSync(`/proc/${host.pid}/exe`).size).toBe(pkg.length);
     expect(readFileSync(copy.program).equals(pkg)).toBe(true);
     await until(host, `return !!document.querySelector('[data-testid="screen-BookShelf"]');`);
-    const stored = await host.eval<string>(`
-      const request = (r) => new Promise((resolve, reject) => { r.onsuccess = () => resolve(r.result); r.onerror = () => reject(r.error); });
-      const parts = [];
-      for (const { name } of await indexedDB.databases()) {
-        const db = await request(indexedDB.open(name));
-        for (const store of db.objectStoreNames) parts.push(JSON.stringify(await request(db.transaction(store).objectStore(store).getAll())));
-        db.close();
-      }
-      return parts.join('\\n');`);
+    const stored = await host.eval<string>(storedData);
     expect(stored).toContain('saved before the update');
   } finally {
     await host.stop();

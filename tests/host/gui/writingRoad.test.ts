@@ -11,7 +11,7 @@ import { describe, expect, it } from 'vitest';
 import { startService } from '../../../devservice/server.mjs';
 import { codeLogin } from '../../../devservice/testSupport.ts';
 import { Host, isolatedHome, xdotool } from './support/host.ts';
-import { addChapterBySideList, changePasswordInSettings, clickUntil, createAndOpenBook, editorReady, showing, stillPage, textInEditor, until } from './support/shelf.ts';
+import { addChapterBySideList, changePasswordInSettings, clickUntil, createAndOpenBook, editorReady, logInWithToken, showing, stillPage, textInEditor, until } from './support/shelf.ts';
 
 const inSideBar = (text: string) => showing(text, '[data-testid="chapter-side-bar"]');
 
@@ -132,12 +132,7 @@ describe('the writing road in the host', () => {
         const xid = String((await host.geometry()).xid);
         const email = `road-home-${Date.now()}@example.com`;
         const { token } = await codeLogin(service, email);
-        await until(host, `return !!document.querySelector('[data-testid="screen-BookShelf"]');`);
-        await host.eval(`localStorage.setItem('ambit\\\\storage-token-key', ${JSON.stringify(token)}); return null;`);
-        const seen = host.loadCount;
-        await host.eval('setTimeout(() => location.reload(), 0); return null;');
-        await host.nextLoad(seen);
-        await until(host, `return !!document.querySelector('[data-testid="screen-BookShelf"]');`);
+        await logInWithToken(host, token!);
         await watchNavigation(host);
 
         await changePasswordInSettings(host, xid, service, email, 'Homeward123');

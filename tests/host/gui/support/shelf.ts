@@ -67,6 +67,44 @@ export function clickUntil(host: Host, xid: string, element: string, done: strin
   );
 }
 
+/**
+ * The centre of the element that the expression `element` finds, once it has stopped moving there
+ * (a screen slides in): where a real pointer press lands on it.
+ */
+export async function restingCentre(host: Host, element: string): Promise<[string, string]> {
+  const [x, y] = await until<[number, number]>(host, `
+    const centre = () => {
+      const box = ${element}.getBoundingClientRect();
+      return [Math.round(box.left + box.width / 2), Math.round(box.top + box.height / 2)];
+    };
+    const before = centre();
+    await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+    const after = centre();
+    return before.join() === after.join() && after;`);
+  return [String(x), String(y)];
+}
+
+/** A function body for `host.eval`: everything the page's IndexedDB databases hold, as text. */
+export const storedData = `
+  const request = (r) => new Promise((resolve, reject) => { r.onsuccess = () => resolve(r.result); r.onerror = () => reject(r.error); });
+  const parts = [];
+  for (const { name } of await indexedDB.databases()) {
+    const db = await request(indexedDB.open(name));
+    for (const store of db.objectStoreNames) parts.push(JSON.stringify(await request(db.transaction(store).objectStore(store).getAll())));
+    db.close();
+  }
+  return parts.join('\\n');`;
+
+/** Logs in on the shelf the way a login stores its token, and loads the page again. */
+export async function logInWithToken(host: Host, token: string): Promise<void> {
+  await until(host, `return !!document.querySelector('[data-testid="screen-BookShelf"]');`);
+  await host.eval(`localStorage.setItem('ambit\\\\storage-token-key', ${JSON.stringify(token)}); return null;`);
+  const seen = host.loadCount;
+  await host.eval('setTimeout(() => location.reload(), 0); return null;');
+  await host.nextLoad(seen);
+  await until(host, `return !!document.querySelector('[data-testid="screen-BookShelf"]');`);
+}
+
 /** An expression for the element under `within` showing exactly `text` and nothing else, if any. */
 export const showing = (text: string, within = 'body') => `[...document.querySelectorAll(${JSON.stringify(`${within} *`)})]
   .find((node) => node.childElementCount === 0 && node.textContent === ${JSON.stringify(text)})`;
