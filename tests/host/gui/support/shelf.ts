@@ -137,6 +137,12 @@ export async function createAndOpenBook(host: Host, name: string, token = 'token
   await host.eval(`${nameField}.focus(); return null;`);
   await xdotool('type', '--delay', '20', name);
   await xdotool('key', 'Return');
+  await openBookFromShelf(host, name);
+  return { xid };
+}
+
+/** Opens the book named `name` from its cover on the shelf and waits until the editor is ready. */
+export async function openBookFromShelf(host: Host, name: string): Promise<void> {
   // The shelf may draw the cover again while it settles: find and press it in one step.
   await until(host, `
     const cover = [...document.querySelectorAll('[data-testid="screen-BookShelf"] div')]
@@ -144,7 +150,6 @@ export async function createAndOpenBook(host: Host, name: string, token = 'token
     cover?.click();
     return !!cover;`);
   await until(host, editorReady);
-  return { xid };
 }
 
 /** Resolves in the page once a timer set after every menu's 300 ms press lock has fired. */
