@@ -247,8 +247,8 @@ export class ChapterSession {
    * Keys already on their way to the page when the writer switched or left were typed into the
    * chapter the editor holds: resolves once the editor has applied them to it.
    */
-  private async deliveredKeysApplied(purpose: string): Promise<void> {
-    await deliveredKeysApplied().catch((error: unknown) => console.error(`${purpose}: cannot learn the keys delivered`, error));
+  private deliveredKeysApplied(purpose: string): Promise<void> {
+    return deliveredKeysApplied().catch((error: unknown) => console.error(`${purpose}: cannot learn the keys delivered`, error));
   }
 
   private autosave = (): void => {
