@@ -7,7 +7,7 @@ import { mkdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { expect, it } from 'vitest';
 import { hostForTests, xdotool, type Host } from './support/host.ts';
-import { addChapterBySideList, clickUntil, createAndOpenBook, openBookFromShelf, showing, stillPage, until } from './support/shelf.ts';
+import { addChapterBySideList, clickUntil, createAndOpenBook, editorReady, shelfCover, showing, stillPage, until } from './support/shelf.ts';
 
 const screenshotDir = fileURLToPath(new URL('../../../.build/screenshots/', import.meta.url));
 const running = hostForTests();
@@ -112,7 +112,15 @@ const onShelf = `return !!document.querySelector('[data-testid="screen-BookShelf
 const bookClose = `document.querySelector('[data-testid="book-close"]')`;
 const leaves: Array<[string, string, string, (host: Host) => Promise<void>]> = [
   ["the chapter's close cross", `document.querySelector('[data-testid="editor-close-chapter"]')`, editorGone, async () => {}],
-  ["the book's close button", bookClose, onShelf, (host) => openBookFromShelf(host, bookName)],
+  [
+    "the book's close button",
+    bookClose,
+    onShelf,
+    async (host) => {
+      await until(host, `const cover = ${shelfCover(bookName)}; cover?.click(); return !!cover;`);
+      await until(host, editorReady);
+    },
+  ],
 ];
 
 it.each(leaves)(

@@ -122,13 +122,17 @@ export const editorReady = `return !!document.querySelector('[data-testid="scree
 const createButton = `[...document.querySelectorAll('[role="button"]')].find((b) => b.textContent === '创建书籍')`;
 const nameField = `document.querySelector('input[placeholder="请输入书籍名称"]')`;
 
+/** An expression for the shelf's cover of the book named `name`, if it is there. */
+export const shelfCover = (name: string) => `[...document.querySelectorAll('[data-testid="screen-BookShelf"] div')]
+  .find((d) => d.style.cursor === 'pointer' && d.textContent === ${JSON.stringify(name)})`;
+
 /**
  * On a fresh profile's empty shelf: creates a book named `name` (logged in by a token, as the name
  * dialog asks), typed with real key presses (ASCII: xdotool types other characters unreliably),
- * and opens it from its cover in the editor. A host that reaches a service needs a `token` that
- * service issued: it logs the writer out (and leaves the book) on one it refuses.
+ * and waits for its cover. A host that reaches a service needs a `token` that service issued: it
+ * logs the writer out (and leaves the book) on one it refuses.
  */
-export async function createAndOpenBook(host: Host, name: string, token = 'token'): Promise<{ xid: string }> {
+export async function createBook(host: Host, name: string, token = 'token'): Promise<{ xid: string }> {
   const xid = String((await host.geometry()).xid);
   await until(host, `return !!${createButton};`);
   await host.eval(`localStorage.setItem('ambit\\\\storage-token-key', ${JSON.stringify(token)}); ${createButton}.click(); return null;`);
@@ -137,19 +141,17 @@ export async function createAndOpenBook(host: Host, name: string, token = 'token
   await host.eval(`${nameField}.focus(); return null;`);
   await xdotool('type', '--delay', '20', name);
   await xdotool('key', 'Return');
-  await openBookFromShelf(host, name);
+  await until(host, `return !!${shelfCover(name)};`);
   return { xid };
 }
 
-/** Opens the book named `name` from its cover on the shelf and waits until the editor is ready. */
-export async function openBookFromShelf(host: Host, name: string): Promise<void> {
+/** Creates a book as `createBook` does and opens it from its cover in the editor. */
+export async function createAndOpenBook(host: Host, name: string, token = 'token'): Promise<{ xid: string }> {
+  const { xid } = await createBook(host, name, token);
   // The shelf may draw the cover again while it settles: find and press it in one step.
-  await until(host, `
-    const cover = [...document.querySelectorAll('[data-testid="screen-BookShelf"] div')]
-      .find((d) => d.style.cursor === 'pointer' && d.textContent === ${JSON.stringify(name)});
-    cover?.click();
-    return !!cover;`);
+  await until(host, `const cover = ${shelfCover(name)}; cover?.click(); return !!cover;`);
   await until(host, editorReady);
+  return { xid };
 }
 
 /** Resolves in the page once a timer set after every menu's 300 ms press lock has fired. */
