@@ -1,11 +1,13 @@
 // The left part of the editor's desktop header: room for the chapter side bar while it is open,
 // the buttons to the previous and the next chapter, then the open chapter's name (pressing it
-// keeps the chapter, its cross closes it). The header's other controls keep their size at every
-// window width: the name takes the room they leave and ends in an ellipsis when that is short,
-// and only when even a short name would not fit does the room over the side bar give way.
+// keeps the chapter, its cross closes it); none of them takes the keyboard from the editor. The
+// header's other controls keep their size at every window width: the name takes the room they
+// leave and ends in an ellipsis when that is short, and only when even a short name would not fit
+// does the room over the side bar give way.
 import { Pressable, StyleSheet, Text, View } from 'react-native';
 import { ChapterRepository } from '../data';
 import { noDragRegion, UiKit } from '../design';
+import { deliveredKeysApplied } from '../shell/deliveredKeys';
 import { Router } from '../shell/router';
 import { openAdjacentChapter, type Direction } from './adjacentChapter';
 import { keepFocus } from './keepFocus';
@@ -22,6 +24,11 @@ const nameTextMinWidth = 40;
 /** The switch buttons and the name box at its narrowest, which the title never goes below. */
 const titleMinWidth =
   2 * switchButtonSize + 2 * nameBox.margin + nameBox.paddingLeft + nameTextMinWidth + nameBox.gap + closeButtonSize + nameBox.paddingRight;
+
+async function closeChapter(bookId: string): Promise<void> {
+  await deliveredKeysApplied().catch((error: unknown) => console.error('closing the chapter: cannot learn the keys delivered', error));
+  Router.openEditor({ bookId });
+}
 
 function AdjacentChapterButton({ direction, bookId, chapterId }: { direction: Direction; bookId: string; chapterId: string }) {
   const colors = UiKit.useThemeColors();
@@ -45,12 +52,13 @@ function ChapterNameButton({ bookId, chapterId }: { bookId: string; chapterId: s
   const chapter = ChapterRepository.useChapterById(chapterId);
   // The chapter stays the same, so the editor keeps its text.
   const reopen = useSinglePress(() => Router.openEditor({ bookId, chapterId }));
-  const close = useSinglePress(() => Router.openEditor({ bookId }));
+  // The editor leaves the screen with the chapter: keys delivered before the press reach it first.
+  const close = useSinglePress(() => void closeChapter(bookId));
   if (!chapter) return null;
   return (
     <UiKit.Hoverable style={styles.nameHover}>
       {({ hovered }) => (
-        <View style={[styles.name, { backgroundColor: hovered ? colors.semantic.brandSubtle : colors.background.secondary }]}>
+        <View style={[styles.name, { backgroundColor: hovered ? colors.semantic.brandSubtle : colors.background.secondary }]} onMouseDown={keepFocus}>
           <Pressable accessibilityRole="button" testID="editor-chapter-name" dataSet={noDragRegion.dataSet} style={[styles.namePress, noDragRegion.style]} onPress={reopen}>
             <Text numberOfLines={1} style={[UiKit.textStyles['font13-medium'], styles.nameText, { color: colors.text.primary }]}>
               {chapter.name}

@@ -324,6 +324,23 @@ describe('switching chapters', () => {
       expect(session.tracked).toEqual({ id: 'b', text: 'B' });
     });
 
+    it('applies them to the chapter and saves it before the screen may be left', async () => {
+      start({ a: 'A' });
+      await open('a');
+      press('A1');
+      keysDelivered = 3;
+      let mayLeave: boolean | undefined;
+      void session.leave().then((answer) => (mayLeave = answer));
+      press('A12');
+      await settle();
+      expect(mayLeave).toBeUndefined();
+      expect(store.save).not.toHaveBeenCalled();
+      press('A123');
+      await settle();
+      expect(mayLeave).toBe(true);
+      expect(store.rows.get('a')).toBe('A123');
+    });
+
     it.each([
       ['all of them have reached the page', 2],
       ['the host cannot say how many it delivered', new Error('refused')],

@@ -12,7 +12,8 @@
 //   moved away from is dropped.
 // - A switch to another chapter first lets every key the host has delivered reach the chapter it
 //   was typed into; what is typed while the next chapter is read goes there too, and all of it is
-//   saved before the next chapter's text replaces it in the editor.
+//   saved before the next chapter's text replaces it in the editor. Leaving the screen waits for
+//   those keys the same way before its last save.
 // - A save that fails keeps its text as a draft of that chapter: retried with every autosave,
 //   shown again when the chapter is reopened, and asked about before the screen is left.
 // - A text is saved only into the database it was read from, and saved before the user changes.
@@ -231,11 +232,24 @@ export class ChapterSession {
 
   /** Before the route is removed: resolves true when the screen may go. */
   leave = async (): Promise<boolean> => {
+    if (this.editorHoldsCurrent()) await this.deliveredKeysApplied('leaving the chapter');
     // A save already running may still fail; its text then is a draft that is saved again here.
     await Promise.allSettled(this.pendingWrites());
     const failure = this.outcome(await Promise.allSettled(this.startSaves()));
     return failure ? this.notifier.confirmDiscard(failure.reason) : true;
   };
+
+  private editorHoldsCurrent(): boolean {
+    return !!this.current && this.current.editor === this.editor;
+  }
+
+  /**
+   * Keys already on their way to the page when the writer switched or left were typed into the
+   * chapter the editor holds: resolves once the editor has applied them to it.
+   */
+  private deliveredKeysApplied(purpose: string): Promise<void> {
+    return deliveredKeysApplied().catch((error: unknown) => console.error(`${purpose}: cannot learn the keys delivered`, error));
+  }
 
   private autosave = (): void => {
     // The characters of an open composition are not in the document yet.
@@ -335,11 +349,8 @@ export class ChapterSession {
     const database = this.store.database();
     const wanted = () => this.loading === request && this.store.database() === database;
     try {
-      // Keys already on their way to the page when the switch came were typed into the shown
-      // chapter: the editor applies them to it before its text is saved for the last time below.
-      if (this.current && this.current.editor === this.editor) {
-        await deliveredKeysApplied().catch((error: unknown) => console.error('chapter switch: cannot learn the keys delivered', error));
-      }
+      // The editor applies them to the shown chapter before its text is saved for the last time below.
+      if (this.editorHoldsCurrent()) await this.deliveredKeysApplied('chapter switch');
       if (!wanted()) return;
       // The read must see the chapter's latest save, or it would show an older text.
       for (let write = this.writes.get(id); write; write = this.writes.get(id)) await write.done.catch(ignore);

@@ -1,7 +1,7 @@
 // The headers around the editor: the desktop book modal's header and, in the compact layout, the
 // Editor route's own. Both carry the editor toolbar, and both step back in focus mode: transparent,
 // without the toolbar, the way out lifted by a shadow.
-import { useLayoutEffect } from 'react';
+import { useLayoutEffect, type ComponentType } from 'react';
 import { StyleSheet, View } from 'react-native';
 import { useSafeAreaInsets } from 'react-native-safe-area-context';
 import { BookService } from '../books/BookService';
@@ -10,12 +10,27 @@ import { dragHeaderBackground, Navigation, ScreenOptions } from '../shell/naviga
 import { Router } from '../shell/router';
 import { EditorSettings } from './editorSettings';
 import { EditorHeaderRight } from './EditorToolbar';
+import { keepFocus } from './keepFocus';
 import { WindowButtons } from './WindowButtons';
 
 /** The editor's header row, without the status bar above it. */
 export const editorHeaderHeight = 56;
 
 type Options = Record<string, any>;
+
+/**
+ * The header's way out of the editor, pressed without taking the keyboard from it: keys typed
+ * just before the press still reach the chapter, which is saved with them as the editor leaves.
+ */
+function keepingFocus<P extends object>(Button: ComponentType<P>): ComponentType<P> {
+  return function KeepingFocus(props: P) {
+    return (
+      <View onMouseDown={keepFocus}>
+        <Button {...props} />
+      </View>
+    );
+  };
+}
 
 const FocusModeHeaderRight = () => (
   <View style={styles.right}>
@@ -59,7 +74,7 @@ export function useBookRouteOptions(): Options {
   if (!desktop) return ScreenOptions.Card(overlayColor, ScreenOptions.HeaderHidden);
   return ScreenOptions.FullModal(overlayColor, {
     ...header,
-    headerLeft: UiKit.headerArrowDownButton({ goBack: Router.goBack, style: shadow as never, testID: 'book-close' }),
+    headerLeft: keepingFocus(UiKit.headerArrowDownButton({ goBack: Router.goBack, style: shadow as never, testID: 'book-close' })),
   });
 }
 
@@ -73,6 +88,6 @@ export function useEditorRouteHeader(): void {
   useLayoutEffect(() => {
     if (desktop) return;
     const [header, shadow] = headerParts({ focusMode, background, top, shadowColor });
-    navigation.setOptions({ ...header, headerLeft: UiKit.headerBackButton({ goBack: Router.goBack, style: shadow as never, testID: 'editor-back' }) });
+    navigation.setOptions({ ...header, headerLeft: keepingFocus(UiKit.headerBackButton({ goBack: Router.goBack, style: shadow as never, testID: 'editor-back' })) });
   }, [navigation, desktop, focusMode, background, top, shadowColor]);
 }
