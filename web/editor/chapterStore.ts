@@ -34,10 +34,16 @@ export interface ChapterStore {
 /** The local database; it announces a change of user before it switches to the next one. */
 export const localChapterStore: ChapterStore = {
   database: () => DBManager._instance,
-  read: async (id) => {
-    const [row] = await ContentRepository.findContentSafelyById(id);
-    return row ? row.content : undefined;
-  },
+  // Queued behind the writes already started: a row another part of the screen is creating just
+  // then would otherwise come back from the database before the database has taken it in, and the
+  // read would fail.
+  read: (id) =>
+    DBManager.keepOpenWhile((database) =>
+      database.read(async () => {
+        const [row] = await ContentRepository.findContentSafelyById(id);
+        return row ? row.content : undefined;
+      }, 'readChapterText'),
+    ),
   save: (id, content) => saveChapterContent({ id, content }),
   flush: () => DBManager.flush(),
   watchPulls: (id, stored, onPulled) => ContentRepository.observePulledContentById(id, stored, onPulled),
