@@ -4,6 +4,7 @@
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import { startService } from '../devservice/server.mjs';
+import { codeLogin } from '../devservice/testSupport';
 import { appHarness } from './fixtures/app-harness/vite.config.ts';
 import { harnessPageForTests } from './support/harness.ts';
 import { framesDrawn, pastClickLock } from './support/index.ts';
@@ -28,7 +29,14 @@ function inPage<T = void>(code: string): Promise<T> {
   return page.evaluate(`(async () => { const { Router, Navigation } = window.harness; ${code} })()`) as Promise<T>;
 }
 
-const logIn = () => page.evaluate(() => localStorage.setItem('ambit\\storage-token-key', 'token'));
+/**
+ * Logs in with a login the service knows, new for each test: one it does not know, or one an
+ * earlier test logged out, is ended at the page's first request, and the page says so in a toast.
+ */
+async function logIn(): Promise<void> {
+  const { token } = await codeLogin(service, 'settings@example.com');
+  await page.evaluate((stored) => localStorage.setItem('ambit\\storage-token-key', stored), token!);
+}
 const toast = (text: string) => page.getByTestId('toast').getByText(text).waitFor();
 /** The settings stack's routes, bottom first. */
 const settingRoutes = () =>
