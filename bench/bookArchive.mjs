@@ -12,7 +12,7 @@
 import { mkdtempSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { fail, launchChromium, option, serveHarness } from './support.mjs';
+import { fail, launchChromium, median, option, serveHarness } from './support.mjs';
 
 const CHAPTERS = option('chapters', 2000);
 const TEXT = option('text', 3900);
@@ -22,7 +22,6 @@ const { url, server } = await serveHarness('e2e/fixtures/app-harness/vite.config
 const profile = mkdtempSync(join(tmpdir(), 'yanzhou-bench-archive-'));
 const downloads = mkdtempSync(join(tmpdir(), 'yanzhou-bench-archive-downloads-'));
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ms = (value) => `${value.toFixed(0).padStart(6)} ms`;
 
 /** Installs `window.measure`: runs work and reports its time and the longest task until storage has it. */

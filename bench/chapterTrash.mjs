@@ -12,7 +12,7 @@
 import { mkdtempSync, rmSync } from 'node:fs';
 import { loadavg, tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { launchChromium, option, serveHarness } from './support.mjs';
+import { launchChromium, median, option, serveHarness } from './support.mjs';
 
 const CHAPTERS = option('chapters', 3000);
 const RUNS = option('runs', 5);
@@ -67,7 +67,6 @@ const measureOpen = (page, bookId) =>
     return { paint, longest, rows };
   }, bookId);
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ms = (value) => `${value.toFixed(0).padStart(6)} ms`;
 
 try {

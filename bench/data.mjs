@@ -22,7 +22,7 @@
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { launchChromium, option, serveHarness } from './support.mjs';
+import { launchChromium, median, option, serveHarness } from './support.mjs';
 
 const CHAPTERS = option('chapters', 1000);
 const BACKUPS = option('backups', 30);
@@ -60,7 +60,6 @@ async function openPage(context) {
   return page;
 }
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ms = (value) => `${value.toFixed(0)} ms`;
 
 try {

@@ -18,7 +18,7 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { bandedPng } from '../e2e/support/bandedPng.mjs';
-import { buildHarness, fail, launchChromium, option, servePage } from './support.mjs';
+import { buildHarness, fail, launchChromium, median, option, servePage } from './support.mjs';
 
 const RUNS = option('runs', 3);
 const TASK_GOAL = 200;
@@ -95,7 +95,6 @@ async function floor([address, size]) {
   return ms;
 }
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const task = (ms) => (ms === 0 ? '< 50' : ms.toFixed(0));
 
 const profile = mkdtempSync(join(tmpdir(), 'yanzhou-bench-pictures-'));

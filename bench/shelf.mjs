@@ -13,7 +13,7 @@
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { launchChromium, option, serveHarness } from './support.mjs';
+import { launchChromium, median, option, serveHarness } from './support.mjs';
 
 const BOOKS = option('books', 200);
 const FLOOR = option('floor', 20);
@@ -76,7 +76,6 @@ async function measure(books) {
   }
 }
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const task = (ms) => (ms === 0 ? '< 50' : ms.toFixed(0));
 
 try {

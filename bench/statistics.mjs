@@ -10,7 +10,7 @@
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { launchChromium, option, serveHarness } from './support.mjs';
+import { launchChromium, median, option, serveHarness } from './support.mjs';
 
 const RUNS = option('runs', 5);
 const GOAL = 2;
@@ -75,7 +75,6 @@ async function measure(rows) {
   }
 }
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const results = { week: [], year: [] };
 const data = { week: records(7), year: records(365) };
 /** A run whose page never drew its charts is told and tried again on a fresh profile, twice at most. */

@@ -1,5 +1,5 @@
-// What the browser benchmarks share: their command-line numbers, Chromium's launch, the build of
-// the test page they measure and a loopback server for it.
+// What the browser benchmarks share: their command-line numbers, the median of runs, Chromium's
+// launch, the build of the test page they measure and a loopback server for it.
 import { createReadStream, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join } from 'node:path';
@@ -8,6 +8,9 @@ import { chromium } from 'playwright-core';
 import { build, loadConfigFromFile } from 'vite';
 
 const repoRoot = fileURLToPath(new URL('..', import.meta.url));
+
+/** The middle value of `values` (the upper one of an even count). */
+export const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 /** Stops the benchmark because it cannot measure: a bad option or a missing build. */
 export function fail(message) {

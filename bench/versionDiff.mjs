@@ -11,7 +11,7 @@
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { launchChromium, option, serveHarness } from './support.mjs';
+import { launchChromium, median, option, serveHarness } from './support.mjs';
 
 const CHARS = option('chars', 200_000);
 const RUNS = option('runs', 5);
@@ -49,7 +49,6 @@ function versions(length) {
   return [base.join(''), changed.join('')];
 }
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ms = (value) => `${value.toFixed(0)} ms`;
 
 const profile = mkdtempSync(join(tmpdir(), 'yanzhou-bench-diff-'));
