@@ -99,7 +99,33 @@ const nextFrame = () => new Promise<number>((resolve) => requestAnimationFrame(r
 async function afterShownFrame(): Promise<void> {
   await nextFrame();
   await nextFrame();
+  await firstContentfulPaint();
   await new Promise((resolve) => setTimeout(resolve, 0));
+}
+
+/** How long the page waits for its first contentful paint: a window kept hidden paints nothing. */
+const FIRST_PAINT_WAIT_MS = 3_000;
+
+/**
+ * Settles once the engine has reported the page's first contentful paint, which it does after the
+ * frame has been shown (a busy compositor shows it after the frame callbacks above have run); at
+ * once where the engine reports no paints.
+ */
+function firstContentfulPaint(): Promise<void> {
+  const reported = () => performance.getEntriesByName('first-contentful-paint').length > 0;
+  if (typeof PerformanceObserver === 'undefined' || !PerformanceObserver.supportedEntryTypes?.includes('paint') || reported()) {
+    return Promise.resolve();
+  }
+  return new Promise((resolve) => {
+    const done = () => {
+      observer.disconnect();
+      clearTimeout(cap);
+      resolve();
+    };
+    const observer = new PerformanceObserver(() => reported() && done());
+    const cap = setTimeout(done, FIRST_PAINT_WAIT_MS);
+    observer.observe({ type: 'paint', buffered: true });
+  });
 }
 
 export function useBrokerSubscription({ clientId, syncData, userId, token }: BrokerSubscriptionOptions): void {
