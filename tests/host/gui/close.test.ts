@@ -321,7 +321,8 @@ describe("a writer's text at the close", () => {
         for (let n = 1; !(await host.eval(`return !!${storageNotice};`)); n++) {
           expect(n).toBeLessThan(12);
           await paste(`第${n}段`);
-          await sleep(3_000);
+          // Each paste is stored, or refused, before the next one comes.
+          await until(host, `return !!${storageNotice} || !!${savedButton};`, 120_000);
         }
         // Each refusal takes a while to come, as a long chapter's does on a loaded machine.
         await host.eval(slowStorage);
