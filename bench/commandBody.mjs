@@ -2,19 +2,22 @@
 // sends one command with a body of 100 or 400 MB (JSON and raw bytes), beside a 1 KB body as the
 // floor, measured in the same run.
 //
+// The command goes the page's own way (the bridge's invoke), which sends a large body in pieces.
 // While the command is under way the benchmark keeps asking the host for its window's geometry,
 // which the host answers on its main thread without the page; the longest wait for an answer is
-// the longest stall of the main thread (the floor's longest wait is what asking costs without
-// one). The command is one the host does not know, so the host reads and parses its body and
-// refuses it; the page's own work (building the body, sending it) is done before the clock starts
-// where it can be. The goal is no stall over 100 ms. It prints figures and never fails on time.
+// the longest stall of the main thread. Two floors: the 1 KB body's longest wait is what asking
+// costs; "idle" asks for as long as the slowest command took with no command at all, so it shows
+// what the machine's load alone costs over that time. The command is one the host does not know,
+// so the host reads and parses its body and refuses it; the page's own work (building the body)
+// is done before the clock starts. The goal is no stall over 100 ms. It prints figures and never
+// fails on time.
 //
 //   xvfb-run -a -s "-screen 0 1600x1200x24" node bench/commandBody.mjs [--runs 3] [--sizes 100,400]
 //
 // Needs `make build`. See bench/README.md.
 import { fileURLToPath } from 'node:url';
 import { startHost } from './hostDriver.mjs';
-import { fail, option } from './support.mjs';
+import { fail, median, option } from './support.mjs';
 
 const program = fileURLToPath(new URL('../.build/host/yanzhou', import.meta.url));
 const RUNS = option('runs', 3);
@@ -43,9 +46,8 @@ const settled = async () => {
   return answer;
 };
 
-/** Sends one body; resolves to the longest wait for the host's answer, and the whole command's time. */
-async function measure(host, kind, bytes) {
-  await host.call(prepare, { kind, bytes });
+/** Keeps asking the host for its window until `work` settles; resolves to the longest wait and `work`'s result. */
+async function askingDuring(host, work) {
   let done = false;
   let longest = 0;
   const asking = (async () => {
@@ -55,12 +57,21 @@ async function measure(host, kind, bytes) {
       longest = Math.max(longest, performance.now() - start);
     }
   })();
-  const start = performance.now();
-  await host.call(send);
-  const answer = await host.call(settled);
-  const total = performance.now() - start;
+  const result = await work();
   done = true;
   await asking;
+  return { longest, result };
+}
+
+/** Sends one body; resolves to the longest wait for the host's answer, and the whole command's time. */
+async function measure(host, kind, bytes) {
+  await host.call(prepare, { kind, bytes });
+  const start = performance.now();
+  const { longest, result: answer } = await askingDuring(host, async () => {
+    await host.call(send);
+    return host.call(settled);
+  });
+  const total = performance.now() - start;
   if (!answer.includes('bench_command_body')) fail(`the host answered the ${kind} body with ${answer}`);
   return { longest, total };
 }
@@ -70,15 +81,18 @@ const host = await startHost(program);
 const figure = (ms) => `${ms.toFixed(0).padStart(6)} ms`;
 try {
   console.log(`Command bodies in the real host, ${RUNS} runs each: the longest main-thread stall (worst run) and the command's time (median); goal: no stall over ${GOAL_MS} ms`);
+  let slowest = 0;
   for (const kind of ['json', 'raw']) {
     for (const { label, bytes } of cases) {
       const runs = [];
       for (let run = 0; run < RUNS; run++) runs.push(await measure(host, kind, bytes));
       const longest = Math.max(...runs.map((r) => r.longest));
-      const totals = runs.map((r) => r.total).sort((a, b) => a - b);
-      console.log(`  ${kind.padEnd(4)} ${label.padEnd(13)} stall ${figure(longest)}   command ${figure(totals[Math.floor(totals.length / 2)])}`);
+      slowest = Math.max(slowest, ...runs.map((r) => r.total));
+      console.log(`  ${kind.padEnd(4)} ${label.padEnd(13)} stall ${figure(longest)}   command ${figure(median(runs.map((r) => r.total)))}`);
     }
   }
+  const idle = await askingDuring(host, () => new Promise((resolve) => setTimeout(resolve, slowest)));
+  console.log(`  idle (floor)       stall ${figure(idle.longest)}   over    ${figure(slowest)}`);
 } finally {
   await host.stop();
 }

@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <charconv>
 #include <thread>
 
 #include "acl/permission_table.hpp"
@@ -26,6 +27,11 @@ namespace {
 constexpr const char* kBeforeExitEvent = "shell://before-exit";
 // A command body this small is parsed at once: it takes the main loop well under a millisecond.
 constexpr std::size_t kParseInPlace = 64 * 1024;
+// Where the page sends the pieces of a large command body (see BodyUploads). A command's name is
+// sent percent-encoded, so no command's path holds a bare "/" after its first.
+constexpr std::string_view kBodyPiecePath = "/.body/piece";
+// The most one piece may carry; the page sends 4 MiB.
+constexpr std::size_t kMaxBodyPiece = std::size_t{16} << 20;
 
 std::int64_t now_ms() { return g_get_monotonic_time() / 1000; }
 
@@ -33,6 +39,23 @@ SchemeResponse json_response(int status, std::string json, const std::string& or
   SchemeResponse r{status, "application/json", std::vector<std::uint8_t>(json.begin(), json.end()), {}};
   if (origin == kAppOrigin) r.headers["Access-Control-Allow-Origin"] = kAppOrigin;
   return r;
+}
+
+Responder answering(SchemeReply reply, const std::string& origin) {
+  return Responder([reply = std::move(reply), origin](bool ok, std::string json) {
+    reply(json_response(ok ? 200 : 400, std::move(json), origin));
+  });
+}
+
+// A header holding a whole number; nullopt when it is missing or holds anything else.
+std::optional<std::uint64_t> number_header(const std::map<std::string, std::string>& headers, const std::string& name) {
+  const auto at = headers.find(name);
+  if (at == headers.end()) return std::nullopt;
+  const std::string& text = at->second;
+  std::uint64_t value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
 }
 
 WebKitUserContentManager* user_scripts(const std::vector<PageScript>& scripts) {
@@ -118,6 +141,7 @@ void App::create_window(const WindowSettings& settings) {
   w.on_page_committed = [this, &w] {
     // A new page holds none of the text the last one could not store.
     exit_handshake_.unsaved_text(false);
+    body_uploads_.drop(w.label());
     std::erase_if(page_listeners_, [&](const PageListener& l) { return l.window_label == w.label(); });
     for (const auto& plugin : plugins_) plugin->on_page_load(*this, w);
   };
@@ -263,14 +287,17 @@ void App::serve_command_request(SchemeRequest request, SchemeReply reply) {
     return;
   }
 
+  if (request.path == kBodyPiecePath) return take_body_piece(std::move(request), answering(std::move(reply), origin));
+
   std::string path = request.path;
   if (!path.empty() && path.front() == '/') path.erase(0, 1);
-  auto invoke = std::make_shared<Invoke>(Invoke{percent_decode(path), "", nlohmann::json::object(), {}, {},
-                                                Responder([reply, origin](bool ok, std::string json) {
-                                                  reply(json_response(ok ? 200 : 400, std::move(json), origin));
-                                                })});
+  auto invoke = std::make_shared<Invoke>(
+      Invoke{percent_decode(path), "", nlohmann::json::object(), {}, {}, answering(std::move(reply), origin)});
   const bool json = request.headers.count("content-type") && request.headers["content-type"].starts_with("application/json");
   const std::string length = request.headers.count("content-length") ? request.headers["content-length"] : "";
+  // A body sent in pieces is already here: the request names its upload instead of carrying it.
+  const bool uploaded = request.headers.count("x-body-upload");
+  const auto upload = number_header(request.headers, "x-body-upload");
   invoke->headers = std::move(request.headers);
   // Commands are handled in the order the page sent them, however long each body takes to come in.
   const auto turn = command_order_.take();
@@ -306,8 +333,33 @@ void App::serve_command_request(SchemeRequest request, SchemeReply reply) {
       on_main_thread([with_args = std::move(with_args), args = std::move(args)]() mutable { with_args(std::move(args)); });
     }).detach();
   };
-  if (request.body) read_request_body(request.body.get(), length, kMaxRequestBody, read);
-  else read(RequestBody{});
+  if (uploaded) {
+    Window* window = window_for(request.web_view);
+    auto body = window && upload ? body_uploads_.take(window->label(), *upload) : std::nullopt;
+    if (!body) return refuse("the body of command " + invoke->command + " did not come in whole");
+    read(RequestBody{std::move(*body)});
+  } else if (request.body) {
+    read_request_body(request.body.get(), length, kMaxRequestBody, read);
+  } else {
+    read(RequestBody{});
+  }
+}
+
+void App::take_body_piece(SchemeRequest request, Responder responder) {
+  Window* window = window_for(request.web_view);
+  const auto id = number_header(request.headers, "x-body-upload");
+  const auto offset = number_header(request.headers, "x-body-offset");
+  const auto length = number_header(request.headers, "x-body-length");
+  // The same callers as the commands themselves: the application's own pages.
+  if (!window || request.headers["origin"] != kAppOrigin) return responder.reject("a body piece is not allowed here");
+  if (!id || !offset || !length || !request.body) return responder.reject("a body piece needs its upload, offset and length");
+  read_request_body(request.body.get(), request.headers["content-length"], kMaxBodyPiece,
+                    [this, label = window->label(), id, offset, length, responder](RequestBody piece) {
+                      if (piece.too_large) return responder.reject("a body piece is larger than it may be");
+                      auto refusal = body_uploads_.add(label, *id, *offset, *length, piece.bytes, kMaxRequestBody);
+                      if (refusal) return responder.reject(*refusal);
+                      responder.resolve(nullptr);
+                    });
 }
 
 void App::dispatch(Invoke& invoke, Window* window, bool local) {

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/arrival_order.hpp"
+#include "core/body_uploads.hpp"
 #include "core/exit_handshake.hpp"
 #include "core/invoke.hpp"
 #include "core/manifest.hpp"
@@ -90,6 +91,7 @@ class App {
  private:
   void serve_asset_request(SchemeRequest request, SchemeReply reply) const;
   void serve_command_request(SchemeRequest request, SchemeReply reply);
+  void take_body_piece(SchemeRequest request, Responder responder);
   void dispatch(Invoke& invoke, Window* window, bool local);
   Window* window_for(const WebKitWebView* view) const;
   void create_window(const WindowSettings& settings);
@@ -113,6 +115,7 @@ class App {
   std::vector<PageScript> page_scripts_;  // the application's own, besides the plugins'
   std::unique_ptr<WebContext> web_context_;
   ArrivalOrder command_order_;
+  BodyUploads body_uploads_;
   std::vector<std::unique_ptr<Window>> windows_;
   std::vector<PageListener> page_listeners_;
   std::vector<WindowListener> window_listeners_;
