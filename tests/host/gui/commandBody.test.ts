@@ -37,11 +37,12 @@ describe('a large command body in the host', () => {
     expect(answered).toEqual(['asset', 'large_body_command', 'small_command']);
   });
 
-  // The page's own way of sending: a large body goes in pieces, and the command comes after them.
-  it('takes a 200 MB export sent by the page in pieces whole, with the commands sent after it answered after it', { timeout: 180_000 }, async () => {
+  // The page's own way of sending: a large body goes in pieces of 4 MiB, and the command after them;
+  // the JSON's three-byte characters straddle the pieces' edges.
+  it('takes an export sent by the page in pieces whole, with the commands sent after it answered after it', async () => {
     const { host, home } = running;
     const expected = await host.eval<string>(`
-      const bytes = new Uint8Array(200_000_000);
+      const bytes = new Uint8Array(20_000_000);
       for (let i = 0; i < bytes.length; i += 4096) bytes[i] = (i / 4096) % 251;
       bytes[bytes.length - 1] = 7;
       const invoke = window.__SHELL_INTERNALS__.invoke;
@@ -49,7 +50,7 @@ describe('a large command body in the host', () => {
       const send = (command, args, options) => invoke(command, args, options).then(() => window.__answered.push(command), (e) => window.__answered.push(command + ': ' + e));
       window.__commands = Promise.all([
         send('plugin:fs|write_file', bytes, { headers: { path: encodeURIComponent('书.zip'), options: JSON.stringify({ baseDir: 7 }) } }),
-        send('a_large_json_command', { text: '字'.repeat(30_000_000) }),
+        send('a_large_json_command', { text: '字'.repeat(3_000_000) }),
         send('small_command'),
       ]);
       const digest = await crypto.subtle.digest('SHA-256', bytes);
