@@ -51,7 +51,7 @@ it.each(
     await page.clock.runFor(frame * FRAME_MS);
     // Still within the first toast's slide.
     expect(await calls()).toEqual(slide === 'in' ? [] : [`${expired} shown`]);
-    // Lasting toasts, asked for in one go: the last replaces the others while they wait.
+    // Lasting toasts, asked for while the clock stands: the last replaces the others while they wait.
     for (const title of later) await ask(later.at(-1) === title ? 'info' : 'warning', title, 0);
   });
   const last = later.at(-1)!;
