@@ -55,3 +55,15 @@ it('keeps a toast with duration 0 until it is dismissed', async () => {
   await advance(300);
   expect(onHidden).toHaveBeenCalledOnce();
 });
+
+it('shows a toast asked for before the layer is there once it is, and the toasts after it', async () => {
+  const onShown = vi.fn();
+  act(() => Toast.error('数据库打开失败', { duration: 1000, onShown }));
+  const shown = mountHost();
+  await advance(300);
+  expect(shown()).toBe('数据库打开失败');
+  expect(onShown).toHaveBeenCalledOnce();
+  act(() => Toast.success('已保存！'));
+  await advance(600);
+  expect(shown()).toBe('已保存！');
+});

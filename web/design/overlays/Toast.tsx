@@ -87,6 +87,8 @@ function onceLater(callback: (() => void) | undefined): () => void {
  */
 let onScreen: Request | undefined;
 let waiting: Request | undefined;
+/** Whether a toast layer is mounted: before, the library drops what it is asked to show. */
+let layerUp = false;
 
 /** Tells the caller of a toast that will never come up (or went with its layer) that it is over. */
 function settle(request: Request): void {
@@ -96,7 +98,8 @@ function settle(request: Request): void {
 
 function put(request: Request): void {
   onScreen = request;
-  request.show();
+  // A toast asked for before the layer is there comes up with the layer.
+  if (layerUp) request.show();
 }
 
 function slidOut(request: Request): void {
@@ -176,7 +179,14 @@ function forgetToasts(): void {
 /** The toast layer, fixed above the page content. */
 export function ToastHost({ children }: { children: ReactNode }) {
   const insets = useSafeAreaInsets();
-  useEffect(() => forgetToasts, []);
+  useEffect(() => {
+    layerUp = true;
+    onScreen?.show();
+    return () => {
+      layerUp = false;
+      forgetToasts();
+    };
+  }, []);
   return (
     <NotifierWrapper containerStyle={[styles.layer, { top: insets.top === 0 ? 12 : insets.top + 8 }]}>
       {children}
