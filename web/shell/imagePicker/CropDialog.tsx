@@ -47,7 +47,13 @@ const button: CSSProperties = {
 
 const confirmButton: CSSProperties = { ...button, background: '#1890ff', color: 'white' };
 
-function CropDialog({ image, round, aspect, onConfirm, close }: CropDialogOptions & { close(): void }) {
+interface CropDialogProps extends Omit<CropDialogOptions, 'image'> {
+  /** The picture to crop, already decoded. */
+  picture: HTMLImageElement;
+  close(): void;
+}
+
+function CropDialog({ picture, round, aspect, onConfirm, close }: CropDialogProps) {
   const [crop, setCrop] = useState<Point>({ x: 0, y: 0 });
   const [zoom, setZoom] = useState(1);
   const area = useRef<Area>(undefined);
@@ -55,7 +61,7 @@ function CropDialog({ image, round, aspect, onConfirm, close }: CropDialogOption
   return (
     <Modal isOpen onRequestClose={close} style={modalStyle} contentLabel="裁剪图片">
       <Cropper
-        image={image}
+        image={picture.src}
         crop={crop}
         zoom={zoom}
         aspect={round ? 1 : aspect}
@@ -78,8 +84,26 @@ function CropDialog({ image, round, aspect, onConfirm, close }: CropDialogOption
   );
 }
 
-/** Shows the dialog over the whole page until a button, Escape or a click on the overlay closes it. */
-export function showCropDialog(options: CropDialogOptions): void {
+/**
+ * The picture at `address`, decoded. A picture first decoded while the page draws it holds back
+ * the page's next frame, and every script waiting behind that frame, until the decode ends: for a
+ * large picture on a busy machine, a good part of a second. Decoded beforehand, it is drawn at once
+ * for as long as this image keeps the decoded copy. One that cannot be decoded is left to the crop
+ * view to show as it can.
+ */
+async function decoded(address: string): Promise<HTMLImageElement> {
+  const picture = new Image();
+  picture.src = address;
+  await picture.decode().catch(() => {});
+  return picture;
+}
+
+/**
+ * Shows the dialog over the whole page, once its picture is decoded, until a button, Escape or a
+ * click on the overlay closes it.
+ */
+export async function showCropDialog({ image, ...options }: CropDialogOptions): Promise<void> {
+  const picture = await decoded(image);
   // The page's content is hidden from assistive technology while the dialog is open.
   Modal.setAppElement('#root');
   const container = document.body.appendChild(document.createElement('div'));
@@ -92,5 +116,6 @@ export function showCropDialog(options: CropDialogOptions): void {
     container.remove();
     options.onClosed?.();
   };
-  root.render(<CropDialog {...options} close={close} />);
+  // The dialog holds the decoded picture while it is open.
+  root.render(<CropDialog {...options} picture={picture} close={close} />);
 }

@@ -67,7 +67,7 @@ async function cropped(
         cropPicture(picture, area, aspect).then(resolve, reject);
       },
       onClosed: () => confirmed || resolve(undefined),
-    });
+    }).catch(reject);
   });
 }
 
