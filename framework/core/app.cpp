@@ -293,7 +293,8 @@ void App::serve_command_request(SchemeRequest request, SchemeReply reply) {
   // Only the application's own pages, in one of its windows, may reach the host, and their bridge
   // sends every body as JSON or as bytes. Anything else is refused before its body is taken: asked
   // for the body of a Blob or a file, WebKit ends the program, and the headers are all there is to
-  // tell such a body by.
+  // tell such a body by (a Blob typed as JSON or bytes still gets through, but only from the
+  // application's own pages, whose bridge sends none).
   const std::string type = request.headers.count("content-type") ? request.headers["content-type"] : "";
   const bool json = type.starts_with("application/json");
   Window* window = window_for(request.web_view);
