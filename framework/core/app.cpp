@@ -287,13 +287,25 @@ void App::serve_command_request(SchemeRequest request, SchemeReply reply) {
     return;
   }
 
-  if (request.path == kBodyPiecePath) return take_body_piece(std::move(request), answering(std::move(reply), origin));
-
   std::string path = request.path;
   if (!path.empty() && path.front() == '/') path.erase(0, 1);
-  auto invoke = std::make_shared<Invoke>(
-      Invoke{percent_decode(path), "", nlohmann::json::object(), {}, {}, answering(std::move(reply), origin)});
-  const bool json = request.headers.count("content-type") && request.headers["content-type"].starts_with("application/json");
+  const std::string command = percent_decode(path);
+  // Only the application's own pages, in one of its windows, may reach the host, and their bridge
+  // sends every body as JSON or as bytes. Anything else is refused before its body is taken: asked
+  // for the body of a Blob or a file, WebKit ends the program, and the headers are all there is to
+  // tell such a body by (a Blob typed as JSON or bytes still gets through, but only from the
+  // application's own pages, whose bridge sends none).
+  const std::string type = request.headers.count("content-type") ? request.headers["content-type"] : "";
+  const bool json = type.starts_with("application/json");
+  Window* window = window_for(request.web_view);
+  if (!window || origin != kAppOrigin)
+    return answering(std::move(reply), origin).reject("Command " + command + " not allowed by ACL");
+  if (!json && type != "application/octet-stream")
+    return answering(std::move(reply), origin).reject("the body of command " + command + " is neither JSON nor bytes");
+
+  if (request.path == kBodyPiecePath) return take_body_piece(std::move(request), *window, answering(std::move(reply), origin));
+
+  auto invoke = std::make_shared<Invoke>(Invoke{command, "", nlohmann::json::object(), {}, {}, answering(std::move(reply), origin)});
   const std::string length = request.headers.count("content-length") ? request.headers["content-length"] : "";
   // A body sent in pieces is already here: the request names its upload instead of carrying it.
   const bool uploaded = request.headers.count("x-body-upload");
@@ -334,27 +346,24 @@ void App::serve_command_request(SchemeRequest request, SchemeReply reply) {
     }).detach();
   };
   if (uploaded) {
-    Window* window = window_for(request.web_view);
-    auto body = window && upload ? body_uploads_.take(window->label(), *upload) : std::nullopt;
+    auto body = upload ? body_uploads_.take(window->label(), *upload) : std::nullopt;
     if (!body) return refuse("the body of command " + invoke->command + " did not come in whole");
     read(RequestBody{std::move(*body)});
-  } else if (request.body) {
-    read_request_body(request.body.get(), length, kMaxRequestBody, read);
+  } else if (auto body = request.take_body()) {
+    read_request_body(body.get(), length, kMaxRequestBody, read);
   } else {
     read(RequestBody{});
   }
 }
 
-void App::take_body_piece(SchemeRequest request, Responder responder) {
-  Window* window = window_for(request.web_view);
+void App::take_body_piece(SchemeRequest request, const Window& window, Responder responder) {
   const auto id = number_header(request.headers, "x-body-upload");
   const auto offset = number_header(request.headers, "x-body-offset");
   const auto length = number_header(request.headers, "x-body-length");
-  // The same callers as the commands themselves: the application's own pages.
-  if (!window || request.headers["origin"] != kAppOrigin) return responder.reject("a body piece is not allowed here");
-  if (!id || !offset || !length || !request.body) return responder.reject("a body piece needs its upload, offset and length");
-  read_request_body(request.body.get(), request.headers["content-length"], kMaxBodyPiece,
-                    [this, label = window->label(), id, offset, length, responder](RequestBody piece) {
+  const auto body = id && offset && length ? request.take_body() : nullptr;
+  if (!body) return responder.reject("a body piece needs its upload, offset and length");
+  read_request_body(body.get(), request.headers["content-length"], kMaxBodyPiece,
+                    [this, label = window.label(), id, offset, length, responder](RequestBody piece) {
                       if (piece.too_large) return responder.reject("a body piece is larger than it may be");
                       auto refusal = body_uploads_.add(label, *id, *offset, *length, piece.bytes, kMaxRequestBody);
                       if (refusal) return responder.reject(*refusal);

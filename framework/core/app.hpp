@@ -91,7 +91,7 @@ class App {
  private:
   void serve_asset_request(SchemeRequest request, SchemeReply reply) const;
   void serve_command_request(SchemeRequest request, SchemeReply reply);
-  void take_body_piece(SchemeRequest request, Responder responder);
+  void take_body_piece(SchemeRequest request, const Window& window, Responder responder);
   void dispatch(Invoke& invoke, Window* window, bool local);
   Window* window_for(const WebKitWebView* view) const;
   void create_window(const WindowSettings& settings);

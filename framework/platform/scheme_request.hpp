@@ -15,8 +15,10 @@ struct SchemeRequest {
   std::string method;
   std::string path;
   std::map<std::string, std::string> headers;  // names in lower case
-  // The body, still to be read (see read_request_body); empty when the request has none.
-  std::shared_ptr<GInputStream> body;
+  // Takes the body out of WebKit, to be read with read_request_body; null when the request has none.
+  // Asked for only once the request is known to be served: WebKit ends the program when asked for
+  // the body of a Blob or a file, and nothing in the request tells such a body from bytes.
+  std::function<std::shared_ptr<GInputStream>()> take_body;
   WebKitWebView* web_view = nullptr;
 };
 

@@ -27,8 +27,11 @@ SchemeRequest read_request(WebKitURISchemeRequest* request) {
         },
         &out);
   }
-  if (GInputStream* stream = webkit_uri_scheme_request_get_http_body(request))
-    out.body.reset(stream, [](GInputStream* s) { g_object_unref(s); });
+  std::shared_ptr<WebKitURISchemeRequest> held(WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request)), g_object_unref);
+  out.take_body = [held]() -> std::shared_ptr<GInputStream> {
+    GInputStream* stream = webkit_uri_scheme_request_get_http_body(held.get());
+    return stream ? std::shared_ptr<GInputStream>(stream, g_object_unref) : nullptr;
+  };
   out.web_view = webkit_uri_scheme_request_get_web_view(request);
   return out;
 }

@@ -1,8 +1,12 @@
 // A command with a body of hundreds of megabytes in the real host: while the host takes the body
 // in and parses it, the window keeps answering (the test driver, the page's own assets), and the
-// commands the page sent after it are still answered after it.
+// commands the page sent after it are still answered after it. A body the host must not take (a
+// Blob's or a file's, which WebKit cannot hand over) is refused, and the program stays up.
 import { createHash } from 'node:crypto';
+import { once } from 'node:events';
 import { createReadStream } from 'node:fs';
+import { createServer } from 'node:http';
+import type { AddressInfo } from 'node:net';
 import { join } from 'node:path';
 import { describe, expect, it } from 'vitest';
 import { hostForTests } from './support/host.ts';
@@ -67,5 +71,58 @@ describe('a large command body in the host', () => {
       'small_command: command small_command not found',
     ]);
     expect(await sha256(join(home, 'Downloads', '书.zip'))).toBe(expected);
+  });
+});
+
+describe('a command body the host does not take', () => {
+  const running = hostForTests();
+
+  // A frame that sends a command with the given body and tells the page how its request ended. Its
+  // answer cannot be read from another origin, so the frame asks for an opaque one.
+  const sending = (body: string) => `<script>
+    fetch('ipc://localhost/plugin%3Awindow%7Cset_title', { method: 'POST', mode: 'no-cors', body: ${body} })
+      .then((r) => 'answered: ' + r.type, (e) => 'failed: ' + e)
+      .then((outcome) => parent.postMessage(outcome, '*'));
+  <\/script>`;
+
+  // Asked for the body of a Blob or a file, WebKit ends the program; the host decides from the
+  // request alone. The outside pages the app shows are framed as its web view frames them.
+  it.each([
+    ['the page itself, a Blob', 'page', `new Blob(['{"title":"x"}'])`, 'the body of command plugin:window|set_title is neither JSON nor bytes'],
+    ['the page itself, a form with a file', 'page', `(() => { const form = new FormData(); form.append('f', new File(['x'], 'a.txt')); return form; })()`, 'the body of command plugin:window|set_title is neither JSON nor bytes'],
+    ['an outside page in a web view frame, a Blob typed as JSON', 'web view', `new Blob(['{"title":"x"}'], { type: 'application/json' })`, 'answered: opaque'],
+    ['an outside page in a plain frame, a File of bytes', 'frame', `new File(['x'], 'a.bin', { type: 'application/octet-stream' })`, 'answered: opaque'],
+    ['a sandboxed document of its own, an empty Blob', 'srcdoc', `new Blob([])`, 'answered: opaque'],
+  ])('refuses a request from %s, and the program stays up', { timeout: 60_000 }, async (_, caller, body, outcome) => {
+    const { host } = running;
+    const server = createServer((_, res) => res.end(sending(body))).listen(0, '127.0.0.1');
+    await once(server, 'listening');
+    const outside = `http://127.0.0.1:${(server.address() as AddressInfo).port}/`;
+    try {
+      const frame = {
+        'web view': `frame.sandbox = 'allow-scripts allow-forms'; frame.src = ${JSON.stringify(outside)};`,
+        frame: `frame.src = ${JSON.stringify(outside)};`,
+        srcdoc: `frame.sandbox = 'allow-scripts'; frame.srcdoc = ${JSON.stringify(sending(body))};`,
+      }[caller];
+      const answered = await host.eval<string>(
+        caller === 'page'
+          ? `window.__stillHere = true;
+             const response = await fetch('ipc://localhost/plugin%3Awindow%7Cset_title', { method: 'POST', body: ${body} });
+             return await response.json();`
+          : `window.__stillHere = true;
+             return await new Promise((resolve) => {
+               addEventListener('message', (e) => resolve(e.data), { once: true });
+               const frame = document.createElement('iframe');
+               ${frame}
+               document.body.appendChild(frame);
+             });`,
+      );
+      expect(answered).toBe(outcome);
+      expect(await host.eval('return [location.href, window.__stillHere]')).toEqual(['app://localhost/index.html', true]);
+      expect(host.loadCount).toBe(1);
+      await host.eval('document.querySelectorAll("iframe").forEach((frame) => frame.remove()); return null;');
+    } finally {
+      server.close();
+    }
   });
 });
