@@ -1,73 +1,16 @@
-// Test-only pages (never part of the app bundle), built with the page's own pipeline so that what
-// they mount compiles exactly as in the app, and served on loopback.
-import { mkdirSync, writeFileSync } from 'node:fs';
-import { relative } from 'node:path';
-import { fileURLToPath } from 'node:url';
+// Test-only pages (testPage.ts), built once in the run (testBuilds.ts) and served on loopback.
 import type { Page } from 'playwright-core';
-import { build, type InlineConfig, type UserConfig } from 'vite';
 import { afterAll, afterEach, beforeAll, beforeEach, expect } from 'vitest';
-import appConfig, { sharedConfig } from '../../vite.config.ts';
 import { collectPageErrors, openBrowser, type BrowserSession } from './browser.ts';
 import { handAddressesToPages, requestsElsewhere, type ServiceAddresses } from './serviceAddresses.ts';
 import { serveStatic, type StaticServer } from './server.ts';
-
-const repoRoot = fileURLToPath(new URL('../../', import.meta.url));
-
-export interface Harness {
-  config: UserConfig;
-  outDir: string;
-  page: string;
-}
-
-/** The page every harness loads: an empty root for React and the harness's module. */
-function writePage(dir: string, title: string, entry: string): void {
-  mkdirSync(dir, { recursive: true });
-  writeFileSync(
-    `${dir}/index.html`,
-    `<!doctype html>
-<html lang="zh-CN">
-  <head>
-    <meta charset="UTF-8" />
-    <title>${title}</title>
-    <script type="module" src="${relative(dir, entry)}"></script>
-  </head>
-  <body>
-    <div id="root"></div>
-  </body>
-</html>
-`,
-  );
-}
-
-/**
- * A harness whose module (`entry`, a file in the folder `dir`) builds with its page into
- * .build/e2e/<name>. The page is written at .build/harness-pages/<name>, the build's root.
- */
-export function harness(name: string, dir: string, entry = 'harness.tsx'): Harness {
-  const root = `${repoRoot}.build/harness-pages/${name}`;
-  writePage(root, name, `${dir}${entry}`);
-  const outDir = `${repoRoot}.build/e2e/${name}`;
-  const page = 'index.html';
-  const config: UserConfig = {
-    ...sharedConfig,
-    root,
-    base: '/',
-    logLevel: 'error',
-    plugins: appConfig.plugins,
-    legacy: appConfig.legacy,
-    build: {
-      outDir,
-      emptyOutDir: true,
-      rolldownOptions: { input: `${root}/${page}`, shimMissingExports: true },
-      reportCompressedSize: false,
-    },
-  };
-  return { config, outDir, page };
-}
+import { buildTestPage } from './testBuilds.ts';
+import type { Harness } from './testPage.ts';
 
 /** Builds the harness and serves it; `url` is its page. */
-export async function serveHarness({ config, outDir, page }: Harness): Promise<{ server: StaticServer; url: string }> {
-  await build({ ...(config as InlineConfig), configFile: false });
+export async function serveHarness(built: Harness): Promise<{ server: StaticServer; url: string }> {
+  await buildTestPage(built);
+  const { outDir, page } = built;
   const server = await serveStatic(outDir);
   return { server, url: server.url(`/${page}`) };
 }
