@@ -8,6 +8,7 @@
 import { execFile } from 'node:child_process';
 import { createServer, request } from 'node:http';
 import type { AddressInfo } from 'node:net';
+import { availableParallelism } from 'node:os';
 import { promisify } from 'node:util';
 import { build, type InlineConfig } from 'vite';
 import { inject } from 'vitest';
@@ -30,7 +31,8 @@ function buildNow(wanted: Wanted): Promise<unknown> {
     const { name, dir, entry } = wanted.page;
     return build({ ...(harness(name, dir, entry).config as InlineConfig), configFile: false });
   }
-  return promisify(execFile)('cmake', ['--build', '.build/host', '--target', wanted.program], { cwd: repoRoot, maxBuffer: 64 << 20 });
+  const args = ['--build', '.build/host', '--target', wanted.program, '--parallel', String(availableParallelism())];
+  return promisify(execFile)('cmake', args, { cwd: repoRoot, maxBuffer: 64 << 20 });
 }
 
 export default async function serveTestBuilds(project: TestProject) {
