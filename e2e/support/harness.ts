@@ -1,13 +1,75 @@
-// Test-only pages (testPage.ts), built once in the run (testBuilds.ts) and served on loopback.
+// Test-only pages (never part of the app bundle), built with the page's own pipeline so that what
+// they mount compiles exactly as in the app, once in a run (testBuilds.ts), and served on loopback.
+import { existsSync, mkdirSync, readFileSync, renameSync, writeFileSync } from 'node:fs';
+import { relative } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import type { Page } from 'playwright-core';
+import type { UserConfig } from 'vite';
 import { afterAll, afterEach, beforeAll, beforeEach, expect } from 'vitest';
+import appConfig, { sharedConfig } from '../../vite.config.ts';
 import { collectPageErrors, openBrowser, type BrowserSession } from './browser.ts';
 import { handAddressesToPages, requestsElsewhere, type ServiceAddresses } from './serviceAddresses.ts';
 import { serveStatic, type StaticServer } from './server.ts';
 import { buildTestPage } from './testBuilds.ts';
-import type { Harness } from './testPage.ts';
 
-/** Builds the harness and serves it; `url` is its page. */
+const repoRoot = fileURLToPath(new URL('../../', import.meta.url));
+
+export interface Harness {
+  config: UserConfig;
+  outDir: string;
+  page: string;
+}
+
+/** The page every harness loads: an empty root for React and the harness's module. */
+function writePage(dir: string, title: string, entry: string): void {
+  const text = `<!doctype html>
+<html lang="zh-CN">
+  <head>
+    <meta charset="UTF-8" />
+    <title>${title}</title>
+    <script type="module" src="${relative(dir, entry)}"></script>
+  </head>
+  <body>
+    <div id="root"></div>
+  </body>
+</html>
+`;
+  // Every test file that imports the harness writes its page, while another file's build may be
+  // reading it: a page already there is left alone, and a new one appears whole.
+  const file = `${dir}/index.html`;
+  if (existsSync(file) && readFileSync(file, 'utf8') === text) return;
+  mkdirSync(dir, { recursive: true });
+  writeFileSync(`${file}.${process.pid}`, text);
+  renameSync(`${file}.${process.pid}`, file);
+}
+
+/**
+ * A harness whose module (`entry`, a file in the folder `dir`) builds with its page into
+ * .build/e2e/<name>. The page is written at .build/harness-pages/<name>, the build's root.
+ */
+export function harness(name: string, dir: string, entry = 'harness.tsx'): Harness {
+  const root = `${repoRoot}.build/harness-pages/${name}`;
+  writePage(root, name, `${dir}${entry}`);
+  const outDir = `${repoRoot}.build/e2e/${name}`;
+  const page = 'index.html';
+  const config: UserConfig = {
+    ...sharedConfig,
+    root,
+    base: '/',
+    logLevel: 'error',
+    plugins: appConfig.plugins,
+    legacy: appConfig.legacy,
+    build: {
+      outDir,
+      emptyOutDir: true,
+      rolldownOptions: { input: `${root}/${page}`, shimMissingExports: true },
+      reportCompressedSize: false,
+    },
+  };
+  return { config, outDir, page };
+}
+
+/** Builds the harness (unless another file of the run has) and serves it; `url` is its page. */
 export async function serveHarness(built: Harness): Promise<{ server: StaticServer; url: string }> {
   await buildTestPage(built);
   const { outDir, page } = built;
