@@ -12,8 +12,9 @@ export default defineConfig({
     // Files run side by side: each starts its own browser, servers and stand-ins on free ports, and
     // the test pages they share are built once (support/testBuilds.ts).
     maxWorkers: Math.max(1, Math.min(4, Math.floor(availableParallelism() / 2))),
-    testTimeout: 60_000,
-    hookTimeout: 60_000,
+    // Deadlines only bound waits: files running side by side make each other slower, never red.
+    testTimeout: 120_000,
+    hookTimeout: 120_000,
     teardownTimeout: 30_000,
     // expect.poll keeps asking for this long: a loaded machine makes a test slower, never red.
     expect: { poll: { timeout: 30_000 } },

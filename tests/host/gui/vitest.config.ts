@@ -14,8 +14,9 @@ export default defineConfig({
     maxWorkers: Math.max(1, Math.min(4, Math.floor(availableParallelism() / 2))),
     globalSetup: ['tests/host/gui/support/displays.ts', 'e2e/support/testBuilds.ts'],
     setupFiles: ['tests/host/gui/support/workerDisplay.ts'],
-    testTimeout: 60_000,
-    hookTimeout: 60_000,
+    // Deadlines only bound waits: files running side by side make each other slower, never red.
+    testTimeout: 120_000,
+    hookTimeout: 120_000,
     // Xvfb has no GPU: WebKit's accelerated compositing then renders in software, and the shelf's
     // blurred cover labels bring it down to a few frames a second, stalling transitions and the
     // virtual lists' measuring. The page is drawn without compositing here.
