@@ -31,8 +31,9 @@ test-unit: deps
 test-e2e: web
 	npm run test:e2e
 
+# Starts an Xvfb for each of its workers (tests/host/gui/support/displays.ts).
 test-gui: build
-	xvfb-run -a -s "-screen 0 1600x1200x24" npm run test:gui
+	npm run test:gui
 
 test: test-unit test-e2e test-gui test-host
 

@@ -1,15 +1,16 @@
 // Test-only pages (never part of the app bundle), built with the page's own pipeline so that what
-// they mount compiles exactly as in the app, and served on loopback.
-import { mkdirSync, writeFileSync } from 'node:fs';
+// they mount compiles exactly as in the app, once in a run (testBuilds.ts), and served on loopback.
+import { existsSync, mkdirSync, readFileSync, renameSync, writeFileSync } from 'node:fs';
 import { relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import type { Page } from 'playwright-core';
-import { build, type InlineConfig, type UserConfig } from 'vite';
+import type { UserConfig } from 'vite';
 import { afterAll, afterEach, beforeAll, beforeEach, expect } from 'vitest';
 import appConfig, { sharedConfig } from '../../vite.config.ts';
 import { collectPageErrors, openBrowser, type BrowserSession } from './browser.ts';
 import { handAddressesToPages, requestsElsewhere, type ServiceAddresses } from './serviceAddresses.ts';
 import { serveStatic, type StaticServer } from './server.ts';
+import { buildTestPage } from './testBuilds.ts';
 
 const repoRoot = fileURLToPath(new URL('../../', import.meta.url));
 
@@ -21,10 +22,7 @@ export interface Harness {
 
 /** The page every harness loads: an empty root for React and the harness's module. */
 function writePage(dir: string, title: string, entry: string): void {
-  mkdirSync(dir, { recursive: true });
-  writeFileSync(
-    `${dir}/index.html`,
-    `<!doctype html>
+  const text = `<!doctype html>
 <html lang="zh-CN">
   <head>
     <meta charset="UTF-8" />
@@ -35,8 +33,14 @@ function writePage(dir: string, title: string, entry: string): void {
     <div id="root"></div>
   </body>
 </html>
-`,
-  );
+`;
+  // Every test file that imports the harness writes its page, while another file's build may be
+  // reading it: a page already there is left alone, and a new one appears whole.
+  const file = `${dir}/index.html`;
+  if (existsSync(file) && readFileSync(file, 'utf8') === text) return;
+  mkdirSync(dir, { recursive: true });
+  writeFileSync(`${file}.${process.pid}`, text);
+  renameSync(`${file}.${process.pid}`, file);
 }
 
 /**
@@ -65,9 +69,10 @@ export function harness(name: string, dir: string, entry = 'harness.tsx'): Harne
   return { config, outDir, page };
 }
 
-/** Builds the harness and serves it; `url` is its page. */
-export async function serveHarness({ config, outDir, page }: Harness): Promise<{ server: StaticServer; url: string }> {
-  await build({ ...(config as InlineConfig), configFile: false });
+/** Builds the harness (unless another file of the run has) and serves it; `url` is its page. */
+export async function serveHarness(built: Harness): Promise<{ server: StaticServer; url: string }> {
+  await buildTestPage(built);
+  const { outDir, page } = built;
   const server = await serveStatic(outDir);
   return { server, url: server.url(`/${page}`) };
 }

@@ -1,12 +1,11 @@
 // The login screen, the account screen and the snapshot comparison in the real host, against the
 // stand-in service; each is kept as a screenshot for a person to look
 // at. The host serves the application's route-tree test page, whose Router opens the screens.
-import { execFileSync } from 'node:child_process';
 import { mkdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
-import { build, type InlineConfig } from 'vite';
 import { afterAll, beforeAll, expect, it } from 'vitest';
 import { appHarness } from '../../../e2e/fixtures/app-harness/vite.config.ts';
+import { buildTestProgram } from '../../../e2e/support/testBuilds.ts';
 import { startService } from '../../../devservice/server.mjs';
 import { codeLogin } from '../../../devservice/testSupport.ts';
 import { Host, isolatedHome, xdotool } from './support/host.ts';
@@ -19,8 +18,7 @@ let host: Host;
 let service: Awaited<ReturnType<typeof startService>>;
 
 beforeAll(async () => {
-  await build({ ...(appHarness.config as InlineConfig), configFile: false });
-  execFileSync('cmake', ['--build', '.build/host', '--target', 'app_harness_host'], { cwd: repoRoot, stdio: 'ignore' });
+  await buildTestProgram(appHarness, 'app_harness_host');
   service = await startService({ print: () => {} });
   host = await Host.start({ program: `${repoRoot}.build/host/bench/app_harness_host`, env: home.env, services: { apiBaseUrl: service.url } });
   mkdirSync(screenshotDir, { recursive: true });

@@ -5,9 +5,9 @@ import { execFileSync } from 'node:child_process';
 import { closeSync, mkdirSync, openSync, readdirSync, rmSync, writeSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { build, type InlineConfig } from 'vite';
 import { describe, expect, it } from 'vitest';
 import { dataHarness } from '../../../e2e/fixtures/data-harness/vite.config.ts';
+import { buildTestProgram } from '../../../e2e/support/testBuilds.ts';
 import { Host, isolatedHome, sleep, xdotool } from './support/host.ts';
 import { clickUntil, closeByTitleBar, createAndOpenBook, stillPage, until } from './support/shelf.ts';
 
@@ -124,8 +124,7 @@ describe('the stored database in the host', () => {
   it.skipIf(process.getuid?.() !== 0)(
     'on a full disk: saves fail and say so, and once space is freed the warning clears and everything opens again',
     async () => {
-      await build({ ...(dataHarness.config as InlineConfig), configFile: false });
-      execFileSync('cmake', ['--build', '.build/host', '--target', 'data_harness_host'], { cwd: repoRoot, stdio: 'ignore' });
+      await buildTestProgram(dataHarness, 'data_harness_host');
       const home = isolatedHome();
       const dataDir = join(home.home, '.local/share/com.yanzhou.writer');
       mkdirSync(dataDir, { recursive: true });

@@ -33,13 +33,21 @@ export function otherDevice(client: Client) {
       await pullAll();
       return [...rows].filter(([key]) => key.startsWith(`${table}/`)).map(([, record]) => record);
     },
-    /** Writes records to the server as this device's local updates. */
+    /**
+     * Writes records to the server as this device's local updates. A push that the server refuses
+     * because the account's other device wrote since the pull before it (409) is made again after
+     * another pull, as a client does.
+     */
     async push(table: string, records: RawRecord[]): Promise<void> {
-      await pullAll();
       const changes = emptyChangeSet();
       changes[table].updated = records.map((record) => ({ ...record, _status: 'updated', _changed: '' }));
-      const reply = await client.post(`/writer/sync/push?last_pulled_at=${lastPulledAt}`, changes);
-      expect(reply).toMatchObject({ status: 200, data: true });
+      for (;;) {
+        await pullAll();
+        const reply = await client.post(`/writer/sync/push?last_pulled_at=${lastPulledAt}`, changes);
+        if (reply.status === 409) continue;
+        expect(reply).toMatchObject({ status: 200, data: true });
+        return;
+      }
     },
   };
 }

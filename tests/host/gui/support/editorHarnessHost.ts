@@ -1,9 +1,8 @@
 // The application's host serving the editor's test page (e2e/fixtures/editor-harness) in place of
 // the app, for tests that need the real web view's editing with real keys and input methods.
-import { execFileSync } from 'node:child_process';
 import { fileURLToPath } from 'node:url';
-import { build, type InlineConfig } from 'vite';
 import { editorHarness } from '../../../../e2e/fixtures/editor-harness/vite.config.ts';
+import { buildTestProgram } from '../../../../e2e/support/testBuilds.ts';
 import { Host, isolatedHome, xdotool } from './host.ts';
 import { until as untilIn } from './shelf.ts';
 
@@ -21,8 +20,7 @@ export interface EditorHarnessHost {
 
 /** Builds the test page and the host program that serves it, starts it and gives its window the keyboard. */
 export async function startEditorHarnessHost(): Promise<EditorHarnessHost> {
-  await build({ ...(editorHarness.config as InlineConfig), configFile: false });
-  execFileSync('cmake', ['--build', '.build/host', '--target', 'editor_harness_host'], { cwd: repoRoot, stdio: 'ignore' });
+  await buildTestProgram(editorHarness, 'editor_harness_host');
   const home = isolatedHome();
   const host = await Host.start({ program: harnessHost, env: home.env });
   await xdotool('windowfocus', '--sync', String((await host.geometry()).xid));

@@ -53,15 +53,21 @@ export async function pressUntil(host: Host, press: () => Promise<unknown>, done
  * was ignored is made again where the element is then.
  */
 export function clickUntil(host: Host, xid: string, element: string, done: string, button = '1'): Promise<void> {
+  // A click that worked may take its element away before `done` holds (a screen that opens slowly):
+  // a click made again first waits for either.
+  let clicked = false;
   return pressUntil(
     host,
     async () => {
-      const [x, y] = await until<[number, number]>(host, `
+      const at = await until<[number, number] | 'done'>(host, `
+        if (${clicked} && (() => { ${done} })()) return 'done';
         const element = ${element};
         if (!element) return null;
         const box = element.getBoundingClientRect();
         return [Math.round(box.left + box.width / 2), Math.round(box.top + box.height / 2)];`);
-      await xdotool('mousemove', '--window', xid, String(x), String(y), 'click', button);
+      if (at === 'done') return;
+      await xdotool('mousemove', '--window', xid, String(at[0]), String(at[1]), 'click', button);
+      clicked = true;
     },
     done,
   );
