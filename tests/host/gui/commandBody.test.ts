@@ -93,7 +93,7 @@ describe('a command body the host does not take', () => {
     ['an outside page in a web view frame, a Blob typed as JSON', 'web view', `new Blob(['{"title":"x"}'], { type: 'application/json' })`, 'answered: opaque'],
     ['an outside page in a plain frame, a File of bytes', 'frame', `new File(['x'], 'a.bin', { type: 'application/octet-stream' })`, 'answered: opaque'],
     ['a sandboxed document of its own, an empty Blob', 'srcdoc', `new Blob([])`, 'answered: opaque'],
-  ])('refuses a request from %s, and the program stays up', { timeout: 60_000 }, async (_, caller, body, outcome) => {
+  ])('refuses a request from %s, and the program stays up', async (_, caller, body, outcome) => {
     const { host } = running;
     const server = createServer((_, res) => res.end(sending(body))).listen(0, '127.0.0.1');
     await once(server, 'listening');

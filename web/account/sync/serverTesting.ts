@@ -41,13 +41,13 @@ export function otherDevice(client: Client) {
     async push(table: string, records: RawRecord[]): Promise<void> {
       const changes = emptyChangeSet();
       changes[table].updated = records.map((record) => ({ ...record, _status: 'updated', _changed: '' }));
-      for (;;) {
+      let reply;
+      // A few tries are plenty: the tests' own device writes now and then, not all the time.
+      for (let attempt = 0; attempt < 10 && (!reply || reply.status === 409); attempt++) {
         await pullAll();
-        const reply = await client.post(`/writer/sync/push?last_pulled_at=${lastPulledAt}`, changes);
-        if (reply.status === 409) continue;
-        expect(reply).toMatchObject({ status: 200, data: true });
-        return;
+        reply = await client.post(`/writer/sync/push?last_pulled_at=${lastPulledAt}`, changes);
       }
+      expect(reply).toMatchObject({ status: 200, data: true });
     },
   };
 }
